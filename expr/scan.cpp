@@ -1,0 +1,4 @@
+// expr/scan.cpp: the scanner (to be written).
+#include "expr/scan.h"
+
+Scanner scanner;

@@ -1,0 +1,71 @@
+// interp/input.cpp: a buffered reader of standard input (or of a block of memory), and the line
+// typed at a terminal, read with the terminal's own line editing.
+#include "interp/input.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+#include "interp/output.h"
+
+namespace {
+
+constexpr size_t IN_CAPACITY = 1 << 16;
+char in_buffer[IN_CAPACITY];
+const char* in_next = in_buffer;   // the first unread byte
+const char* in_end = in_buffer;    // one past the last byte read
+bool in_at_end = false;            // the source has reported its end
+bool in_memory = false;            // lines come from a block of memory, not from standard input
+
+// Refills the buffer from standard input; false when nothing more can be read.
+bool refill() {
+    if (in_at_end || in_memory) return false;
+    for (;;) {
+        ssize_t n = ::read(0, in_buffer, IN_CAPACITY);
+        if (n > 0) {
+            in_next = in_buffer;
+            in_end = in_buffer + n;
+            return true;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        in_at_end = true;  // the end of input, or an error that nothing can mend
+        return false;
+    }
+}
+
+}  // namespace
+
+bool input_is_terminal() { return !in_memory && ::isatty(0) == 1; }
+
+bool input_read_line(std::string& line) {
+    line.clear();
+    bool any = false;
+    for (;;) {
+        if (in_next == in_end && !refill()) break;
+        any = true;
+        const char* lf = static_cast<const char*>(std::memchr(in_next, '\n', static_cast<size_t>(in_end - in_next)));
+        if (lf != nullptr) {
+            line.append(in_next, lf);
+            in_next = lf + 1;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return true;
+        }
+        line.append(in_next, in_end);
+        in_next = in_end;
+    }
+    return any;  // a last line without a line end still counts
+}
+
+bool read_console_line(std::string& line, const char* prompt) {
+    err_str(prompt);
+    // In canonical mode the terminal hands over one edited line per read; the line feed that
+    // ends it has already moved the cursor to a new line, so nothing more is echoed here.
+    return input_read_line(line);
+}
+
+void input_from_memory(const char* data, size_t n) {
+    in_memory = true;
+    in_at_end = false;
+    in_next = data;
+    in_end = data + n;
+}

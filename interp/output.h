@@ -1,0 +1,25 @@
+// interp/output.h: standard output and standard error. All of the program's output goes through
+// here. Standard output is collected in a large buffer and written in blocks: when the buffer is
+// full, before every prompt, and at the end of the program. Standard error is written at once,
+// after standard output has been flushed, so results and prompts never come out of order.
+// A write to standard output that fails ends the program: quietly, as by SIGPIPE, when the reader
+// of a pipe has gone; with a short message on standard error and status 2 otherwise.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+void output_init();                           // once at start-up, before any output
+
+void out_write(const char* s, size_t n);      // the program's own text (code page 932)
+void out_str(const char* s);                  // out_write of a NUL-terminated text
+void out_char(char c);
+void out_uint(uint64_t v);                    // decimal, no padding
+void out_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void out_echo(const char* s, size_t n, bool typed);  // "$" text: typed at a terminal, or from a file
+char* out_reserve(size_t n);                  // room for n bytes (n <= 4096) at the end of the buffer
+void out_commit(size_t n);                    // the first n reserved bytes are written
+void out_flush();                             // writes what is buffered
+bool out_failed();                            // a write to standard output has failed
+
+void err_write(const char* s, size_t n);      // standard error, at once, after flushing standard output
+void err_str(const char* s);

@@ -1,0 +1,17 @@
+// interp/report.cpp: the error report, the help command and the two settings.
+#include "interp/output.h"
+#include "interp/texts.h"
+
+const char* program_name = "vexal";
+int16_t auto_substitution_count = 0;
+
+void report_error(const char* message) { out_printf("%s: Error %s\n", program_name, message); }
+
+void help_command() {
+    // The help text is written as a format without arguments; its only conversion is "%%",
+    // which prints as one "%".
+    for (const char* s = HELP_TEXT; *s != '\0'; ++s) {
+        out_char(*s);
+        if (s[0] == '%' && s[1] == '%') ++s;
+    }
+}

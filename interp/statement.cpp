@@ -1,0 +1,116 @@
+// interp/statement.cpp: start-up, the statement loop, the statement reader and the command table.
+#include "interp/statement.h"
+
+#include <cstring>
+
+#include "factor/factor.h"
+#include "interp/handlers.h"
+#include "interp/input.h"
+#include "interp/output.h"
+#include "interp/texts.h"
+#include "interp/vartable.h"
+#include "numtheory/numtheory.h"
+
+std::string statement_buffer;
+
+namespace {
+
+std::string line_buffer;  // one physical line, without its line end
+
+bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Scans one physical line into the statement buffer. Returns true when the statement continues
+// on the next line (the line had a "\").
+bool scan_line(const std::string& line, bool typed) {
+    const char* p = line.c_str();  // the line's text ends at its first NUL byte
+    for (;; ++p) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        switch (c) {
+        case '\0':
+        case '#':
+        case ';':
+            return false;
+        case ' ':
+        case '\t':
+            continue;
+        case '$':  // the rest of the line is echoed at once, ahead of the statement's own output
+            out_echo(p + 1, std::strlen(p + 1), typed);
+            out_char('\n');
+            return false;
+        case '\\':  // bytewise: the second byte of a two-byte character counts too
+            return true;
+        default:
+            statement_buffer.push_back(static_cast<char>(c));
+        }
+    }
+}
+
+void run_command(char letter, char* text) {
+    switch (letter) {
+    case 'c': var_clear_all(); break;
+    case 'e': prime_list_command(text); break;
+    case 'h': help_command(); break;
+    case 'i': factor_command(text); break;
+    case 'l': var_list(); break;
+    case 'n': substitution_count_command(text); break;
+    case 's': prime_factor_command(text); break;
+    case 'z': limits_command(); break;
+    default: report_error(MSG_BAD_COMMAND); break;
+    }
+}
+
+}  // namespace
+
+bool read_statement() {
+    statement_buffer.clear();
+    bool continuation = false;
+    for (;;) {
+        bool typed = input_is_terminal();
+        if (typed) {
+            if (!read_console_line(line_buffer, continuation ? "+> " : " > ")) return false;
+        } else if (!input_read_line(line_buffer)) {
+            return false;
+        }
+        continuation = true;
+        if (!scan_line(line_buffer, typed)) return true;
+    }
+}
+
+bool run_statement(char* s) {
+    unsigned char first = static_cast<unsigned char>(s[0]);
+    if (s[1] == ':') {
+        char letter = static_cast<char>(first >= 'A' && first <= 'Z' ? first - 'A' + 'a' : first);
+        if (letter == 'q') return false;
+        run_command(letter, s + 2);
+    } else if (const char* equals = std::strchr(s, '='); is_letter(first) && equals != nullptr) {
+        run_definition(s, static_cast<int>(equals - s));
+    } else {
+        run_expression(s);
+    }
+    var_drop_temporaries();
+    return true;
+}
+
+int statement_loop() {
+    while (read_statement()) {
+        if (statement_buffer.empty()) continue;  // nothing, and no temporaries to drop
+        if (!run_statement(statement_buffer.data())) break;
+    }
+    return 0;
+}
+
+int vexal_main(int argc, char** argv) {
+    (void)argv;
+    program_name = "vexal";
+    output_init();
+    err_str(BANNER);
+    if (argc > 1) {  // any argument: the help text, and nothing is read
+        help_command();
+        out_flush();
+        return 0;
+    }
+    var_table_init();
+    int status = statement_loop();
+    out_flush();
+    return status;
+}

@@ -1,0 +1,12 @@
+// interp/statement.h: the statement reader and the statement loop.
+#pragma once
+#include <string>
+
+extern std::string statement_buffer;  // the statement being assembled: no blanks, tabs, comments
+                                      // or "$" text; NUL-terminated; handlers may write into it
+
+bool read_statement();     // the next statement into statement_buffer (possibly empty); false at
+                           // the end of input, where an unfinished continued statement is dropped
+bool run_statement(char* s);  // classifies and runs one non-empty statement; false for "q:"
+int  statement_loop();     // runs statements until the end of input or "q:"; the exit status
+int  vexal_main(int argc, char** argv);  // the whole program: banner, help or the statement loop

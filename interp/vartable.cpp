@@ -1,0 +1,81 @@
+// interp/vartable.cpp: the variable table; linear scans over the 255 slots.
+#include "interp/vartable.h"
+
+#include <cstring>
+
+#include "expr/print.h"
+#include "interp/output.h"
+#include "interp/texts.h"
+
+VarEntry var_table[MAX_VARIABLES];
+
+// exps_span: one past the highest slot in use (the run from slot 0, by the table's invariant).
+static void recompute_span() {
+    int span = MAX_VARIABLES;
+    while (span > 0 && var_table[span - 1].kind == VAR_UNUSED) --span;
+    exps_span = span;
+}
+
+void var_table_init() {
+    for (int i = 0; i < MAX_VARIABLES; ++i) {
+        var_table[i].value = nullptr;
+        var_table[i].kind = VAR_UNUSED;
+        ZERO_EXPONENTS[static_cast<size_t>(i)] = 0;
+    }
+    exps_span = 0;
+}
+
+int16_t var_lookup(const char* name, VarMode mode, Poly* value) {
+    for (int i = 0; i < MAX_VARIABLES; ++i) {
+        VarEntry& e = var_table[i];
+        if (e.kind == VAR_UNUSED || std::strcmp(e.name, name) != 0) continue;
+        if (mode == VAR_MODE_REFERENCE) return static_cast<int16_t>(i);
+        poly_release(e.value);  // a redefinition: free the slot, then store below
+        e.kind = VAR_UNUSED;
+        break;
+    }
+    for (int i = 0; i < MAX_VARIABLES; ++i) {
+        VarEntry& e = var_table[i];
+        if (e.kind != VAR_UNUSED) continue;
+        std::strncpy(e.name, name, MAX_NAME_LENGTH);
+        e.name[MAX_NAME_LENGTH] = '\0';
+        e.kind = mode;
+        if (i + 1 > exps_span) exps_span = i + 1;
+        if (mode == VAR_MODE_DEFINE) {
+            e.value = *value;
+            *value = nullptr;
+            for (VarEntry& other : var_table)
+                if (other.kind == VAR_TEMPORARY) other.kind = VAR_KEPT;
+        }
+        return static_cast<int16_t>(i);
+    }
+    report_error(MSG_TOO_MANY_VARIABLES);
+    return -1;
+}
+
+void var_list() {
+    for (int i = 0; i < MAX_VARIABLES; ++i) {
+        const VarEntry& e = var_table[i];
+        if (e.kind == VAR_UNUSED) continue;
+        out_printf("%2u:%s", static_cast<unsigned>(i + 1), e.name);
+        if (e.kind == VAR_DEFINED) {
+            out_str(" = ");
+            poly_print(e.value);
+        }
+        out_char('\n');
+    }
+}
+
+void var_clear_all() {
+    for (VarEntry& e : var_table) {
+        e.kind = VAR_UNUSED;
+        poly_release(e.value);
+    }
+    exps_span = 0;
+}
+
+void var_drop_temporaries() {
+    for (VarEntry& e : var_table)
+        if (e.kind == VAR_TEMPORARY) e.kind = VAR_UNUSED;
+    recompute_span();
+}

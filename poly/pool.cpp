@@ -1,0 +1,101 @@
+// poly/pool.cpp: the term pool. Nodes come from the heap in blocks and are never given back:
+// a released polynomial is spliced onto the front of the free list, and term_take reuses the
+// front node first. The engine's memory (pool blocks and work space) is held below a budget, so
+// that running out is reported while the machine still has room, instead of the process being
+// killed without a word.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "interp/output.h"
+#include "interp/texts.h"
+#include "poly/poly.h"
+
+Exponents ZERO_EXPONENTS{};
+
+namespace {
+
+Term* pool_head = nullptr;     // the TermPool: first free node, linked through next
+Term* block_next = nullptr;    // the next never-used node of the newest block
+Term* block_end = nullptr;     // one past the newest block
+size_t next_block_nodes = 64;  // blocks grow geometrically up to MAX_BLOCK_NODES
+constexpr size_t MAX_BLOCK_NODES = 1 << 14;
+size_t nodes_allocated = 0;
+size_t bytes_held = 0;         // pool blocks plus reserved work space
+size_t budget = 0;             // 0 until first computed
+
+// The budget: three quarters of the address-space limit when one is set, and at most three
+// quarters of the physical memory, which leaves room for the rest of the system.
+size_t compute_budget() {
+    size_t limit = SIZE_MAX;
+    long pages = sysconf(_SC_PHYS_PAGES);
+    long page_size = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && page_size > 0)
+        limit = static_cast<size_t>(pages) / 4 * 3 * static_cast<size_t>(page_size);
+    struct rlimit rl;
+    if (getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
+        limit = std::min(limit, static_cast<size_t>(rl.rlim_cur) / 4 * 3);
+    return limit;
+}
+
+Term* new_block() {
+    size_t n = next_block_nodes;
+    if (!memory_reserve(n * sizeof(Term))) out_of_memory();
+    Term* block = static_cast<Term*>(std::malloc(n * sizeof(Term)));
+    if (block == nullptr) out_of_memory();
+    next_block_nodes = std::min(n * 2, MAX_BLOCK_NODES);
+    nodes_allocated += n;
+    block_end = block + n;
+    return block;
+}
+
+}  // namespace
+
+void out_of_memory() {
+    report_error(MSG_OUT_OF_MEMORY);
+    out_flush();
+    std::exit(1);
+}
+
+size_t memory_budget() {
+    if (budget == 0) budget = compute_budget();
+    return budget;
+}
+
+bool memory_reserve(size_t bytes) {
+    size_t limit = memory_budget();
+    if (bytes > limit || bytes_held > limit - bytes) return false;
+    bytes_held += bytes;
+    return true;
+}
+
+void memory_unreserve(size_t bytes) { bytes_held -= std::min(bytes, bytes_held); }
+
+size_t pool_nodes_allocated() { return nodes_allocated; }
+
+size_t pool_nodes_free() {
+    size_t n = static_cast<size_t>(block_end - block_next);
+    for (Term* t = pool_head; t != nullptr; t = t->next) ++n;
+    return n;
+}
+
+Term* term_take() {
+    if (pool_head != nullptr) {
+        Term* t = pool_head;
+        pool_head = t->next;
+        return t;
+    }
+    if (block_next == block_end) block_next = new_block();
+    return block_next++;
+}
+
+void poly_release(Poly& p) {
+    if (p == nullptr) return;
+    Term* last = p;
+    while (last->next != nullptr) last = last->next;
+    last->next = pool_head;
+    pool_head = p;
+    p = nullptr;
+}

@@ -1,0 +1,238 @@
+// golden_runner: runs the transcript cases of one .t file against the vexal program.
+// Usage: golden_runner VEXAL FILE.t
+//
+// A file holds cases. A case starts with a line "=== name"; the lines after it are the input,
+// up to a section line:
+//   --- out          the expected standard output (compared byte for byte)
+//   --- err          the expected standard error (compared only when the section is given)
+//   --- status N     the expected exit status (0 when not given)
+//   --- args A B ... command-line arguments for the program
+// Lines before the first case are comments. Text is written in UTF-8 and converted to code page
+// 932 before use; "⟨HH⟩" stands for the raw byte HH (not converted), "⟨⟩" for nothing (so that a
+// section can end with an empty line, which is otherwise dropped as padding between cases), and a
+// section whose last line ends in "⟨noeol⟩" has no line end after that line.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <iconv.h>
+#include <poll.h>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Case {
+    std::string name;
+    int line = 0;
+    std::vector<std::string> in, out, err, args;
+    bool has_err = false;
+    int status = 0;
+};
+
+std::string to_cp932(const std::string& utf8) {
+    if (utf8.empty()) return utf8;
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) { perror("iconv_open"); std::exit(2); }
+    std::string src = utf8, out(utf8.size() * 2 + 8, '\0');
+    char* ip = src.data();
+    char* op = out.data();
+    size_t il = src.size(), ol = out.size();
+    if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1)) {
+        std::fprintf(stderr, "cannot convert to CP932: %s\n", utf8.c_str());
+        std::exit(2);
+    }
+    iconv_close(cd);
+    out.resize(out.size() - ol);
+    return out;
+}
+
+// Section lines to bytes: escapes decoded, UTF-8 converted, trailing empty lines dropped.
+std::string section_bytes(std::vector<std::string> lines) {
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    std::string result;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        bool eol = true;
+        const std::string noeol = "⟨noeol⟩";
+        if (i + 1 == lines.size() && line.size() >= noeol.size() &&
+            line.compare(line.size() - noeol.size(), noeol.size(), noeol) == 0) {
+            line.resize(line.size() - noeol.size());
+            eol = false;
+        }
+        std::string pending;  // UTF-8 text not yet converted
+        const std::string open = "⟨", close = "⟩";
+        size_t pos = 0;
+        while (pos < line.size()) {
+            size_t at = line.find(open, pos);
+            if (at == std::string::npos) { pending += line.substr(pos); break; }
+            size_t end = line.find(close, at);
+            if (end == std::string::npos) { pending += line.substr(pos); break; }
+            pending += line.substr(pos, at - pos);
+            std::string inner = line.substr(at + open.size(), end - at - open.size());
+            result += to_cp932(pending);
+            pending.clear();
+            if (!inner.empty()) result += static_cast<char>(std::strtoul(inner.c_str(), nullptr, 16));
+            pos = end + close.size();
+        }
+        result += to_cp932(pending);
+        if (eol) result += '\n';
+    }
+    return result;
+}
+
+std::vector<Case> parse_file(const char* path) {
+    FILE* f = std::fopen(path, "rb");
+    if (!f) { perror(path); std::exit(2); }
+    std::vector<Case> cases;
+    std::vector<std::string>* section = nullptr;
+    char* buf = nullptr;
+    size_t cap = 0;
+    ssize_t n;
+    int lineno = 0;
+    while ((n = getline(&buf, &cap, f)) >= 0) {
+        ++lineno;
+        std::string line(buf, static_cast<size_t>(n));
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        if (line.rfind("=== ", 0) == 0) {
+            cases.push_back(Case{});
+            cases.back().name = line.substr(4);
+            cases.back().line = lineno;
+            section = &cases.back().in;
+            continue;
+        }
+        if (cases.empty()) continue;
+        Case& c = cases.back();
+        if (line == "--- out") { section = &c.out; continue; }
+        if (line == "--- err") { section = &c.err; c.has_err = true; continue; }
+        if (line.rfind("--- status ", 0) == 0) { c.status = std::atoi(line.c_str() + 11); section = nullptr; continue; }
+        if (line.rfind("--- args", 0) == 0) {
+            std::string rest = line.substr(8);
+            size_t p = 0;
+            while ((p = rest.find_first_not_of(' ', p)) != std::string::npos) {
+                size_t e = rest.find(' ', p);
+                c.args.push_back(rest.substr(p, e == std::string::npos ? e : e - p));
+                p = e;
+            }
+            section = nullptr;
+            continue;
+        }
+        if (section) section->push_back(line);
+    }
+    free(buf);
+    std::fclose(f);
+    return cases;
+}
+
+// Runs the program with input on standard input; collects both outputs and the exit status.
+int run(const char* program, const std::vector<std::string>& args, const std::string& input,
+        std::string& out, std::string& err) {
+    int in_pipe[2], out_pipe[2], err_pipe[2];
+    if (pipe(in_pipe) || pipe(out_pipe) || pipe(err_pipe)) { perror("pipe"); std::exit(2); }
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(in_pipe[0], 0);
+        dup2(out_pipe[1], 1);
+        dup2(err_pipe[1], 2);
+        for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1], err_pipe[0], err_pipe[1]}) close(fd);
+        std::vector<char*> argv{const_cast<char*>(program)};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program, argv.data());
+        _exit(127);
+    }
+    close(in_pipe[0]);
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    signal(SIGPIPE, SIG_IGN);
+    fcntl(in_pipe[1], F_SETFL, O_NONBLOCK);
+    size_t written = 0;
+    bool in_open = true, out_open = true, err_open = true;
+    if (input.empty()) { close(in_pipe[1]); in_open = false; }
+    char chunk[65536];
+    while (out_open || err_open) {
+        pollfd fds[3];
+        int nfds = 0;
+        if (out_open) fds[nfds++] = {out_pipe[0], POLLIN, 0};
+        if (err_open) fds[nfds++] = {err_pipe[0], POLLIN, 0};
+        if (in_open) fds[nfds++] = {in_pipe[1], POLLOUT, 0};
+        if (poll(fds, static_cast<nfds_t>(nfds), -1) < 0) { if (errno == EINTR) continue; break; }
+        for (int i = 0; i < nfds; ++i) {
+            if (!fds[i].revents) continue;
+            if (fds[i].fd == in_pipe[1]) {
+                ssize_t w = write(in_pipe[1], input.data() + written, input.size() - written);
+                if (w > 0) written += static_cast<size_t>(w);
+                if (w < 0 && errno != EAGAIN) written = input.size();
+                if (written == input.size()) { close(in_pipe[1]); in_open = false; }
+                continue;
+            }
+            ssize_t r = read(fds[i].fd, chunk, sizeof chunk);
+            std::string& dst = fds[i].fd == out_pipe[0] ? out : err;
+            if (r > 0) { dst.append(chunk, static_cast<size_t>(r)); continue; }
+            if (fds[i].fd == out_pipe[0]) { out_open = false; close(out_pipe[0]); }
+            else { err_open = false; close(err_pipe[0]); }
+        }
+    }
+    if (in_open) close(in_pipe[1]);
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    if (WIFSIGNALED(wstatus)) return 128 + WTERMSIG(wstatus);
+    return WEXITSTATUS(wstatus);
+}
+
+// Bytes shown readably: printable ASCII and CP932 as UTF-8, everything else as ⟨HH⟩.
+std::string show(const std::string& bytes) {
+    std::string text;
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        unsigned char b = static_cast<unsigned char>(bytes[i]);
+        if (b == '\n' || (b >= 0x20 && b < 0x7F)) { text += static_cast<char>(b); continue; }
+        size_t len = ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) ? 2 : 1;
+        if (i + len <= bytes.size() && b >= 0x80) {
+            std::string src = bytes.substr(i, len);
+            char dst[16];
+            char* ip = src.data();
+            char* op = dst;
+            size_t il = len, ol = sizeof dst;
+            if (iconv(cd, &ip, &il, &op, &ol) != static_cast<size_t>(-1)) {
+                text.append(dst, static_cast<size_t>(op - dst));
+                i += len - 1;
+                continue;
+            }
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        char esc[16];
+        std::snprintf(esc, sizeof esc, "⟨%02X⟩", b);
+        text += esc;
+    }
+    iconv_close(cd);
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) { std::fprintf(stderr, "usage: golden_runner VEXAL FILE.t\n"); return 2; }
+    std::vector<Case> cases = parse_file(argv[2]);
+    int failures = 0;
+    for (const Case& c : cases) {
+        std::string out, err;
+        int status = run(argv[1], c.args, section_bytes(c.in), out, err);
+        std::string want_out = section_bytes(c.out), want_err = section_bytes(c.err);
+        bool ok = out == want_out && status == c.status && (!c.has_err || err == want_err);
+        if (ok) continue;
+        ++failures;
+        std::printf("FAIL %s:%d: %s\n", argv[2], c.line, c.name.c_str());
+        if (status != c.status) std::printf("  status %d, expected %d\n", status, c.status);
+        if (out != want_out)
+            std::printf("  stdout:\n%s  expected:\n%s", show(out).c_str(), show(want_out).c_str());
+        if (c.has_err && err != want_err)
+            std::printf("  stderr:\n%s  expected:\n%s", show(err).c_str(), show(want_err).c_str());
+    }
+    std::printf("%zu cases, %d failed\n", cases.size(), failures);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,182 @@
+// pty_check: drives the vexal program through a pseudo-terminal, following a script.
+// Usage: pty_check VEXAL SCRIPT.pty
+//
+// The program's standard input and standard error are the terminal; its standard output is the
+// terminal too, unless the script starts with "stdout pipe", which sends it to a pipe so that the
+// prompts (standard error) and the results can be told apart. Script lines:
+//   stdout pipe        (first line only) standard output goes to a pipe
+//   env NAME=VALUE     (before the first send) set in the program's environment
+//   send TEXT          type TEXT; escapes: \n (Enter), \r, \t, \\, \xHH
+//   expect TEXT        wait until the terminal has shown TEXT (after the previous match)
+//   expect_out TEXT    wait until standard output (the pipe) has shown TEXT, converted to code
+//                      page 932 (the bytes the program writes to a file or a pipe)
+//   absent TEXT        the terminal has not shown TEXT since the previous match
+//   eof                close the terminal's input side by typing Ctrl-D
+//   status N           wait for the program to end, and expect exit status N
+// "#" lines and empty lines are ignored. TEXT is UTF-8 as typed; a terminal shows what the program
+// wrote, so an expectation of program text holds the bytes the program writes there.
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <iconv.h>
+#include <poll.h>
+#include <pty.h>
+#include <string>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string unescape(const std::string& s) {
+    std::string r;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\' || i + 1 == s.size()) { r += s[i]; continue; }
+        char c = s[++i];
+        if (c == 'n') r += '\n';
+        else if (c == 'r') r += '\r';
+        else if (c == 't') r += '\t';
+        else if (c == 'x' && i + 2 < s.size() + 1) { r += static_cast<char>(std::strtoul(s.substr(i + 1, 2).c_str(), nullptr, 16)); i += 2; }
+        else r += c;
+    }
+    return r;
+}
+
+std::string to_cp932(const std::string& utf8) {
+    iconv_t cd = iconv_open("CP932", "UTF-8");
+    std::string src = utf8, out(utf8.size() * 2 + 8, '\0');
+    char* ip = src.data();
+    char* op = out.data();
+    size_t il = src.size(), ol = out.size();
+    if (cd == reinterpret_cast<iconv_t>(-1) || iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1)) {
+        std::fprintf(stderr, "cannot convert to CP932: %s\n", utf8.c_str());
+        std::exit(2);
+    }
+    iconv_close(cd);
+    out.resize(out.size() - ol);
+    return out;
+}
+
+std::string printable(const std::string& s) {
+    std::string r;
+    for (unsigned char c : s) {
+        if (c == '\n') r += "\\n\n";
+        else if (c == '\r') r += "\\r";
+        else if (c < 0x20 || c == 0x7F) { char b[8]; std::snprintf(b, sizeof b, "\\x%02X", c); r += b; }
+        else r += static_cast<char>(c);
+    }
+    return r;
+}
+
+int master = -1, out_read = -1;
+pid_t child = -1;
+std::string term_seen, out_seen;  // everything shown so far
+size_t term_mark = 0, out_mark = 0;  // where the next expectation starts looking
+
+void pump(int timeout_ms) {
+    pollfd fds[2];
+    int n = 0;
+    fds[n++] = {master, POLLIN, 0};
+    if (out_read >= 0) fds[n++] = {out_read, POLLIN, 0};
+    if (poll(fds, static_cast<nfds_t>(n), timeout_ms) <= 0) return;
+    char buf[65536];
+    for (int i = 0; i < n; ++i) {
+        if (!(fds[i].revents & (POLLIN | POLLHUP))) continue;
+        ssize_t r = read(fds[i].fd, buf, sizeof buf);
+        if (r <= 0) {
+            if (fds[i].fd == out_read) { close(out_read); out_read = -1; }
+            continue;
+        }
+        (fds[i].fd == master ? term_seen : out_seen).append(buf, static_cast<size_t>(r));
+    }
+}
+
+bool wait_for(std::string& seen, size_t& mark, const std::string& text, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (;;) {
+        size_t at = seen.find(text, mark);
+        if (at != std::string::npos) { mark = at + text.size(); return true; }
+        if (std::chrono::steady_clock::now() > end) return false;
+        pump(50);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) { std::fprintf(stderr, "usage: pty_check VEXAL SCRIPT\n"); return 2; }
+    FILE* f = std::fopen(argv[2], "r");
+    if (!f) { perror(argv[2]); return 2; }
+    std::vector<std::string> lines;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, f)) {
+        std::string l = buf;
+        if (!l.empty() && l.back() == '\n') l.pop_back();
+        lines.push_back(l);
+    }
+    std::fclose(f);
+
+    bool pipe_stdout = !lines.empty() && lines[0] == "stdout pipe";
+    std::vector<std::string> env;
+    for (const std::string& l : lines)
+        if (l.rfind("env ", 0) == 0) env.push_back(l.substr(4));
+    int out_pipe[2] = {-1, -1};
+    if (pipe_stdout && pipe(out_pipe) != 0) { perror("pipe"); return 2; }
+    struct winsize ws = {24, 100, 0, 0};
+    child = forkpty(&master, nullptr, nullptr, &ws);
+    if (child < 0) { perror("forkpty"); return 2; }
+    if (child == 0) {
+        if (pipe_stdout) { dup2(out_pipe[1], 1); close(out_pipe[0]); close(out_pipe[1]); }
+        for (const std::string& e : env) putenv(strdup(e.c_str()));
+        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (pipe_stdout) { close(out_pipe[1]); out_read = out_pipe[0]; }
+
+    int lineno = 0;
+    for (const std::string& l : lines) {
+        ++lineno;
+        if (l.empty() || l[0] == '#' || l == "stdout pipe" || l.rfind("env ", 0) == 0) continue;
+        size_t sp = l.find(' ');
+        std::string verb = l.substr(0, sp), arg = sp == std::string::npos ? "" : unescape(l.substr(sp + 1));
+        bool ok = true;
+        if (verb == "send") {
+            pump(0);
+            ok = write(master, arg.data(), arg.size()) == static_cast<ssize_t>(arg.size());
+        } else if (verb == "eof") {
+            ok = write(master, "\x04", 1) == 1;
+        } else if (verb == "expect") {
+            ok = wait_for(term_seen, term_mark, arg, 10);
+        } else if (verb == "expect_out") {
+            ok = wait_for(out_seen, out_mark, to_cp932(arg), 10);
+        } else if (verb == "absent") {
+            pump(200);
+            ok = term_seen.find(arg, term_mark) == std::string::npos;
+        } else if (verb == "status") {
+            int want = std::atoi(arg.c_str()), st = 0;
+            auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            pid_t r = 0;
+            while ((r = waitpid(child, &st, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end) pump(50);
+            int got = r == child ? (WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st)) : -1;
+            ok = got == want;
+            if (!ok) std::fprintf(stderr, "exit status %d, expected %d\n", got, want);
+            child = -1;
+        } else {
+            std::fprintf(stderr, "%s:%d: unknown step '%s'\n", argv[2], lineno, verb.c_str());
+            return 2;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "%s:%d: step failed: %s\n--- terminal so far:\n%s\n--- stdout so far:\n%s\n",
+                         argv[2], lineno, l.c_str(), printable(term_seen).c_str(), printable(out_seen).c_str());
+            if (child > 0) kill(child, SIGKILL);
+            return 1;
+        }
+    }
+    if (child > 0) { kill(child, SIGKILL); waitpid(child, nullptr, 0); }
+    std::printf("%s: all steps passed\n", argv[2]);
+    return 0;
+}
