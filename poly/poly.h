@@ -45,6 +45,19 @@ bool    memory_reserve(size_t bytes);    // counts work space against the budget
 void    memory_unreserve(size_t bytes);  // gives back what memory_reserve counted
 size_t  pool_nodes_allocated();      // term nodes ever taken from the heap
 size_t  pool_nodes_free();           // nodes now in the pool
+// After an abandoned statement: every node that is not in one of the count polynomials at live
+// becomes free again, and the pool is rebuilt from them.
+void    pool_reclaim(const Poly* live, size_t count);
+
+// Counts work space against the memory budget for as long as it lives; ends the program with
+// "メモリ不足です." when the budget cannot hold it.
+struct MemoryReservation {
+    size_t bytes;
+    explicit MemoryReservation(size_t n) : bytes(n) { if (!memory_reserve(n)) out_of_memory(); }
+    MemoryReservation(const MemoryReservation&) = delete;
+    MemoryReservation& operator=(const MemoryReservation&) = delete;
+    ~MemoryReservation() { memory_unreserve(bytes); }
+};
 
 // Arithmetic ---------------------------------------------------------------------------------
 void poly_add_term(Poly& p, int32_t c, const Exponents& e);  // p += c*x^e; nothing when c is 0

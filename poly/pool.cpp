@@ -4,6 +4,7 @@
 // that running out is reported while the machine still has room, instead of the process being
 // killed without a word.
 #include <algorithm>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/resource.h>
@@ -23,6 +24,8 @@ Term* block_end = nullptr;     // one past the newest block
 size_t next_block_nodes = 64;  // blocks grow geometrically up to MAX_BLOCK_NODES
 constexpr size_t MAX_BLOCK_NODES = 1 << 14;
 size_t nodes_allocated = 0;
+struct Block { Term* first; size_t nodes; };
+std::vector<Block> blocks;     // every block ever allocated, for pool_reclaim
 size_t bytes_held = 0;         // pool blocks plus reserved work space
 size_t budget = 0;             // 0 until first computed
 
@@ -47,6 +50,7 @@ Term* new_block() {
     if (block == nullptr) out_of_memory();
     next_block_nodes = std::min(n * 2, MAX_BLOCK_NODES);
     nodes_allocated += n;
+    blocks.push_back(Block{block, n});
     block_end = block + n;
     return block;
 }
@@ -79,6 +83,24 @@ size_t pool_nodes_free() {
     size_t n = static_cast<size_t>(block_end - block_next);
     for (Term* t = pool_head; t != nullptr; t = t->next) ++n;
     return n;
+}
+
+void pool_reclaim(const Poly* live, size_t count) {
+    // The live nodes, sorted by address; every other node that was ever handed out is free.
+    std::vector<const Term*> held;
+    for (size_t i = 0; i < count; ++i)
+        for (const Term* t = live[i]; t != nullptr; t = t->next) held.push_back(t);
+    std::sort(held.begin(), held.end());
+    pool_head = nullptr;
+    for (const Block& b : blocks) {
+        for (size_t k = 0; k < b.nodes; ++k) {
+            Term* t = b.first + k;
+            if (t >= block_next && t < block_end) continue;  // never handed out yet
+            if (std::binary_search(held.begin(), held.end(), t)) continue;
+            t->next = pool_head;
+            pool_head = t;
+        }
+    }
 }
 
 Term* term_take() {

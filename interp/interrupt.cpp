@@ -1,0 +1,9 @@
+// interp/interrupt.cpp: the interrupt flag and the unwinding.
+#include "interp/interrupt.h"
+
+volatile std::sig_atomic_t interrupt_pending = 0;
+
+void interrupt_raise() {
+    interrupt_pending = 0;
+    throw StatementInterrupted{};
+}
