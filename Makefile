@@ -22,6 +22,12 @@ test-plain: build
 
 test: test-plain
 
+# make bench: vexal against its peers (FLINT, PARI/GP, Singular, primesieve, GNU factor), one
+# table; BENCH_QUICK=1 runs one tiny workload only. Never part of make test, never fails.
+bench:
+	-@scripts/bootstrap.sh bench
+	-@bench/compare/run.sh $(if $(BENCH_QUICK),quick,full)
+
 install: build
 	cmake --install $(BUILD)
 

@@ -1,0 +1,220 @@
+// Writes the input files of the comparison benchmarks into one folder: for every workload a
+// vexal input (NAME.vx) and the equivalent script of each peer (NAME.gp for PARI/GP, NAME.sing for
+// Singular, NAME.txt for GNU factor). Everything is deterministic: the same files on every machine.
+//
+//   gen_workloads DIR
+//
+// The peers do the same arithmetic as vexal. FLINT and Singular work modulo 2^32 like vexal's
+// coefficients; PARI/GP works over the integers, so its workloads keep every coefficient of vexal's
+// results below 2^31 where that is possible (the many-statements and factorization sets), and the
+// powering rows are marked as computed over Z.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string dir;
+
+FILE* create(const std::string& name)
+{
+    std::string path = dir + "/" + name;
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    return f;
+}
+
+void write_file(const std::string& name, const std::string& text)
+{
+    FILE* f = create(name);
+    std::fputs(text.c_str(), f);
+    std::fclose(f);
+}
+
+// A small deterministic generator (64-bit LCG, high bits used).
+struct Lcg {
+    uint64_t s;
+    uint32_t next()
+    {
+        s = s * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(s >> 32);
+    }
+    int in(int lo, int hi) { return lo + int(next() % uint32_t(hi - lo + 1)); }
+};
+
+// One polynomial expression: vexal expands and prints it; gp prints it; Singular prints it.
+void poly_workload(const std::string& name, const std::string& expr, const std::string& vars,
+                   bool singular)
+{
+    write_file(name + ".vx", expr + "\n");
+    write_file(name + ".gp", "print(" + expr + ");\n\\q\n");
+    if (singular)
+        write_file(name + ".sing", "ring r = (integer, 2, 32), (" + vars + "), Dp;\npoly p = " +
+                                       expr + ";\nprint(p);\nquit;\n");
+}
+
+// f = (1+x+y+z+t)^k, then f*(f+1): vexal through a definition and one substitution pass.
+void mul_workload(int k)
+{
+    std::string f = "(1+x+y+z+t)^" + std::to_string(k);
+    std::string name = "mul" + std::to_string(k);
+    write_file(name + ".vx", "f=" + f + "\nn:1\nf*(f+1)\n");
+    write_file(name + ".gp", "f=" + f + ";\nprint(f*(f+1));\n\\q\n");
+    write_file(name + ".sing", "ring r = (integer, 2, 32), (x,y,z,t), Dp;\npoly f = " + f +
+                                   ";\npoly g = f*(f+1);\nprint(g);\nquit;\n");
+}
+
+// 100,000 statements: definitions of small polynomials in x, y, z, switches of the number of
+// substitution passes, small expansions, and expressions over the defined names. The defined
+// values never name another defined variable, so one pass substitutes everything, which is what
+// gp does when it evaluates a name; with no pass, gp quotes the names ('u3) to keep them as
+// variables. A value is at most a cubic of linear factors with coefficients below 10, so even a
+// product of two values keeps its coefficients below 19^6 < 2^31: working over Z gives the same
+// result.
+void small_statements(int lines)
+{
+    FILE* vx = create("small.vx");
+    FILE* gp = create("small.gp");
+    Lcg r{12345};
+    const int names = 24;
+    std::vector<bool> defined(names + 1, false);
+    int passes = 0;
+    auto linear = [&](const char* v) {
+        int a = r.in(1, 9), b = r.in(1, 9);
+        return std::string("(x") + (r.in(0, 1) ? "+" : "-") + std::to_string(a) + "*" + v +
+               (r.in(0, 1) ? "+" : "-") + std::to_string(b) + ")";
+    };
+    auto name_ref = [&](bool quoted) {
+        int i;
+        do i = r.in(1, names); while (!defined[size_t(i)]);
+        return std::string(quoted ? "'" : "") + "u" + std::to_string(i);
+    };
+    int written = 0;
+    auto vline = [&](const std::string& s) {
+        std::fprintf(vx, "%s\n", s.c_str());
+        written++;
+    };
+    for (int i = 1; i <= 5; i++) {  // a few definitions first, so names exist
+        std::string v = linear(i % 2 ? "y" : "z") + "^" + std::to_string(r.in(1, 3));
+        vline("u" + std::to_string(i) + "=" + v);
+        std::fprintf(gp, "u%d=%s;\n", i, v.c_str());
+        defined[size_t(i)] = true;
+    }
+    while (written < lines) {
+        int kind = r.in(0, 99);
+        if (kind < 3) {  // a new number of substitution passes
+            passes = r.in(0, 2);
+            vline("n:" + std::to_string(passes));
+        } else if (kind < 23) {  // a definition
+            int i = r.in(1, names);
+            std::string v = linear(r.in(0, 1) ? "y" : "z") + "^" + std::to_string(r.in(1, 2));
+            if (r.in(0, 1)) v += "*" + linear("z");
+            vline("u" + std::to_string(i) + "=" + v);
+            std::fprintf(gp, "u%d=%s;\n", i, v.c_str());
+            defined[size_t(i)] = true;
+        } else if (kind < 60) {  // a small expansion in x, y, z
+            std::string e = linear("y") + "^" + std::to_string(r.in(2, 4)) + "*(z+" +
+                            std::to_string(r.in(1, 9)) + ")";
+            if (r.in(0, 1)) e += "-" + linear("z") + "^2";
+            vline(e);
+            std::fprintf(gp, "print(%s);\n", e.c_str());
+        } else {  // an expression over defined names
+            bool q = passes == 0;
+            std::string a = name_ref(false), b = name_ref(false);
+            std::string qa = q ? "'" + a : a, qb = q ? "'" + b : b;
+            int c = r.in(1, 9);
+            std::string op = r.in(0, 1) ? "+" : "-";
+            vline(a + "*" + b + op + std::to_string(c) + "*x");
+            std::fprintf(gp, "print(%s*%s%s%d*x);\n", qa.c_str(), qb.c_str(), op.c_str(), c);
+        }
+    }
+    std::fprintf(gp, "\\q\n");
+    std::fclose(vx);
+    std::fclose(gp);
+}
+
+// The "i:" operand sets, written as products so that both programs expand and then factor them;
+// every expanded coefficient is below 2^31 in magnitude, so the wrapping and the exact arithmetic
+// agree. Each operand appears `repeat` times, so that one process runs long enough to be timed.
+void factor_workload(const std::string& name, const std::vector<std::string>& operands, int repeat)
+{
+    FILE* vx = create(name + ".vx");
+    FILE* gp = create(name + ".gp");
+    for (int k = 0; k < repeat; k++)
+        for (const std::string& op : operands) {
+            std::fprintf(vx, "i:%s\n", op.c_str());
+            std::fprintf(gp, "print(factor(%s));\n", op.c_str());
+        }
+    std::fprintf(gp, "\\q\n");
+    std::fclose(vx);
+    std::fclose(gp);
+}
+
+const std::vector<std::string> FACTOR_SMALL = {
+    "(x-1)*(x+2)", "(2*x+3)*(3*x-5)", "(x-1)*(x+2)*(x-3)*(x+4)", "(x^2+1)*(x^2-2)",
+    "(x^2+x+1)*(x^2-x+3)", "(x+1)^4", "(2*x-1)^2*(x+3)^3", "(x-2)*(x+5)*(3*x+1)*(x-7)*(2*x+9)",
+    "x^6-1", "(x^3+2)*(x+1)", "6*x^3*(x-4)*(x+4)", "x^2+1", "x^4+x+1", "(5*x^2-7)*(3*x^2+2*x-1)",
+    "(x+y)*(x-y)", "(2*x+3*y)*(x-5*y+2)", "(x+y+1)*(x-2*y+3)", "(x+2*y)*(3*x-y)*(x+y-4)",
+    "(x+y)^3", "(3*x-2*y+1)^2", "x^2+x*y+y^2", "(x-y)*(x+2*y)*(2*x-3*y)*(x+y+1)",
+    "(7*x-11*y)*(13*x+y-17)", "x^3*y-x*y^3",
+};
+
+const std::vector<std::string> FACTOR_LARGE = {
+    "(x-46337)*(x+46327)", "x^3+2147483647", "(x-2147483647)*(x+1)", "(46340*x-1)*(x+46340)",
+    "(x^2+46340)*(x^2-46340)", "x^4+2147483647*x^2+1", "(x-65521*y)*(x+32749*y)",
+    "(46337*x+y)*(x-46337*y)", "2147483646*x^2-2", "x^2-2147395600",
+    "(x-1)*(x+2)*(x-3)*(x+4)*(x-5)*(x+6)*(x-7)*(x+8)*(x-9)*(x+10)*(x-11)*(x+12)",
+    "(1291*x-1)*(1291*x+1)*(1283*x+3)",
+};
+
+// 100,000 "s:" lines of pseudo-random 32-bit numbers (all above 2, so each prints a line), and
+// the same numbers one per line for GNU factor.
+void prime_factor_workload(int count)
+{
+    FILE* vx = create("sfactor.vx");
+    FILE* txt = create("sfactor.txt");
+    Lcg r{987654321};
+    for (int i = 0; i < count; i++) {
+        uint32_t n;
+        do n = r.next(); while (n <= 2);
+        std::fprintf(vx, "s:%u\n", n);
+        std::fprintf(txt, "%u\n", n);
+    }
+    std::fclose(vx);
+    std::fclose(txt);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: gen_workloads DIR\n");
+        return 2;
+    }
+    dir = argv[1];
+
+    mul_workload(20);
+    for (int k : {5, 10, 20, 30})
+        poly_workload("pow4_" + std::to_string(k), "(1+x+y+z+t)^" + std::to_string(k), "x,y,z,t",
+                      true);
+    for (int n : {10, 100, 200, 400, 800, 1600, 3200, 6400})
+        poly_workload("pow2_" + std::to_string(n), "(x+y)^" + std::to_string(n), "x,y", true);
+    poly_workload("powq", "((x+2*y+3)*(x^2+y^2+1))^10", "x,y", true);
+
+    small_statements(100000);
+    factor_workload("factor_small", FACTOR_SMALL, 200);
+    factor_workload("factor_large", FACTOR_LARGE, 100);
+    prime_factor_workload(100000);
+
+    write_file("primes_low.vx", "e:1-100000000\n");
+    write_file("primes_high.vx", "e:4000000000-4294967295\n");
+    for (long n : {1000000L, 2000000L, 4000000L, 8000000L, 16000000L, 32000000L})
+        write_file("primes_" + std::to_string(n) + ".vx", "e:1-" + std::to_string(n) + "\n");
+    return 0;
+}

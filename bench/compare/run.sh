@@ -1,0 +1,373 @@
+#!/usr/bin/env bash
+# Runs vexal against its peers on every workload and prints one table.
+#
+#   bench/compare/run.sh [full|quick]
+#
+# full   every workload, the scaling series and the bytes per term (about 10 to 20 minutes)
+# quick  one tiny workload, to show that the scripts, the tools and the peers still work
+#
+# Builds vexal in Release in build-bench (tests off) and the helper programs of this folder,
+# writes the workload files, then for each workload runs vexal and each peer once to check the
+# output (untimed), then BENCH_RUNS times each (default 5), alternating the programs, each run a
+# whole process with its output sent to /dev/null. A program whose first run takes longer than
+# BENCH_SLOW seconds (default 20) gets BENCH_SLOW_RUNS timed runs (default 3), and one that runs
+# longer than BENCH_TIMEOUT seconds (default 120) is stopped; the table says so.
+#
+# Results: the table on standard output and in build-bench/compare/table.md, the raw times in
+# build-bench/compare/times/. This script never fails: a problem is printed and it exits 0.
+set -u
+export LC_ALL=C
+
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+MODE=${1:-full}
+BUILD=${BENCH_BUILD:-$ROOT/build-bench}
+JOBS=${BENCH_JOBS:-6}
+RUNS=${BENCH_RUNS:-5}
+SLOW=${BENCH_SLOW:-20}
+SLOW_RUNS=${BENCH_SLOW_RUNS:-3}
+TIMEOUT=${BENCH_TIMEOUT:-120}
+WORK=$BUILD/compare
+BIN=$WORK/bin
+IN=$WORK/in
+OUT=$WORK/out
+TIMES=$WORK/times
+RESULTS=$WORK/results.tsv
+TABLE=$WORK/table.md
+
+say() { printf '%s\n' "$*" >&2; }
+give_up() { say "bench: $*"; exit 0; }
+
+# --- build -------------------------------------------------------------------------------------
+say "bench: building vexal (Release) in $BUILD"
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DVEXAL_TESTS=OFF >/dev/null ||
+    give_up "cmake configure failed"
+cmake --build "$BUILD" -j "$JOBS" >/dev/null || give_up "building vexal failed"
+VEXAL=$BUILD/vexal
+
+mkdir -p "$BIN" "$IN" "$OUT" "$TIMES"
+rm -f "$TIMES"/* "$RESULTS"
+CXX=${CXX:-g++}
+CXXFLAGS="-O2 -std=c++20 -Wall -Wextra"
+here=$ROOT/bench/compare
+$CXX $CXXFLAGS -o "$BIN/measure" "$here/measure.cpp" || give_up "building measure failed"
+$CXX $CXXFLAGS -o "$BIN/gen_workloads" "$here/gen_workloads.cpp" || give_up "building gen_workloads failed"
+$CXX $CXXFLAGS -I"$ROOT" -o "$BIN/term_size" "$here/term_size.cpp" || say "bench: term_size not built"
+FLINT=""
+if [ -f /usr/include/flint/nmod_mpoly.h ] &&
+    $CXX $CXXFLAGS -o "$BIN/flint_peer" "$here/flint_peer.cpp" -lflint -lgmp; then
+    FLINT=$BIN/flint_peer
+else
+    say "bench: FLINT (libflint-dev) missing, its rows are skipped"
+fi
+"$BIN/gen_workloads" "$IN" || give_up "writing the workloads failed"
+
+have() { command -v "$1" >/dev/null 2>&1; }
+GP="gp -q -f -s 1G"       # -f: no gprc; -s: a 1 GB PARI stack, so that no run stops to grow it
+SINGULAR="Singular -q --no-rc"
+
+# --- measuring ---------------------------------------------------------------------------------
+# A program of a workload is "key|label|stdin|command words": key names its files in times/ and
+# out/, label is what the table shows.
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan";
+    else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# check KIND VEXAL_OUT PEER_OUT: same, differs or n/a.
+check_outputs() {
+    local kind=$1 v=$2 p=$3
+    [ -s "$v" ] || { echo "differs (vexal printed nothing)"; return; }
+    case $kind in
+    same) cmp -s "$v" "$p" && echo same || echo differs ;;
+    primes) awk '{ print $2 }' "$v" | cmp -s - "$p" && echo "same primes" || echo differs ;;
+    sfactor)
+        # "360 = 2^3 * 3^2 * 5" becomes GNU factor's "360: 2 2 2 3 3 5"
+        awk '{ line = $1 ":"; for (i = 3; i <= NF; i += 2) { n = split($i, f, "^");
+                 k = (n > 1) ? f[2] : 1; for (j = 0; j < k; j++) line = line " " f[1] }
+               print line }' "$v" | cmp -s - "$p" && echo "same factors" || echo differs ;;
+    *) echo "n/a" ;;
+    esac
+}
+
+# workload ID "WHAT" CHECK PROGRAM... : runs every program of the workload, vexal first.
+workload() {
+    local id=$1 what=$2 check=$3
+    shift 3
+    local -a progs=()
+    local p n i r
+    for p in "$@"; do [ -n "$p" ] && progs+=("$p"); done   # a peer that was not built is empty
+    n=${#progs[@]}
+    local -a runs=() dead=()
+    say "bench: $id ($what)"
+    for ((i = 0; i < n; i++)); do
+        IFS='|' read -r key label input cmd <<<"${progs[i]}"
+        local -a words
+        read -ra words <<<"$cmd"
+        runs[i]=$RUNS
+        dead[i]=""
+        if ! have "${words[0]}"; then dead[i]="not installed"; continue; fi
+        local res
+        res=$("$BIN/measure" "$TIMEOUT" "$input" "$OUT/$id.$key.out" "$OUT/$id.$key.err" "${words[@]}")
+        read -r t _ st <<<"$res"
+        if [ "$st" = timeout ]; then dead[i]="over ${TIMEOUT} s"; continue; fi
+        [ "$st" = 0 ] || say "bench: $id: $label ended with status $st"
+        awk -v t="$t" -v s="$SLOW" 'BEGIN { exit !(t > s) }' && runs[i]=$SLOW_RUNS
+    done
+    local most=0
+    for ((i = 0; i < n; i++)); do [ "${runs[i]}" -gt "$most" ] && most=${runs[i]}; done
+    for ((r = 1; r <= most; r++)); do
+        for ((i = 0; i < n; i++)); do
+            [ -z "${dead[i]}" ] && [ "$r" -le "${runs[i]}" ] || continue
+            IFS='|' read -r key label input cmd <<<"${progs[i]}"
+            read -ra words <<<"$cmd"
+            local res
+            res=$("$BIN/measure" "$TIMEOUT" "$input" /dev/null /dev/null "${words[@]}")
+            read -r t rss st <<<"$res"
+            if [ "$st" = timeout ]; then dead[i]="over ${TIMEOUT} s"; continue; fi
+            echo "$t $rss" >>"$TIMES/$id.$key"
+        done
+    done
+    # one result line per peer: id what peer-label vexal-runs peer-runs vexal-median peer-median
+    # vexal-rss peer-rss check
+    IFS='|' read -r vkey _ _ _ <<<"${progs[0]}"
+    local vt vm vnote=""
+    vt=$(awk '{ print $1 }' "$TIMES/$id.$vkey" 2>/dev/null | median)
+    vm=$(awk '{ print $2 }' "$TIMES/$id.$vkey" 2>/dev/null | median)
+    [ -n "${dead[0]}" ] && vnote=${dead[0]}
+    if [ "$n" -eq 1 ]; then
+        printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$id" "$what" "-" "${vnote:-${runs[0]}}" \
+            "-" "$vt" "nan" "$vm" "nan" "n/a" "" >>"$RESULTS"
+    fi
+    for ((i = 1; i < n; i++)); do
+        IFS='|' read -r key label input cmd <<<"${progs[i]}"
+        local pt pm c
+        pt=$(awk '{ print $1 }' "$TIMES/$id.$key" 2>/dev/null | median)
+        pm=$(awk '{ print $2 }' "$TIMES/$id.$key" 2>/dev/null | median)
+        if [ -n "${dead[0]}" ] || [ -n "${dead[i]}" ]; then c="n/a"
+        else c=$(check_outputs "$check" "$OUT/$id.$vkey.out" "$OUT/$id.$key.out"); fi
+        printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$id" "$what" "$label" \
+            "${vnote:-${runs[0]}}" "${dead[i]:-${runs[i]}}" "$vt" "$pt" "$vm" "$pm" "$c" \
+            "${GOALS[$id.$key]:-}" >>"$RESULTS"
+    done
+    # keep the outputs of the polynomial workloads (small), drop the long prime lists
+    case $check in primes | sfactor) rm -f "$OUT/$id".*.out ;; esac
+}
+
+declare -A GOALS
+p_vexal() { echo "vexal|vexal|$IN/$1.vx|$VEXAL"; }
+p_flint() { [ -z "$FLINT" ] || echo "flint|FLINT nmod_mpoly, mod 2^32|/dev/null|$FLINT $1 $2"; }
+p_gp() { echo "gp|PARI/GP, over Z|$IN/$1.gp|$GP"; }
+p_singular() { echo "singular|Singular, Z/2^32|$IN/$1.sing|$SINGULAR"; }
+
+# progs of a polynomial workload: vexal, then FLINT (when built), then the other peers
+poly_progs() {
+    local id=$1 mode=$2 k=$3
+    shift 3
+    p_vexal "$id"
+    p_flint "$mode" "$k"
+    for p in "$@"; do "p_$p" "$id"; done
+}
+
+run_poly() {
+    local id=$1 what=$2
+    shift 2
+    local -a progs
+    mapfile -t progs < <(poly_progs "$id" "$@")
+    workload "$id" "$what" same "${progs[@]}"
+}
+
+# --- the table ---------------------------------------------------------------------------------
+fmt_time() { awk -v t="$1" 'BEGIN { if (t == "nan" || t == "") print "-";
+    else if (t < 0.1) printf "%.1f ms", t * 1000; else printf "%.2f s", t }'; }
+fmt_mem() { awk -v k="$1" 'BEGIN { if (k == "nan" || k == "") print "-";
+    else if (k < 10240) printf "%.1f MB", k / 1024; else printf "%.0f MB", k / 1024 }'; }
+
+print_table() {
+    {
+        echo "| workload | peer | runs vexal/peer | peer median | vexal median | vexal/peer | verdict | peak RSS peer | peak RSS vexal | output | goal |"
+        echo "|---|---|---|---|---|---|---|---|---|---|---|"
+        while IFS=$'\t' read -r id what peer rv rp vt pt vm pm c goal; do
+            local ratio verdict g=""
+            ratio=$(awk -v a="$vt" -v b="$pt" 'BEGIN { if (a == "nan" || b == "nan" || b == 0) print "-";
+                else printf "%.2f", a / b }')
+            verdict=$(awk -v r="$ratio" 'BEGIN { if (r == "-") print "-"; else if (r < 0.7) print "vexal ahead";
+                else if (r > 1.3) print "vexal behind"; else print "tie" }')
+            if [ -n "$goal" ]; then
+                local lim=${goal#*:} kind=${goal%%:*}
+                case $kind in
+                ratio) g=$(awk -v r="$ratio" -v l="$lim" 'BEGIN { if (r == "-") print "-";
+                    else if (r <= l) print "met"; else print "missed" }')
+                    g="ratio ≤ $lim: $g" ;;
+                abs) g=$(awk -v t="$vt" -v l="$lim" 'BEGIN { if (t == "nan") print "-";
+                    else if (t <= l) print "met"; else print "missed" }')
+                    g="vexal ≤ $(fmt_time "$lim"): $g" ;;
+                esac
+            fi
+            echo "| $what | $peer | $rv/$rp | $(fmt_time "$pt") | $(fmt_time "$vt") | $ratio | $verdict | $(fmt_mem "$pm") | $(fmt_mem "$vm") | $c | $g |"
+        done <"$RESULTS"
+    } >"$TABLE"
+}
+
+machine() {
+    echo "- date: $(date -u '+%Y-%m-%d %H:%M UTC')"
+    echo "- CPU: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) CPUs online, $(lscpu | sed -n 's/^Hypervisor vendor: *//p' | head -1 | sed 's/^\(.\)/virtualised (&)/')"
+    echo "- memory: $(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo); load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+    echo "- kernel: $(uname -sr); compiler: $($CXX --version | head -1)"
+    echo "- vexal: $(git -C "$ROOT" log -1 --format='%h %s' 2>/dev/null | cut -c1-80)"
+    local pv
+    pv="FLINT $(dpkg-query -W -f='${Version}' libflint-dev 2>/dev/null), PARI/GP $(dpkg-query -W -f='${Version}' pari-gp 2>/dev/null)"
+    pv="$pv, Singular $(dpkg-query -W -f='${Version}' singular 2>/dev/null), primesieve $(dpkg-query -W -f='${Version}' primesieve-bin 2>/dev/null)"
+    pv="$pv, GNU factor $(dpkg-query -W -f='${Version}' coreutils 2>/dev/null)"
+    echo "- peers (Debian packages): $pv"
+}
+
+# --- the workloads -----------------------------------------------------------------------------
+if [ "$MODE" = quick ]; then
+    RUNS=${BENCH_RUNS:-3}
+    run_poly pow2_10 "(x+y)^10" pow2 10
+    print_table
+    cat "$TABLE"
+    say "bench: quick run done; table in $TABLE"
+    exit 0
+fi
+
+START=$(date +%s)
+MACHINE=$(machine)
+
+# start-up
+GOALS[startup.gp]="abs:0.005"
+RUNS_SAVED=$RUNS
+RUNS=$((RUNS * 6))
+workload startup "start-up, empty input" none "vexal|vexal|/dev/null|$VEXAL" "gp|gp -q|/dev/null|gp -q"
+RUNS=$RUNS_SAVED
+
+# sparse multiplication
+GOALS[mul20.flint]="ratio:3"
+GOALS[mul20.gp]="ratio:0.1"
+GOALS[mul20.singular]="ratio:0.1"
+run_poly mul20 "f=(1+x+y+z+t)^20; f*(f+1)" mul 20 gp singular
+
+# powering
+for k in 10 20 30; do run_poly "pow4_$k" "(1+x+y+z+t)^$k" pow4 "$k" gp singular; done
+for n in 100 400 1600 3200; do run_poly "pow2_$n" "(x+y)^$n" pow2 "$n" gp; done
+run_poly powq "((x+2y+3)(x^2+y^2+1))^10" powq 10 gp singular
+
+# many small statements
+workload small "100,000 statements: definitions, n:, expansions" none "$(p_vexal small)" "$(p_gp small)"
+
+# factorization
+workload factor_small "i: 4,800 operands, coefficients < 10^4" none "$(p_vexal factor_small)" "$(p_gp factor_small)"
+workload factor_large "i: 1,200 operands, coefficients near 2^31" none "$(p_vexal factor_large)" "$(p_gp factor_large)"
+
+# primes
+GOALS[primes_low.primesieve]="ratio:1.3"
+GOALS[primes_high.primesieve]="ratio:1.3"
+GOALS[sfactor.factor]="ratio:1.3"
+workload primes_low "e:1-100000000" primes "$(p_vexal primes_low)" \
+    "primesieve|primesieve -p|/dev/null|primesieve 1 100000000 -p"
+workload primes_high "e:4000000000-4294967295" primes "$(p_vexal primes_high)" \
+    "primesieve|primesieve -p|/dev/null|primesieve 4000000000 4294967295 -p"
+workload sfactor "100,000 s: lines, random 32-bit" sfactor "$(p_vexal sfactor)" \
+    "factor|GNU factor|$IN/sfactor.txt|factor"
+
+# --- scaling -----------------------------------------------------------------------------------
+# fit SIZES... -- TIMES... : least-squares slope of log(time) on log(size)
+fit() {
+    awk 'BEGIN { n = 0 } { if ($2 > 0) { x = log($1); y = log($2); n++; sx += x; sy += y;
+        sxx += x * x; sxy += x * y } }
+        END { if (n < 2) print "-"; else printf "%.2f", (n * sxy - sx * sy) / (n * sxx - sx * sx) }'
+}
+
+scaling() {
+    local title=$1 base_v=$2 base_p=$3 peer_key=$4 peer_name=$5
+    shift 5
+    # remaining: id size peer-command... lines, separated by ";"
+    echo
+    echo "$title"
+    echo
+    echo "| size | vexal median | $peer_name median |"
+    echo "|---|---|---|"
+    : >"$WORK/fit.v"
+    : >"$WORK/fit.p"
+    local line
+    for line in "$@"; do
+        local id size
+        read -r id size <<<"$line"
+        local vt pt
+        vt=$(awk '{ print $1 }' "$TIMES/$id.vexal" 2>/dev/null | median)
+        pt=$(awk '{ print $1 }' "$TIMES/$id.$peer_key" 2>/dev/null | median)
+        echo "| $size | $(fmt_time "$vt") | $(fmt_time "$pt") |"
+        [ "$vt" != nan ] && awk -v s="$size" -v t="$vt" -v b="$base_v" 'BEGIN { print s, t - b }' >>"$WORK/fit.v"
+        [ "$pt" != nan ] && awk -v s="$size" -v t="$pt" -v b="$base_p" 'BEGIN { print s, t - b }' >>"$WORK/fit.p"
+    done
+    echo
+    echo "Fitted growth exponent (time minus the program's time on an empty input, against size):" \
+        "vexal $(fit <"$WORK/fit.v"), $peer_name $(fit <"$WORK/fit.p")."
+}
+
+base_of() { awk '{ print $1 }' "$TIMES/$1.$2" 2>/dev/null | median; }
+
+# baselines: each program on a trivial input
+echo "(x+y)^1" >"$IN/pow2_1.vx"
+workload base_poly "(x+y)^1" same "$(p_vexal pow2_1)" "$(p_flint pow2 1)"
+echo "e:1-10" >"$IN/primes_10.vx"
+workload base_primes "e:1-10" primes "$(p_vexal primes_10)" "primesieve|primesieve -p|/dev/null|primesieve 1 10 -p"
+for n in 200 800; do run_poly "pow2_$n" "(x+y)^$n" pow2 "$n"; done
+for n in 1000000 2000000 4000000 8000000 16000000 32000000; do
+    workload "primes_$n" "e:1-$n" primes "$(p_vexal "primes_$n")" \
+        "primesieve|primesieve -p|/dev/null|primesieve 1 $n -p"
+done
+# the scaling rows are not part of the main table
+grep -v -P '^(base_|pow2_(200|800)\t|primes_[0-9]+\t)' "$RESULTS" >"$RESULTS.main"
+mv "$RESULTS.main" "$RESULTS"
+
+SCALING=$(
+    scaling "Scaling of (x+y)^n (n+1 terms in the result)" "$(base_of base_poly vexal)" \
+        "$(base_of base_poly flint)" flint FLINT \
+        "pow2_100 100" "pow2_200 200" "pow2_400 400" "pow2_800 800" "pow2_1600 1600" "pow2_3200 3200"
+    scaling "Scaling of e:1-N (about N/ln N primes printed)" "$(base_of base_primes vexal)" \
+        "$(base_of base_primes primesieve)" primesieve primesieve \
+        "primes_1000000 1000000" "primes_2000000 2000000" "primes_4000000 4000000" \
+        "primes_8000000 8000000" "primes_16000000 16000000" "primes_32000000 32000000" \
+        "primes_low 100000000"
+)
+
+# --- bytes per term of the largest result --------------------------------------------------------
+terms=$(sed -n 's/^terms \([0-9]*\) bytes \([0-9]*\).*/\1/p' "$OUT/mul20.flint.err" 2>/dev/null)
+fbytes=$(sed -n 's/^terms \([0-9]*\) bytes \([0-9]*\).*/\2/p' "$OUT/mul20.flint.err" 2>/dev/null)
+vterms=$(grep -o ' [+-] ' "$OUT/mul20.vexal.out" 2>/dev/null | wc -l)
+[ -s "$OUT/mul20.vexal.out" ] && vterms=$((vterms + 1 - $(head -c 3 "$OUT/mul20.vexal.out" | grep -c '^ - ')))
+tsize=$("$BIN/term_size" 2>/dev/null || echo "?")
+rss_v=$(awk '{ print $2 }' "$TIMES/mul20.vexal" 2>/dev/null | median)
+rss_f=$(awk '{ print $2 }' "$TIMES/mul20.flint" 2>/dev/null | median)
+rss_v0=$(awk '{ print $2 }' "$TIMES/startup.vexal" 2>/dev/null | median)
+rss_f0=$(awk '{ print $2 }' "$TIMES/base_poly.flint" 2>/dev/null | median)
+MEMORY=$(
+    echo
+    echo "Bytes per term of the largest result, f*(f+1) with ${terms:-?} terms (vexal printed ${vterms:-0} terms):"
+    echo
+    echo "| | vexal | FLINT |"
+    echo "|---|---|---|"
+    echo "| one term as laid out | $tsize bytes (a node with the full 255-slot exponent vector) | $(awk -v b="${fbytes:-0}" -v t="${terms:-0}" 'BEGIN { if (t > 0) printf "%.1f bytes (coefficient and packed exponents, as allocated)", b / t; else print "-" }') |"
+    echo "| (peak RSS - RSS on an empty input) / terms | $(awk -v a="$rss_v" -v b="$rss_v0" -v t="${terms:-0}" 'BEGIN { if (t > 0 && a != "nan") printf "%.0f bytes", (a - b) * 1024 / t; else print "-" }') | $(awk -v a="$rss_f" -v b="$rss_f0" -v t="${terms:-0}" 'BEGIN { if (t > 0 && a != "nan") printf "%.0f bytes", (a - b) * 1024 / t; else print "-" }') |"
+)
+
+print_table
+{
+    echo "Machine:"
+    echo
+    echo "$MACHINE"
+    echo
+    cat "$TABLE"
+    echo
+    echo "Times are medians of whole-process wall times, output sent to /dev/null; peak RSS is the median"
+    echo "of the runs' ru_maxrss. Runs vexal/peer gives the timed runs of each (a first, untimed run"
+    echo "checks the output). A ratio within 0.7-1.3 counts as a tie. \"output\" compares vexal's"
+    echo "output with the peer's where both print the same text (FLINT through a printer in vexal's"
+    echo "format, primesieve's primes, GNU factor's factors)."
+    echo "$SCALING"
+    echo "$MEMORY"
+    echo
+    echo "Total time of this run: $(( $(date +%s) - START )) s."
+} >"$WORK/report.md"
+cat "$WORK/report.md"
+say "bench: done; report in $WORK/report.md"
+exit 0
