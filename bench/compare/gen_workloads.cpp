@@ -203,13 +203,19 @@ int main(int argc, char** argv)
     for (int k : {5, 10, 20, 30})
         poly_workload("pow4_" + std::to_string(k), "(1+x+y+z+t)^" + std::to_string(k), "x,y,z,t",
                       true);
-    for (int n : {10, 100, 200, 400, 800, 1600, 3200, 6400})
+    for (int n : {10, 100, 200, 400, 800, 1600, 3200, 6400, 12800, 25600})
         poly_workload("pow2_" + std::to_string(n), "(x+y)^" + std::to_string(n), "x,y", true);
     poly_workload("powq", "((x+2*y+3)*(x^2+y^2+1))^10", "x,y", true);
 
     small_statements(100000);
     factor_workload("factor_small", FACTOR_SMALL, 200);
-    factor_workload("factor_large", FACTOR_LARGE, 100);
+    factor_workload("factor_large", FACTOR_LARGE, 20);
+    std::string list;
+    for (size_t i = 0; i < FACTOR_LARGE.size(); i++) {  // each large operand alone, to find the slow ones
+        factor_workload("factor_op" + std::to_string(i + 1), {FACTOR_LARGE[i]}, 1);
+        list += FACTOR_LARGE[i] + "\n";
+    }
+    write_file("factor_ops.txt", list);
     prime_factor_workload(100000);
 
     write_file("primes_low.vx", "e:1-100000000\n");

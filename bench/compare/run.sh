@@ -74,10 +74,12 @@ median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan";
 # check KIND VEXAL_OUT PEER_OUT: same, differs or n/a.
 check_outputs() {
     local kind=$1 v=$2 p=$3
+    [ "$kind" = none ] && { echo "n/a"; return; }
     [ -s "$v" ] || { echo "differs (vexal printed nothing)"; return; }
     case $kind in
     same) cmp -s "$v" "$p" && echo same || echo differs ;;
-    primes) awk '{ print $2 }' "$v" | cmp -s - "$p" && echo "same primes" || echo differs ;;
+    primes) # "    1:         2", and "65535:4000000007" once both fields are full
+        awk '{ sub(/^[^:]*: */, ""); print }' "$v" | cmp -s - "$p" && echo "same primes" || echo differs ;;
     sfactor)
         # "360 = 2^3 * 3^2 * 5" becomes GNU factor's "360: 2 2 2 3 3 5"
         awk '{ line = $1 ":"; for (i = 3; i <= NF; i += 2) { n = split($i, f, "^");
@@ -103,6 +105,7 @@ workload() {
         read -ra words <<<"$cmd"
         runs[i]=$RUNS
         dead[i]=""
+        case $cmd in skip:*) dead[i]=${cmd#skip:}; continue ;; esac
         if ! have "${words[0]}"; then dead[i]="not installed"; continue; fi
         local res
         res=$("$BIN/measure" "$TIMEOUT" "$input" "$OUT/$id.$key.out" "$OUT/$id.$key.err" "${words[@]}")
@@ -142,6 +145,7 @@ workload() {
         pt=$(awk '{ print $1 }' "$TIMES/$id.$key" 2>/dev/null | median)
         pm=$(awk '{ print $2 }' "$TIMES/$id.$key" 2>/dev/null | median)
         if [ -n "${dead[0]}" ] || [ -n "${dead[i]}" ]; then c="n/a"
+        elif [ "$check" = same ] && [ "$key" != flint ]; then c="n/a"   # only flint_peer prints vexal's format
         else c=$(check_outputs "$check" "$OUT/$id.$vkey.out" "$OUT/$id.$key.out"); fi
         printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$id" "$what" "$label" \
             "${vnote:-${runs[0]}}" "${dead[i]:-${runs[i]}}" "$vt" "$pt" "$vm" "$pm" "$c" \
@@ -155,6 +159,7 @@ declare -A GOALS
 p_vexal() { echo "vexal|vexal|$IN/$1.vx|$VEXAL"; }
 p_flint() { [ -z "$FLINT" ] || echo "flint|FLINT nmod_mpoly, mod 2^32|/dev/null|$FLINT $1 $2"; }
 p_gp() { echo "gp|PARI/GP, over Z|$IN/$1.gp|$GP"; }
+p_gp_skip() { echo "gp|PARI/GP, over Z|/dev/null|skip:not run (too slow)"; }
 p_singular() { echo "singular|Singular, Z/2^32|$IN/$1.sing|$SINGULAR"; }
 
 # progs of a polynomial workload: vexal, then FLINT (when built), then the other peers
@@ -247,7 +252,8 @@ run_poly mul20 "f=(1+x+y+z+t)^20; f*(f+1)" mul 20 gp singular
 
 # powering
 for k in 10 20 30; do run_poly "pow4_$k" "(1+x+y+z+t)^$k" pow4 "$k" gp singular; done
-for n in 100 400 1600 3200; do run_poly "pow2_$n" "(x+y)^$n" pow2 "$n" gp; done
+for n in 100 400 1600; do run_poly "pow2_$n" "(x+y)^$n" pow2 "$n" gp; done
+run_poly pow2_3200 "(x+y)^3200" pow2 3200 gp_skip
 run_poly powq "((x+2y+3)(x^2+y^2+1))^10" powq 10 gp singular
 
 # many small statements
@@ -255,7 +261,16 @@ workload small "100,000 statements: definitions, n:, expansions" none "$(p_vexal
 
 # factorization
 workload factor_small "i: 4,800 operands, coefficients < 10^4" none "$(p_vexal factor_small)" "$(p_gp factor_small)"
-workload factor_large "i: 1,200 operands, coefficients near 2^31" none "$(p_vexal factor_large)" "$(p_gp factor_large)"
+workload factor_large "i: 240 operands, coefficients near 2^31" none "$(p_vexal factor_large)" "$(p_gp factor_large)"
+
+# each large-coefficient operand alone (a section of its own below the table)
+RUNS_SAVED=$RUNS
+RUNS=3
+mapfile -t FACTOR_OPS <"$IN/factor_ops.txt"
+for ((i = 1; i <= ${#FACTOR_OPS[@]}; i++)); do
+    workload "factor_op$i" "\`i:${FACTOR_OPS[i - 1]}\`" none "$(p_vexal "factor_op$i")" "$(p_gp "factor_op$i")"
+done
+RUNS=$RUNS_SAVED
 
 # primes
 GOALS[primes_low.primesieve]="ratio:1.3"
@@ -269,11 +284,13 @@ workload sfactor "100,000 s: lines, random 32-bit" sfactor "$(p_vexal sfactor)" 
     "factor|GNU factor|$IN/sfactor.txt|factor"
 
 # --- scaling -----------------------------------------------------------------------------------
-# fit SIZES... -- TIMES... : least-squares slope of log(time) on log(size)
+# least-squares slope of log(time) on log(size), over the lines "size time" whose time is at least
+# 5 ms (below that, the noise of process start-up decides the slope)
 fit() {
-    awk 'BEGIN { n = 0 } { if ($2 > 0) { x = log($1); y = log($2); n++; sx += x; sy += y;
+    awk 'BEGIN { n = 0 } { if ($2 >= 0.005) { x = log($1); y = log($2); n++; sx += x; sy += y;
         sxx += x * x; sxy += x * y } }
-        END { if (n < 2) print "-"; else printf "%.2f", (n * sxy - sx * sy) / (n * sxx - sx * sx) }'
+        END { if (n < 2) print "- (fewer than 2 sizes above 5 ms)";
+              else printf "%.2f (%d sizes)", (n * sxy - sx * sy) / (n * sxx - sx * sx), n }'
 }
 
 scaling() {
@@ -299,7 +316,8 @@ scaling() {
         [ "$pt" != nan ] && awk -v s="$size" -v t="$pt" -v b="$base_p" 'BEGIN { print s, t - b }' >>"$WORK/fit.p"
     done
     echo
-    echo "Fitted growth exponent (time minus the program's time on an empty input, against size):" \
+    echo "Fitted growth exponent (log-log slope of the time minus the program's time on a trivial input," \
+        "over the sizes where that is at least 5 ms):" \
         "vexal $(fit <"$WORK/fit.v"), $peer_name $(fit <"$WORK/fit.p")."
 }
 
@@ -310,19 +328,21 @@ echo "(x+y)^1" >"$IN/pow2_1.vx"
 workload base_poly "(x+y)^1" same "$(p_vexal pow2_1)" "$(p_flint pow2 1)"
 echo "e:1-10" >"$IN/primes_10.vx"
 workload base_primes "e:1-10" primes "$(p_vexal primes_10)" "primesieve|primesieve -p|/dev/null|primesieve 1 10 -p"
-for n in 200 800; do run_poly "pow2_$n" "(x+y)^$n" pow2 "$n"; done
+for n in 200 800 6400 12800 25600; do run_poly "pow2_$n" "(x+y)^$n" pow2 "$n"; done
 for n in 1000000 2000000 4000000 8000000 16000000 32000000; do
     workload "primes_$n" "e:1-$n" primes "$(p_vexal "primes_$n")" \
         "primesieve|primesieve -p|/dev/null|primesieve 1 $n -p"
 done
 # the scaling rows are not part of the main table
-grep -v -P '^(base_|pow2_(200|800)\t|primes_[0-9]+\t)' "$RESULTS" >"$RESULTS.main"
+grep -P '^factor_op' "$RESULTS" >"$WORK/factor_ops.tsv"
+grep -v -P '^(base_|factor_op|pow2_(200|800|6400|12800|25600)\t|primes_[0-9]+\t)' "$RESULTS" >"$RESULTS.main"
 mv "$RESULTS.main" "$RESULTS"
 
 SCALING=$(
     scaling "Scaling of (x+y)^n (n+1 terms in the result)" "$(base_of base_poly vexal)" \
         "$(base_of base_poly flint)" flint FLINT \
-        "pow2_100 100" "pow2_200 200" "pow2_400 400" "pow2_800 800" "pow2_1600 1600" "pow2_3200 3200"
+        "pow2_100 100" "pow2_200 200" "pow2_400 400" "pow2_800 800" "pow2_1600 1600" "pow2_3200 3200" \
+        "pow2_6400 6400" "pow2_12800 12800" "pow2_25600 25600"
     scaling "Scaling of e:1-N (about N/ln N primes printed)" "$(base_of base_primes vexal)" \
         "$(base_of base_primes primesieve)" primesieve primesieve \
         "primes_1000000 1000000" "primes_2000000 2000000" "primes_4000000 4000000" \
@@ -350,6 +370,19 @@ MEMORY=$(
     echo "| (peak RSS - RSS on an empty input) / terms | $(awk -v a="$rss_v" -v b="$rss_v0" -v t="${terms:-0}" 'BEGIN { if (t > 0 && a != "nan") printf "%.0f bytes", (a - b) * 1024 / t; else print "-" }') | $(awk -v a="$rss_f" -v b="$rss_f0" -v t="${terms:-0}" 'BEGIN { if (t > 0 && a != "nan") printf "%.0f bytes", (a - b) * 1024 / t; else print "-" }') |"
 )
 
+FACTOR_OPS_TABLE=$(
+    echo
+    echo "Each operand of the large-coefficient set alone, one i: statement per process (medians of 3"
+    echo "runs, start-up included):"
+    echo
+    echo "| operand | gp median | vexal median | vexal/gp |"
+    echo "|---|---|---|---|"
+    while IFS=$'\t' read -r id what peer rv rp vt pt vm pm c goal; do
+        echo "| $what | $(fmt_time "$pt") | $(fmt_time "$vt") | $(awk -v a="$vt" -v b="$pt" 'BEGIN {
+            if (a == "nan" || b == "nan" || b == 0) print "-"; else printf "%.2f", a / b }') |"
+    done <"$WORK/factor_ops.tsv"
+)
+
 print_table
 {
     echo "Machine:"
@@ -363,6 +396,7 @@ print_table
     echo "checks the output). A ratio within 0.7-1.3 counts as a tie. \"output\" compares vexal's"
     echo "output with the peer's where both print the same text (FLINT through a printer in vexal's"
     echo "format, primesieve's primes, GNU factor's factors)."
+    echo "$FACTOR_OPS_TABLE"
     echo "$SCALING"
     echo "$MEMORY"
     echo
