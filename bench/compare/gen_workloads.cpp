@@ -220,7 +220,7 @@ int main(int argc, char** argv)
 
     write_file("primes_low.vx", "e:1-100000000\n");
     write_file("primes_high.vx", "e:4000000000-4294967295\n");
-    for (long n : {1000000L, 2000000L, 4000000L, 8000000L, 16000000L, 32000000L})
+    for (long n : {6250000L, 12500000L, 25000000L, 50000000L, 200000000L, 400000000L})
         write_file("primes_" + std::to_string(n) + ".vx", "e:1-" + std::to_string(n) + "\n");
     return 0;
 }

@@ -285,11 +285,11 @@ workload sfactor "100,000 s: lines, random 32-bit" sfactor "$(p_vexal sfactor)" 
 
 # --- scaling -----------------------------------------------------------------------------------
 # least-squares slope of log(time) on log(size), over the lines "size time" whose time is at least
-# 5 ms (below that, the noise of process start-up decides the slope)
+# 10 ms (below that, the noise of process start-up decides the slope)
 fit() {
-    awk 'BEGIN { n = 0 } { if ($2 >= 0.005) { x = log($1); y = log($2); n++; sx += x; sy += y;
+    awk 'BEGIN { n = 0 } { if ($2 >= 0.01) { x = log($1); y = log($2); n++; sx += x; sy += y;
         sxx += x * x; sxy += x * y } }
-        END { if (n < 2) print "- (fewer than 2 sizes above 5 ms)";
+        END { if (n < 2) print "- (fewer than 2 sizes above 10 ms)";
               else printf "%.2f (%d sizes)", (n * sxy - sx * sy) / (n * sxx - sx * sx), n }'
 }
 
@@ -317,7 +317,7 @@ scaling() {
     done
     echo
     echo "Fitted growth exponent (log-log slope of the time minus the program's time on a trivial input," \
-        "over the sizes where that is at least 5 ms):" \
+        "over the sizes where that is at least 10 ms):" \
         "vexal $(fit <"$WORK/fit.v"), $peer_name $(fit <"$WORK/fit.p")."
 }
 
@@ -329,7 +329,7 @@ workload base_poly "(x+y)^1" same "$(p_vexal pow2_1)" "$(p_flint pow2 1)"
 echo "e:1-10" >"$IN/primes_10.vx"
 workload base_primes "e:1-10" primes "$(p_vexal primes_10)" "primesieve|primesieve -p|/dev/null|primesieve 1 10 -p"
 for n in 200 800 6400 12800 25600; do run_poly "pow2_$n" "(x+y)^$n" pow2 "$n"; done
-for n in 1000000 2000000 4000000 8000000 16000000 32000000; do
+for n in 6250000 12500000 25000000 50000000 200000000 400000000; do
     workload "primes_$n" "e:1-$n" primes "$(p_vexal "primes_$n")" \
         "primesieve|primesieve -p|/dev/null|primesieve 1 $n -p"
 done
@@ -345,10 +345,23 @@ SCALING=$(
         "pow2_6400 6400" "pow2_12800 12800" "pow2_25600 25600"
     scaling "Scaling of e:1-N (about N/ln N primes printed)" "$(base_of base_primes vexal)" \
         "$(base_of base_primes primesieve)" primesieve primesieve \
-        "primes_1000000 1000000" "primes_2000000 2000000" "primes_4000000 4000000" \
-        "primes_8000000 8000000" "primes_16000000 16000000" "primes_32000000 32000000" \
-        "primes_low 100000000"
+        "primes_6250000 6250000" "primes_12500000 12500000" "primes_25000000 25000000" \
+        "primes_50000000 50000000" "primes_low 100000000" "primes_200000000 200000000" \
+        "primes_400000000 400000000"
 )
+
+# --- start-up, measured a second way --------------------------------------------------------------
+STARTUP_CHECK=""
+if have hyperfine; then
+    say "bench: start-up again, with hyperfine"
+    if hyperfine --warmup 5 --runs 30 --style none --export-json "$WORK/startup.json" \
+        "$VEXAL </dev/null" "gp -q </dev/null" >/dev/null 2>&1; then
+        STARTUP_CHECK=$(awk -F': ' '/"median"/ { gsub(/,/, "", $2); m[++n] = $2 }
+            END { printf "Start-up measured again with hyperfine (30 runs each after 5 warm-up runs, its shell" \
+                  " start-up subtracted): vexal %.1f ms, gp -q %.1f ms (medians).", m[1] * 1000, m[2] * 1000 }' \
+            "$WORK/startup.json")
+    fi
+fi
 
 # --- bytes per term of the largest result --------------------------------------------------------
 terms=$(sed -n 's/^terms \([0-9]*\) bytes \([0-9]*\).*/\1/p' "$OUT/mul20.flint.err" 2>/dev/null)
@@ -396,6 +409,7 @@ print_table
     echo "checks the output). A ratio within 0.7-1.3 counts as a tie. \"output\" compares vexal's"
     echo "output with the peer's where both print the same text (FLINT through a printer in vexal's"
     echo "format, primesieve's primes, GNU factor's factors)."
+    [ -n "$STARTUP_CHECK" ] && { echo; echo "$STARTUP_CHECK"; }
     echo "$FACTOR_OPS_TABLE"
     echo "$SCALING"
     echo "$MEMORY"
