@@ -21,3 +21,26 @@ bool is_sorted_strictly(Poly p);
 
 // A new term c*x^e, linked to nothing.
 Term* new_term(int32_t c, const Exponents& e);
+
+// The ways poly_mul can form a product. All give the same Poly; they differ in cost.
+//   rows:  every term of a times b is one sorted row, merged into the result row by row; works
+//          for any operands, wrapped exponents included
+//   dense: coefficients summed in an array indexed by the monomial (mixed radix over the slots
+//          in use); only when no exponent or degree can wrap and the box of monomials is small
+//   heap:  the rows merged at once through a heap keyed by packed monomials; only when no
+//          exponent or degree can wrap and a monomial packs into 64 bits
+enum class MulMethod { automatic, rows, dense, heap };
+
+// What poly_mul knows about a product before forming it.
+struct ProductShape {
+    bool     exact;     // every exponent >= 0 and the degrees of a and b sum to at most 32767
+    bool     packable;  // exact, and a monomial of the product packs into a 64-bit key
+    uint64_t box;       // the number of monomials in the box of possible products (saturates)
+    uint64_t products;  // |a| * |b|
+};
+ProductShape product_shape(Poly a, Poly b);
+
+// The product by the given method; when that method does not apply to the operands, by rows.
+// used, when not null, receives the method that formed the product.
+Poly mul_using(Poly a, Poly b, MulMethod method, MulMethod* used = nullptr);
+
