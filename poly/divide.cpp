@@ -1,11 +1,21 @@
 // poly/divide.cpp: division by leading terms with truncating coefficient division.
+//
+// The loop only ever looks at the leading term of the remainder: while the divisor's leading
+// monomial D divides the remainder's leading monomial L and the remainder's leading coefficient
+// is at least as large in magnitude as the divisor's, the quotient gains the term
+// (lambda / delta) x^(L - D) and that multiple of the divisor is subtracted from the remainder.
+#include <algorithm>
+#include <bit>
 #include <vector>
 
+#include "interp/interrupt.h"
 #include "interp/texts.h"
 #include "poly/engine.h"
 
+namespace {
+
 // r -= kappa * x^E * d, as one merge.
-static void subtract_row(Poly& r, Poly d, int32_t kappa, const Exponents& E) {
+void subtract_row(Poly& r, Poly d, int32_t kappa, const Exponents& E) {
     Poly row = nullptr;
     Term** link = &row;
     for (const Term* t = d; t != nullptr; t = t->next) {
@@ -25,18 +35,16 @@ static void subtract_row(Poly& r, Poly d, int32_t kappa, const Exponents& E) {
     merge_into(r, row);
 }
 
-Poly poly_divide(Poly& r, Poly d) {
-    if (d == nullptr) {
-        report_error(MSG_DIVISION_BY_ZERO);
-        return nullptr;  // r stays the dividend
-    }
+// The loop on a list remainder, valid for any operands.
+Poly divide_list(Poly& r, Poly d) {
     Poly q = nullptr;
-    if (r == nullptr) return q;
     const Exponents& D = d->exps;
     const int32_t delta = d->coef;
     Exponents L;
     exponents_copy(L, r->exps);
+    long stalls = 0;
     for (;;) {
+        interrupt_poll();
         if (!monomial_divides(L, D)) break;
         const int32_t lambda = r->coef;
         if (magnitude(lambda) >= magnitude(delta)) {
@@ -48,10 +56,208 @@ Poly poly_divide(Poly& r, Poly d) {
         }
         // A leading coefficient smaller in magnitude than the divisor's ends the division.
         if (wrap_div(lambda, delta) == 0 || r == nullptr) break;
+        // Without wrapping the new leading monomial always sorts after the old one.
+        if (monomial_compare(r->exps, L) <= 0 && ++stalls > DIVIDE_MAX_STALLS) break;
         exponents_copy(L, r->exps);
     }
     return q;
 }
+
+// Packed monomials for the heap division: the degree on top, then the slots in use, slot 0
+// first. Every monomial that can appear has a degree at most that of the dividend's leading
+// term, so each field is as wide as that degree needs.
+struct DivLayout {
+    bool     usable = false;
+    int      nslots = 0;
+    uint8_t  slot[MAX_VARIABLES]{};
+    int      width = 0;  // bits of every slot field and of the degree field
+};
+
+DivLayout divide_plan(Poly r, Poly d) {
+    DivLayout P;
+    bool used[MAX_VARIABLES]{};
+    int max_degree = 0;
+    for (Poly p : {r, d}) {
+        for (const Term* t = p; t != nullptr; t = t->next) {
+            int degree = 0;
+            for (int i = 0; i < exps_span; ++i) {
+                int16_t e = t->exps[static_cast<size_t>(i)];
+                if (e < 0) return P;
+                if (e != 0) used[i] = true;
+                degree += e;
+            }
+            if (degree > 32767) return P;
+            max_degree = std::max(max_degree, degree);
+        }
+    }
+    for (int i = 0; i < exps_span; ++i)
+        if (used[i]) P.slot[P.nslots++] = static_cast<uint8_t>(i);
+    P.width = std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(max_degree))));
+    P.usable = (P.nslots + 1) * P.width <= 64;
+    return P;
+}
+
+uint64_t pack(const DivLayout& P, const Exponents& e) {
+    uint64_t key = 0;
+    unsigned degree = 0;
+    for (int k = 0; k < P.nslots; ++k) {
+        unsigned v = static_cast<unsigned>(e[P.slot[k]]);
+        degree += v;
+        key = key << P.width | v;
+    }
+    return key | static_cast<uint64_t>(degree) << (P.nslots * P.width);
+}
+
+void unpack(const DivLayout& P, uint64_t key, Exponents& e) {
+    const uint64_t mask = (uint64_t{1} << P.width) - 1;
+    for (int k = P.nslots - 1; k >= 0; --k) {
+        e[P.slot[k]] = static_cast<int16_t>(key & mask);
+        key >>= P.width;
+    }
+}
+
+// d's leading monomial divides m's: no field of d exceeds m's.
+bool packed_divides(const DivLayout& P, uint64_t m, uint64_t d) {
+    const uint64_t mask = (uint64_t{1} << P.width) - 1;
+    for (int k = 0; k < P.nslots; ++k, m >>= P.width, d >>= P.width)
+        if ((d & mask) > (m & mask)) return false;
+    return true;
+}
+
+Term* packed_term(const DivLayout& P, uint32_t coef, uint64_t key) {
+    Term* t = term_take();
+    t->next = nullptr;
+    t->coef = static_cast<int32_t>(coef);
+    exponents_copy(t->exps, ZERO_EXPONENTS);
+    unpack(P, key, t->exps);
+    return t;
+}
+
+// The loop on a remainder that is the dividend's terms not yet reached plus, for each quotient
+// term so far, the not yet reached terms of its multiple of the divisor's tail; a heap holds the
+// next term of each of these rows. When the loop stops, the heap is drained into the remainder.
+Poly divide_heap(Poly& r, Poly d, const DivLayout& P) {
+    std::vector<uint64_t> key_r, key_d;
+    std::vector<uint32_t> coef_r, coef_d;  // the divisor's coefficients negated
+    for (const Term* t = r; t != nullptr; t = t->next) {
+        key_r.push_back(pack(P, t->exps));
+        coef_r.push_back(static_cast<uint32_t>(t->coef));
+    }
+    for (const Term* t = d; t != nullptr; t = t->next) {
+        key_d.push_back(pack(P, t->exps));
+        coef_d.push_back(0u - static_cast<uint32_t>(t->coef));
+    }
+    MemoryReservation work((key_r.size() + key_d.size()) * 12);
+    const uint64_t D = key_d[0];
+    const int32_t delta = d->coef;
+    const uint32_t DIVIDEND = UINT32_MAX;  // the row of the dividend's own terms
+    struct Entry {
+        uint64_t key;
+        uint32_t row, j;  // quotient term row (or DIVIDEND), index into the divisor or dividend
+    };
+    auto lower = [](const Entry& x, const Entry& y) { return x.key < y.key; };
+    std::vector<Entry> heap;
+    std::vector<uint64_t> key_q;  // the quotient's monomials and coefficients, in order
+    std::vector<uint32_t> coef_q;
+    auto push = [&](const Entry& e) {
+        heap.push_back(e);
+        std::push_heap(heap.begin(), heap.end(), lower);
+    };
+    auto advance = [&](const Entry& e) {  // the next term of e's row, if any
+        if (e.row == DIVIDEND) {
+            if (e.j + 1 < key_r.size()) push(Entry{key_r[e.j + 1], DIVIDEND, e.j + 1});
+        } else if (e.j + 1 < key_d.size()) {
+            push(Entry{key_q[e.row] + key_d[e.j + 1], e.row, e.j + 1});
+        }
+    };
+    auto coef_of = [&](const Entry& e) {
+        return e.row == DIVIDEND ? coef_r[e.j] : coef_q[e.row] * coef_d[e.j];
+    };
+    // Pops the remainder's leading term: the largest key, its coefficients summed; false when
+    // the remainder is zero.
+    size_t steps = 0;
+    auto pop_leading = [&](uint64_t& key, uint32_t& coef) {
+        while (!heap.empty()) {
+            key = heap.front().key;
+            coef = 0;
+            while (!heap.empty() && heap.front().key == key) {
+                if ((++steps & 0xFFF) == 0) interrupt_poll();
+                std::pop_heap(heap.begin(), heap.end(), lower);
+                Entry e = heap.back();
+                heap.pop_back();
+                coef += coef_of(e);
+                advance(e);
+            }
+            if (coef != 0) return true;
+        }
+        return false;
+    };
+    push(Entry{key_r[0], DIVIDEND, 0});
+    uint64_t L = 0;
+    uint32_t lambda = 0;
+    bool remainder_left = pop_leading(L, lambda);  // always true: r is not zero
+    while (remainder_left) {
+        if (!packed_divides(P, L, D)) break;
+        const int32_t l = static_cast<int32_t>(lambda);
+        if (magnitude(l) < magnitude(delta)) break;
+        const int32_t kappa = wrap_div(l, delta);
+        key_q.push_back(L - D);
+        coef_q.push_back(static_cast<uint32_t>(kappa));
+        if (key_d.size() > 1)
+            push(Entry{key_q.back() + key_d[1], static_cast<uint32_t>(key_q.size() - 1), 1});
+        lambda -= static_cast<uint32_t>(kappa) * static_cast<uint32_t>(delta);
+        if (lambda != 0) break;  // what is left of the leading term is below the divisor's
+        remainder_left = pop_leading(L, lambda);
+    }
+    // The quotient, its terms found in descending order.
+    Poly q = nullptr;
+    Term** qlink = &q;
+    for (size_t k = 0; k < key_q.size(); ++k) {
+        *qlink = packed_term(P, coef_q[k], key_q[k]);
+        qlink = &(*qlink)->next;
+    }
+    // The remainder: the leading term where the loop stopped, then the rest of the heap.
+    Poly rest = nullptr;
+    Term** rlink = &rest;
+    if (remainder_left) {
+        *rlink = packed_term(P, lambda, L);
+        rlink = &(*rlink)->next;
+        uint64_t key;
+        uint32_t coef;
+        while (pop_leading(key, coef)) {
+            *rlink = packed_term(P, coef, key);
+            rlink = &(*rlink)->next;
+        }
+    }
+    poly_release(r);
+    r = rest;
+    return q;
+}
+
+}  // namespace
+
+Poly divide_using(Poly& r, Poly d, DivMethod method, DivMethod* used) {
+    if (used != nullptr) *used = DivMethod::list;
+    if (d == nullptr) {
+        report_error(MSG_DIVISION_BY_ZERO);
+        return nullptr;  // r stays the dividend
+    }
+    if (r == nullptr) return nullptr;
+    if (method != DivMethod::list) {
+        // A few terms are divided faster on the list than the heap can be set up.
+        bool worth_it = method == DivMethod::heap || (d->next != nullptr && poly_length(r) > 8);
+        if (worth_it) {
+            DivLayout P = divide_plan(r, d);
+            if (P.usable) {
+                if (used != nullptr) *used = DivMethod::heap;
+                return divide_heap(r, d, P);
+            }
+        }
+    }
+    return divide_list(r, d);
+}
+
+Poly poly_divide(Poly& r, Poly d) { return divide_using(r, d, DivMethod::automatic); }
 
 Poly poly_quotient(Poly a, Poly b) {
     Poly work = nullptr;

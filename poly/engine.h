@@ -44,3 +44,15 @@ ProductShape product_shape(Poly a, Poly b);
 // used, when not null, receives the method that formed the product.
 Poly mul_using(Poly a, Poly b, MulMethod method, MulMethod* used = nullptr);
 
+// The ways poly_divide can run its loop. Both give the same quotient and remainder.
+//   list: the remainder is a list; each quotient term's multiple of the divisor is merged into it
+//   heap: the remainder is the dividend's terms and the multiples of the divisor, merged lazily
+//         through a heap of packed monomials, so that finding the next leading term does not
+//         walk the whole remainder; only when no exponent or degree can wrap
+enum class DivMethod { automatic, list, heap };
+Poly divide_using(Poly& r, Poly d, DivMethod method, DivMethod* used = nullptr);
+
+// A division whose leading monomial fails to move down the order this many times gives up
+// there, as if the remainder's leading term were not divisible. It can only happen when exponents
+// wrap; without this, such a division may cycle for ever.
+constexpr long DIVIDE_MAX_STALLS = 1L << 16;
