@@ -37,9 +37,17 @@ struct Layout {
     uint16_t top[MAX_VARIABLES]{};     // the largest exponent a product can have there
     uint64_t stride[MAX_VARIABLES]{};  // dense index weight of each slot
     int      degree_shift = 0;
+    // A graded dense index puts the total degree (less the least possible) above the slots and
+    // leaves out the last slot in use, whose exponent the degree then determines. Descending
+    // index is then the monomial order itself, and a product of terms of equal degree (a
+    // homogeneous product) needs a box no larger than one degree's monomials.
+    bool     graded = false;
+    uint64_t degree_stride = 0;
+    int      min_degree_a = 0, min_degree_b = 0;
 };
 
-void measure(Poly p, int16_t* max_exp, int& max_degree, bool& negative) {
+void measure(Poly p, int16_t* max_exp, int& max_degree, int& min_degree, bool& negative) {
+    min_degree = INT32_MAX;
     for (const Term* t = p; t != nullptr; t = t->next) {
         int degree = 0;
         for (int i = 0; i < exps_span; ++i) {
@@ -49,6 +57,7 @@ void measure(Poly p, int16_t* max_exp, int& max_degree, bool& negative) {
             degree += e;
         }
         max_degree = std::max(max_degree, degree);
+        min_degree = std::min(min_degree, degree);
     }
 }
 
@@ -60,8 +69,8 @@ Layout plan(Poly a, Poly b) {
     int16_t max_a[MAX_VARIABLES]{}, max_b[MAX_VARIABLES]{};
     int deg_a = 0, deg_b = 0;
     bool negative = false;
-    measure(a, max_a, deg_a, negative);
-    measure(b, max_b, deg_b, negative);
+    measure(a, max_a, deg_a, L.min_degree_a, negative);
+    measure(b, max_b, deg_b, L.min_degree_b, negative);
     if (negative || deg_a + deg_b > 32767) return L;
     L.shape.exact = true;
     for (int i = 0; i < exps_span; ++i) {
@@ -87,6 +96,26 @@ Layout plan(Poly a, Poly b) {
     }
     L.degree_shift = pos;
     L.shape.box = box;
+    if (L.nslots > 0) {
+        uint64_t lex = 1;  // the slots but the last
+        for (int k = 0; k + 1 < L.nslots; ++k) {
+            uint64_t radix = uint64_t{L.top[k]} + 1;
+            lex = lex > BOX_CAP / radix ? BOX_CAP : lex * radix;
+        }
+        uint64_t degrees = static_cast<uint64_t>(deg_a + deg_b - L.min_degree_a - L.min_degree_b) + 1;
+        uint64_t graded_box = lex > BOX_CAP / degrees ? BOX_CAP : lex * degrees;
+        if (graded_box <= box) {
+            L.graded = true;
+            L.shape.box = graded_box;
+            L.degree_stride = lex;
+            uint64_t w = 1;
+            for (int k = L.nslots - 2; k >= 0; --k) {
+                L.stride[k] = w;
+                w *= uint64_t{L.top[k]} + 1;
+            }
+            L.stride[L.nslots - 1] = 0;
+        }
+    }
     return L;
 }
 
@@ -151,53 +180,87 @@ Poly mul_rows(Poly a, Poly b) {
     return result;
 }
 
+// The dense index of a term of an operand whose least degree is min_degree.
+uint64_t dense_index(const Layout& L, const Exponents& e, int min_degree) {
+    uint64_t x = 0;
+    int degree = 0;
+    for (int k = 0; k < L.nslots; ++k) {
+        int v = e[L.slot[k]];
+        degree += v;
+        x += static_cast<uint64_t>(v) * L.stride[k];
+    }
+    if (L.graded) x += static_cast<uint64_t>(degree - min_degree) * L.degree_stride;
+    return x;
+}
+
+// The monomial of dense index x into a blank term.
+void dense_exponents(const Layout& L, uint64_t x, Exponents& e) {
+    if (!L.graded) {
+        for (int k = 0; k < L.nslots; ++k) {
+            e[L.slot[k]] = static_cast<int16_t>(x / L.stride[k]);
+            x %= L.stride[k];
+        }
+        return;
+    }
+    int rest = static_cast<int>(x / L.degree_stride) + L.min_degree_a + L.min_degree_b;
+    x %= L.degree_stride;
+    for (int k = 0; k + 1 < L.nslots; ++k) {
+        int v = static_cast<int>(x / L.stride[k]);
+        x %= L.stride[k];
+        e[L.slot[k]] = static_cast<int16_t>(v);
+        rest -= v;
+    }
+    e[L.slot[L.nslots - 1]] = static_cast<int16_t>(rest);
+}
+
 Poly mul_dense(Poly a, Poly b, const Layout& L) {
-    const size_t na = poly_length(a), nb = poly_length(b);
-    MemoryReservation work(L.shape.box * sizeof(uint32_t) + (na + nb) * (sizeof(uint64_t) + 4));
+    const size_t nb = poly_length(b);
+    MemoryReservation work(L.shape.box * sizeof(uint32_t) + nb * (sizeof(uint64_t) + 4));
     std::vector<uint64_t> index_b(nb);
     std::vector<uint32_t> coef_b(nb);
     size_t j = 0;
     for (const Term* t = b; t != nullptr; t = t->next, ++j) {
-        uint64_t x = 0;
-        for (int k = 0; k < L.nslots; ++k)
-            x += static_cast<uint64_t>(t->exps[L.slot[k]]) * L.stride[k];
-        index_b[j] = x;
+        index_b[j] = dense_index(L, t->exps, L.min_degree_b);
         coef_b[j] = static_cast<uint32_t>(t->coef);
     }
     std::vector<uint32_t> sums(L.shape.box, 0u);
     uint32_t* acc = sums.data();
     for (const Term* s = a; s != nullptr; s = s->next) {
         interrupt_poll();
-        uint64_t x = 0;
-        for (int k = 0; k < L.nslots; ++k)
-            x += static_cast<uint64_t>(s->exps[L.slot[k]]) * L.stride[k];
-        uint32_t* row = acc + x;
+        uint32_t* row = acc + dense_index(L, s->exps, L.min_degree_a);
         const uint32_t c = static_cast<uint32_t>(s->coef);
         for (size_t m = 0; m < nb; ++m) row[index_b[m]] += c * coef_b[m];
+    }
+    ResultBuilder out;
+    if (L.graded) {  // descending index is the monomial order
+        for (uint64_t x = L.shape.box; x-- > 0;) {
+            if ((x & 0xFFFFF) == 0) interrupt_poll();
+            if (acc[x] == 0) continue;
+            Term* t = blank_term(acc[x]);
+            dense_exponents(L, x, t->exps);
+            out.append(t);
+        }
+        return out.head;
     }
     // The non-zero sums, ordered by degree, then by index: a larger index has the larger
     // exponent in the lowest slot where two monomials differ.
     std::vector<uint64_t> order;
     for (uint64_t x = 0; x < L.shape.box; ++x) {
-        if (acc[x] == 0) continue;
         if ((x & 0xFFFFF) == 0) interrupt_poll();
+        if (acc[x] == 0) continue;
         uint64_t rest = x;
         uint64_t degree = 0;
         for (int k = 0; k < L.nslots; ++k) {
             degree += rest / L.stride[k];
             rest %= L.stride[k];
         }
-        order.push_back(degree << 48 | x);  // the box never exceeds 2^48 entries here
+        order.push_back(degree << 48 | x);  // the box is far below 2^48 entries
     }
     std::sort(order.begin(), order.end(), std::greater<uint64_t>());
-    ResultBuilder out;
     for (uint64_t key : order) {
         uint64_t x = key & ((uint64_t{1} << 48) - 1);
         Term* t = blank_term(acc[x]);
-        for (int k = 0; k < L.nslots; ++k) {
-            t->exps[L.slot[k]] = static_cast<int16_t>(x / L.stride[k]);
-            x %= L.stride[k];
-        }
+        dense_exponents(L, x, t->exps);
         out.append(t);
     }
     return out.head;
