@@ -5,6 +5,7 @@
 #include "expr/print.h"
 #include "interp/vartable.h"
 #include "support/capture.h"
+#include "support/oracle.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ std::string printed(std::initializer_list<T> terms) {
 
 class Print : public ::testing::Test {
 protected:
+    SpanScope span{exps_span};  // the table changes it; later tests find it as it was
     void SetUp() override {
         var_table_init();
         var_lookup("x", VAR_MODE_REFERENCE, nullptr);  // slot 0

@@ -7,11 +7,13 @@
 #include "interp/texts.h"
 #include "interp/vartable.h"
 #include "support/capture.h"
+#include "support/oracle.h"
 
 namespace {
 
 class VarTable : public ::testing::Test {
 protected:
+    SpanScope span{exps_span};  // the table changes it; later tests find it as it was
     void SetUp() override { var_table_init(); }
     void TearDown() override { var_clear_all(); }
 

@@ -117,6 +117,26 @@ OPoly oracle_pow(const OPoly& p, int n) {
     return oracle_mul(p, oracle_pow(p, n - 1));
 }
 
+OPoly oracle_substitute(const OPoly& p, const std::vector<const OPoly*>& values) {
+    OPoly result;
+    for (const OTerm& t : p) {
+        OPoly acc{OTerm{t.coef, Exponents{}}};
+        for (size_t i = 0; i < t.exps.size(); ++i) {
+            int16_t e = t.exps[i];
+            if (e == 0) continue;
+            if (i < values.size() && values[i] != nullptr) {
+                if (e > 0) acc = oracle_mul(oracle_pow(*values[i], e), acc);
+            } else {
+                Exponents single{};
+                single[i] = e;
+                acc = oracle_mul(acc, OPoly{OTerm{1, single}});
+            }
+        }
+        for (const OTerm& u : acc) oracle_add_term(result, u.coef, u.exps);
+    }
+    return result;
+}
+
 int oracle_poly_compare(const OPoly& a, const OPoly& b) {
     size_t k = 0;
     for (; k < a.size() && k < b.size(); ++k) {

@@ -26,6 +26,9 @@ OPoly oracle_mul(const OPoly& a, const OPoly& b);
 // r are meaningless).
 bool oracle_divide(const OPoly& a, const OPoly& b, OPoly& q, OPoly& r, long max_steps);
 OPoly oracle_pow(const OPoly& p, int n);  // n >= 0, by recursion p * p^(n-1)
+// One substitution pass: values[i] non-null replaces the variable of slot i (a negative exponent
+// of such a variable makes its factor 1).
+OPoly oracle_substitute(const OPoly& p, const std::vector<const OPoly*>& values);
 int   oracle_poly_compare(const OPoly& a, const OPoly& b);
 
 OPoly to_oracle(Poly p);
