@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr uint64_t DIVIDE_DENSE_MAX_BOX = uint64_t{1} << 24;  // 64 MiB of coefficients
+
 // r -= kappa * x^E * d, as one merge.
 void subtract_row(Poly& r, Poly d, int32_t kappa, const Exponents& E) {
     Poly row = nullptr;
@@ -71,6 +73,12 @@ struct DivLayout {
     int      nslots = 0;
     uint8_t  slot[MAX_VARIABLES]{};
     int      width = 0;  // bits of every slot field and of the degree field
+    // The dense index: the degree (less the least one) above the slots but the last, each slot
+    // with radix max_degree + 1; descending index is the monomial order.
+    int      max_degree = 0, min_degree = 0;
+    uint64_t box = 0;  // saturates
+    uint64_t stride[MAX_VARIABLES]{};
+    uint64_t degree_stride = 0;
 };
 
 DivLayout divide_plan(Poly r, Poly d) {
@@ -94,6 +102,23 @@ DivLayout divide_plan(Poly r, Poly d) {
         if (used[i]) P.slot[P.nslots++] = static_cast<uint8_t>(i);
     P.width = std::max(1, static_cast<int>(std::bit_width(static_cast<unsigned>(max_degree))));
     P.usable = (P.nslots + 1) * P.width <= 64;
+    // Every monomial of the remainder has a degree between the least degree of the dividend and
+    // divisor and the dividend's leading degree.
+    P.max_degree = max_degree;
+    P.min_degree = max_degree;
+    for (Poly p : {r, d})
+        for (const Term* t = p; t != nullptr; t = t->next)
+            P.min_degree = std::min(P.min_degree, static_cast<int>(total_degree(t->exps)));
+    const uint64_t CAP = uint64_t{1} << 62;
+    const uint64_t radix = static_cast<uint64_t>(max_degree) + 1;
+    uint64_t w = 1;
+    for (int k = P.nslots - 2; k >= 0; --k) {
+        P.stride[k] = w;
+        w = w > CAP / radix ? CAP : w * radix;
+    }
+    P.degree_stride = w;
+    const uint64_t degrees = static_cast<uint64_t>(max_degree - P.min_degree) + 1;
+    P.box = w > CAP / degrees ? CAP : w * degrees;
     return P;
 }
 
@@ -234,6 +259,100 @@ Poly divide_heap(Poly& r, Poly d, const DivLayout& P) {
     return q;
 }
 
+uint64_t dense_index(const DivLayout& P, const Exponents& e) {
+    uint64_t x = 0;
+    int degree = 0;
+    for (int k = 0; k < P.nslots; ++k) {
+        int v = e[P.slot[k]];
+        degree += v;
+        if (k + 1 < P.nslots) x += static_cast<uint64_t>(v) * P.stride[k];
+    }
+    return x + static_cast<uint64_t>(degree - P.min_degree) * P.degree_stride;
+}
+
+void dense_exponents(const DivLayout& P, uint64_t x, Exponents& e) {
+    int rest = static_cast<int>(x / P.degree_stride) + P.min_degree;
+    x %= P.degree_stride;
+    for (int k = 0; k + 1 < P.nslots; ++k) {
+        int v = static_cast<int>(x / P.stride[k]);
+        x %= P.stride[k];
+        e[P.slot[k]] = static_cast<int16_t>(v);
+        rest -= v;
+    }
+    e[P.slot[P.nslots - 1]] = static_cast<int16_t>(rest);
+}
+
+// The loop on a remainder held as coefficients in an array indexed by monomial. The leading
+// monomial only ever moves down the order, so the search for it is one downward sweep of the
+// array over the whole division.
+Poly divide_dense(Poly& r, Poly d, const DivLayout& P) {
+    const size_t nd = poly_length(d);
+    MemoryReservation work(P.box * sizeof(uint32_t) + nd * 12);
+    std::vector<uint32_t> acc(P.box, 0u);
+    for (const Term* t = r; t != nullptr; t = t->next) acc[dense_index(P, t->exps)] = static_cast<uint32_t>(t->coef);
+    std::vector<uint64_t> index_d;
+    std::vector<uint32_t> coef_d;  // negated
+    for (const Term* t = d; t != nullptr; t = t->next) {
+        index_d.push_back(dense_index(P, t->exps));
+        coef_d.push_back(0u - static_cast<uint32_t>(t->coef));
+    }
+    const int32_t delta = d->coef;
+    Poly q = nullptr;
+    Term** qlink = &q;
+    uint64_t x = dense_index(P, r->exps);
+    bool remainder_left = true;
+    Exponents L;
+    exponents_copy(L, ZERO_EXPONENTS);
+    for (uint64_t sweep = 0;; ++sweep) {
+        if ((sweep & 0xFFF) == 0) interrupt_poll();
+        if (acc[x] == 0) {  // not the leading term any more: look further down
+            if (x == 0) {
+                remainder_left = false;
+                break;
+            }
+            --x;
+            continue;
+        }
+        dense_exponents(P, x, L);
+        if (!monomial_divides(L, d->exps)) break;
+        const int32_t lambda = static_cast<int32_t>(acc[x]);
+        if (magnitude(lambda) < magnitude(delta)) break;
+        const int32_t kappa = wrap_div(lambda, delta);
+        Term* t = term_take();
+        t->next = nullptr;
+        t->coef = kappa;
+        exponents_copy(t->exps, ZERO_EXPONENTS);
+        for (int k = 0; k < P.nslots; ++k) {
+            size_t i = P.slot[k];
+            t->exps[i] = static_cast<int16_t>(L[i] - d->exps[i]);
+        }
+        *qlink = t;
+        qlink = &t->next;
+        uint32_t* row = acc.data() + (x - index_d[0]);
+        const uint32_t k32 = static_cast<uint32_t>(kappa);
+        for (size_t j = 0; j < nd; ++j) row[index_d[j]] += k32 * coef_d[j];
+        if (acc[x] != 0) break;  // what is left of the leading term is below the divisor's
+    }
+    Poly rest = nullptr;
+    Term** rlink = &rest;
+    if (remainder_left) {
+        for (uint64_t y = x + 1; y-- > 0;) {
+            if ((y & 0xFFFFF) == 0) interrupt_poll();
+            if (acc[y] == 0) continue;
+            Term* t = term_take();
+            t->next = nullptr;
+            t->coef = static_cast<int32_t>(acc[y]);
+            exponents_copy(t->exps, ZERO_EXPONENTS);
+            dense_exponents(P, y, t->exps);
+            *rlink = t;
+            rlink = &t->next;
+        }
+    }
+    poly_release(r);
+    r = rest;
+    return q;
+}
+
 }  // namespace
 
 Poly divide_using(Poly& r, Poly d, DivMethod method, DivMethod* used) {
@@ -244,11 +363,18 @@ Poly divide_using(Poly& r, Poly d, DivMethod method, DivMethod* used) {
     }
     if (r == nullptr) return nullptr;
     if (method != DivMethod::list) {
-        // A few terms are divided faster on the list than the heap can be set up.
-        bool worth_it = method == DivMethod::heap || (d->next != nullptr && poly_length(r) > 8);
+        // A few terms are divided faster on the list than the others can be set up.
+        bool worth_it = method != DivMethod::automatic || (d->next != nullptr && poly_length(r) > 8);
         if (worth_it) {
             DivLayout P = divide_plan(r, d);
-            if (P.usable) {
+            bool dense = P.usable && P.nslots > 0 && P.box <= DIVIDE_DENSE_MAX_BOX;
+            if (method == DivMethod::automatic)
+                dense = dense && P.box <= 64 * (poly_length(r) + poly_length(d)) + 65536;
+            if (dense && method != DivMethod::heap) {
+                if (used != nullptr) *used = DivMethod::dense;
+                return divide_dense(r, d, P);
+            }
+            if (P.usable && method != DivMethod::dense) {
                 if (used != nullptr) *used = DivMethod::heap;
                 return divide_heap(r, d, P);
             }

@@ -49,7 +49,10 @@ Poly mul_using(Poly a, Poly b, MulMethod method, MulMethod* used = nullptr);
 //   heap: the remainder is the dividend's terms and the multiples of the divisor, merged lazily
 //         through a heap of packed monomials, so that finding the next leading term does not
 //         walk the whole remainder; only when no exponent or degree can wrap
-enum class DivMethod { automatic, list, heap };
+//   dense: the remainder's coefficients in an array indexed by monomial; only when no exponent
+//         or degree can wrap and the box of monomials below the leading degree is small
+// When the named method does not apply, the list is used.
+enum class DivMethod { automatic, list, heap, dense };
 Poly divide_using(Poly& r, Poly d, DivMethod method, DivMethod* used = nullptr);
 
 // A division whose leading monomial fails to move down the order this many times gives up

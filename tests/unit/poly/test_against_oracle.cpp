@@ -129,14 +129,17 @@ TEST(AgainstModel, Quotients) {
                                "\n a = " + describe(a) + "\n b = " + describe(b);
             OPoly q, r;
             if (!oracle_divide(a, b, q, r, 2000)) continue;  // a wrapped input that cycles
-            for (DivMethod m : {DivMethod::automatic, DivMethod::list, DivMethod::heap}) {
+            for (DivMethod m : {DivMethod::automatic, DivMethod::list, DivMethod::heap, DivMethod::dense}) {
                 Poly pr = from_oracle(a), pb = from_oracle(b);
                 PolyGuard gr(pr), gb(pb);
                 DivMethod used;
                 Poly pq = divide_using(pr, pb, m, &used);
                 PolyGuard gq(pq);
-                if (m == DivMethod::heap && c.shape.exp_lo >= 0 && c.shape.exp_hi < 100) {
-                    EXPECT_EQ(used, DivMethod::heap) << what;
+                // Small non-negative exponents: the heap always applies, the dense array when
+                // the box of a few variables is small.
+                bool small = c.shape.exp_lo >= 0 && c.shape.exp_hi < 100;
+                if ((m == DivMethod::heap && small) || (m == DivMethod::dense && small && c.shape.vars <= 3)) {
+                    EXPECT_EQ(used, m) << what;
                 }
                 std::string how = "method " + std::to_string(static_cast<int>(m)) + ", ";
                 expect_same(pq, q, how + "quotient, " + what);

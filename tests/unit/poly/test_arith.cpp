@@ -92,7 +92,7 @@ TEST_F(Arith, DivisionTable) {
         {"x^2 y + x y^2 by x + y", {{1, {2, 1}}, {1, {1, 2}}}, {{1, {1}}, {1, {0, 1}}}, {{1, {1, 1}}}, {}},
     };
     for (const DivisionCase& c : cases) {
-        for (DivMethod m : {DivMethod::list, DivMethod::heap}) {
+        for (DivMethod m : {DivMethod::list, DivMethod::heap, DivMethod::dense}) {
             Poly r = make(c.dividend), d = make(c.divisor);
             Poly want_q = make(c.quotient), want_r = make(c.remainder);
             PolyGuard g1(r), g2(d), g3(want_q), g4(want_r);
