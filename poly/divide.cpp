@@ -176,48 +176,42 @@ Poly divide_heap(Poly& r, Poly d, const DivLayout& P) {
     const uint64_t D = key_d[0];
     const int32_t delta = d->coef;
     const uint32_t DIVIDEND = UINT32_MAX;  // the row of the dividend's own terms
-    struct Entry {
-        uint64_t key;
-        uint32_t row, j;  // quotient term row (or DIVIDEND), index into the divisor or dividend
-    };
-    auto lower = [](const Entry& x, const Entry& y) { return x.key < y.key; };
-    std::vector<Entry> heap;
+    ChainedHeap heap;  // items: (quotient term row or DIVIDEND, index into divisor or dividend)
     std::vector<uint64_t> key_q;  // the quotient's monomials and coefficients, in order
     std::vector<uint32_t> coef_q;
-    auto push = [&](const Entry& e) {
-        heap.push_back(e);
-        std::push_heap(heap.begin(), heap.end(), lower);
-    };
-    auto advance = [&](const Entry& e) {  // the next term of e's row, if any
-        if (e.row == DIVIDEND) {
-            if (e.j + 1 < key_r.size()) push(Entry{key_r[e.j + 1], DIVIDEND, e.j + 1});
-        } else if (e.j + 1 < key_d.size()) {
-            push(Entry{key_q[e.row] + key_d[e.j + 1], e.row, e.j + 1});
-        }
-    };
-    auto coef_of = [&](const Entry& e) {
-        return e.row == DIVIDEND ? coef_r[e.j] : coef_q[e.row] * coef_d[e.j];
-    };
+    std::vector<ChainedHeap::Item> done;
     // Pops the remainder's leading term: the largest key, its coefficients summed; false when
-    // the remainder is zero.
+    // the remainder is zero. Each row that gave a term goes on with its next one.
     size_t steps = 0;
     auto pop_leading = [&](uint64_t& key, uint32_t& coef) {
         while (!heap.empty()) {
-            key = heap.front().key;
+            key = heap.top_key();
             coef = 0;
-            while (!heap.empty() && heap.front().key == key) {
-                if ((++steps & 0xFFF) == 0) interrupt_poll();
-                std::pop_heap(heap.begin(), heap.end(), lower);
-                Entry e = heap.back();
-                heap.pop_back();
-                coef += coef_of(e);
-                advance(e);
+            done.clear();
+            while (!heap.empty() && heap.top_key() == key) {
+                for (int32_t it = heap.pop(); it >= 0;) {
+                    ChainedHeap::Item e = heap.take(it);
+                    coef += e.i == DIVIDEND ? coef_r[e.j] : coef_q[e.i] * coef_d[e.j];
+                    done.push_back(e);
+                }
+            }
+            steps += done.size();
+            if (steps >= 4096) {
+                steps = 0;
+                interrupt_poll();
+            }
+            for (const ChainedHeap::Item& e : done) {
+                if (e.i == DIVIDEND) {
+                    if (e.j + 1 < key_r.size()) heap.insert(key_r[e.j + 1], DIVIDEND, e.j + 1);
+                } else if (e.j + 1 < key_d.size()) {
+                    heap.insert(key_q[e.i] + key_d[e.j + 1], e.i, e.j + 1);
+                }
             }
             if (coef != 0) return true;
         }
         return false;
     };
-    push(Entry{key_r[0], DIVIDEND, 0});
+    heap.insert(key_r[0], DIVIDEND, 0);
     uint64_t L = 0;
     uint32_t lambda = 0;
     bool remainder_left = pop_leading(L, lambda);  // always true: r is not zero
@@ -229,7 +223,7 @@ Poly divide_heap(Poly& r, Poly d, const DivLayout& P) {
         key_q.push_back(L - D);
         coef_q.push_back(static_cast<uint32_t>(kappa));
         if (key_d.size() > 1)
-            push(Entry{key_q.back() + key_d[1], static_cast<uint32_t>(key_q.size() - 1), 1});
+            heap.insert(key_q.back() + key_d[1], static_cast<uint32_t>(key_q.size() - 1), 1);
         lambda -= static_cast<uint32_t>(kappa) * static_cast<uint32_t>(delta);
         if (lambda != 0) break;  // what is left of the leading term is below the divisor's
         remainder_left = pop_leading(L, lambda);

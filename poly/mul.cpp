@@ -285,47 +285,36 @@ Poly mul_heap(Poly a, Poly b, const Layout& L) {
         key_b.push_back(pack(L, t->exps));
         coef_b.push_back(static_cast<uint32_t>(t->coef));
     }
-    struct Entry {
-        uint64_t key;
-        uint32_t i, j;
-    };
-    auto lower = [](const Entry& x, const Entry& y) { return x.key < y.key; };
-    std::vector<Entry> heap;
-    heap.reserve(na);
-    heap.push_back(Entry{key_a[0] + key_b[0], 0, 0});
+    ChainedHeap heap;
+    heap.nodes.reserve(na);
+    heap.insert(key_a[0] + key_b[0], 0, 0);
     ResultBuilder out;
-    uint64_t current = heap[0].key;
-    uint32_t sum = 0;
-    auto settle = [&]() {
-        if (sum == 0) return;
-        Term* t = blank_term(sum);
-        unpack(L, current, t->exps);
-        out.append(t);
-    };
     size_t steps = 0;
     while (!heap.empty()) {
-        if ((++steps & 0xFFF) == 0) interrupt_poll();
-        std::pop_heap(heap.begin(), heap.end(), lower);
-        Entry e = heap.back();
-        heap.pop_back();
-        if (e.key != current) {
-            settle();
-            current = e.key;
-            sum = 0;
+        const uint64_t key = heap.top_key();
+        uint32_t sum = 0;
+        while (!heap.empty() && heap.top_key() == key) {
+            for (int32_t it = heap.pop(); it >= 0;) {
+                const ChainedHeap::Item p = heap.take(it);
+                sum += coef_a[p.i] * coef_b[p.j];
+                ++steps;
+                // Row i goes on with its next product; the first product of row i+1 is due once
+                // the first of row i is out, since nothing in row i+1 can sort before it. Both
+                // keys are below this one, so they never join the chain being walked.
+                if (p.j + 1 < nb) heap.insert(key_a[p.i] + key_b[p.j + 1], p.i, p.j + 1);
+                if (p.j == 0 && p.i + 1 < na) heap.insert(key_a[p.i + 1] + key_b[0], p.i + 1, 0);
+            }
         }
-        sum += coef_a[e.i] * coef_b[e.j];
-        // Row i goes on with its next product; the first product of row i+1 is due once the
-        // first of row i is out, since nothing in row i+1 can sort before it.
-        if (e.j + 1 < nb) {
-            heap.push_back(Entry{key_a[e.i] + key_b[e.j + 1], e.i, e.j + 1});
-            std::push_heap(heap.begin(), heap.end(), lower);
+        if (sum != 0) {
+            Term* t = blank_term(sum);
+            unpack(L, key, t->exps);
+            out.append(t);
         }
-        if (e.j == 0 && e.i + 1 < na) {
-            heap.push_back(Entry{key_a[e.i + 1] + key_b[0], e.i + 1, 0});
-            std::push_heap(heap.begin(), heap.end(), lower);
+        if (steps >= 4096) {
+            steps = 0;
+            interrupt_poll();
         }
     }
-    settle();
     return out.head;
 }
 
