@@ -29,7 +29,9 @@ Term* new_term(int32_t c, const Exponents& e);
 //          in use); only when no exponent or degree can wrap and the box of monomials is small
 //   heap:  the rows merged at once through a heap keyed by packed monomials; only when no
 //          exponent or degree can wrap and a monomial packs into 64 bits
-enum class MulMethod { automatic, rows, dense, heap };
+//   wide:  the rows merged at once through a heap that compares monomials slot by slot; only
+//          when no exponent or degree can wrap (for monomials too wide to pack)
+enum class MulMethod { automatic, rows, dense, heap, wide };
 
 // What poly_mul knows about a product before forming it.
 struct ProductShape {

@@ -8,8 +8,9 @@
 // descending order of keys is the monomial order, so the product is formed either by summing
 // coefficients in a dense array (small box of monomials) or by merging all rows at once through
 // a heap of keys. Coefficients are summed in uint32_t, which is exactly the wrapping sum.
-// Otherwise each row is sorted on its own and merged into the result row by row, which is what
-// inserting every product term by term gives.
+// Monomials too wide to pack are merged through a heap that compares them slot by slot.
+// Where an exponent or a degree can wrap, each row is sorted on its own and merged into the
+// result row by row, which is what inserting every product term by term gives.
 #include <algorithm>
 #include <bit>
 #include <vector>
@@ -318,6 +319,89 @@ Poly mul_heap(Poly a, Poly b, const Layout& L) {
     return out.head;
 }
 
+// The rows merged through a heap of (row, column) pairs whose monomials are compared slot by
+// slot over the slots in use: the same merge as mul_heap, for monomials that do not pack.
+Poly mul_wide(Poly a, Poly b, const Layout& L) {
+    size_t na = poly_length(a), nb = poly_length(b);
+    if (na > nb) {
+        std::swap(a, b);
+        std::swap(na, nb);
+    }
+    const size_t w = static_cast<size_t>(L.nslots);
+    MemoryReservation work((na + nb) * (w * 2 + 8) + na * 8);
+    std::vector<int16_t> exps_a(na * w), exps_b(nb * w);
+    std::vector<int> degree_a(na), degree_b(nb);
+    std::vector<uint32_t> coef_a(na), coef_b(nb);
+    auto load = [&](Poly p, std::vector<int16_t>& e, std::vector<int>& deg, std::vector<uint32_t>& c) {
+        size_t n = 0;
+        for (const Term* t = p; t != nullptr; t = t->next, ++n) {
+            int d = 0;
+            for (size_t k = 0; k < w; ++k) {
+                e[n * w + k] = t->exps[L.slot[k]];
+                d += e[n * w + k];
+            }
+            deg[n] = d;
+            c[n] = static_cast<uint32_t>(t->coef);
+        }
+    };
+    load(a, exps_a, degree_a, coef_a);
+    load(b, exps_b, degree_b, coef_b);
+    struct Entry {
+        uint32_t i, j;
+    };
+    // -1 when the product x sorts before y, 0 when the monomials are equal, 1 after.
+    auto order = [&](const Entry& x, const Entry& y) {
+        int dx = degree_a[x.i] + degree_b[x.j], dy = degree_a[y.i] + degree_b[y.j];
+        if (dx != dy) return dx > dy ? -1 : 1;
+        const int16_t* ax = &exps_a[x.i * w];
+        const int16_t* bx = &exps_b[x.j * w];
+        const int16_t* ay = &exps_a[y.i * w];
+        const int16_t* by = &exps_b[y.j * w];
+        for (size_t k = 0; k < w; ++k) {
+            int ex = ax[k] + bx[k], ey = ay[k] + by[k];
+            if (ex != ey) return ex > ey ? -1 : 1;
+        }
+        return 0;
+    };
+    auto later = [&](const Entry& x, const Entry& y) { return order(x, y) > 0; };
+    std::vector<Entry> heap;
+    heap.reserve(na);
+    auto push = [&](Entry e) {
+        heap.push_back(e);
+        std::push_heap(heap.begin(), heap.end(), later);
+    };
+    push(Entry{0, 0});
+    ResultBuilder out;
+    Entry current{0, 0};
+    uint32_t sum = 0;
+    bool pending = false;
+    auto settle = [&]() {
+        if (!pending || sum == 0) return;
+        Term* t = blank_term(sum);
+        for (size_t k = 0; k < w; ++k)
+            t->exps[L.slot[k]] = static_cast<int16_t>(exps_a[current.i * w + k] + exps_b[current.j * w + k]);
+        out.append(t);
+    };
+    size_t steps = 0;
+    while (!heap.empty()) {
+        if ((++steps & 0xFFF) == 0) interrupt_poll();
+        std::pop_heap(heap.begin(), heap.end(), later);
+        const Entry e = heap.back();
+        heap.pop_back();
+        if (!pending || order(e, current) != 0) {
+            settle();
+            current = e;
+            sum = 0;
+            pending = true;
+        }
+        sum += coef_a[e.i] * coef_b[e.j];
+        if (e.j + 1 < nb) push(Entry{e.i, e.j + 1});
+        if (e.j == 0 && e.i + 1 < na) push(Entry{e.i + 1, 0});
+    }
+    settle();
+    return out.head;
+}
+
 // The dense array pays for clearing and scanning its box; it is worth it when the box is not
 // much larger than the number of products, and it is kept within 256 MiB.
 constexpr uint64_t DENSE_MAX_BOX = uint64_t{1} << 26;
@@ -338,7 +422,7 @@ Poly mul_using(Poly a, Poly b, MulMethod method, MulMethod* used) {
         if (!L.shape.exact || a->next == nullptr || b->next == nullptr) method = MulMethod::rows;
         else if (dense_pays(L.shape)) method = MulMethod::dense;
         else if (L.shape.packable) method = MulMethod::heap;
-        else method = MulMethod::rows;
+        else method = MulMethod::wide;
     }
     if (method == MulMethod::dense && L.shape.exact && L.shape.box <= DENSE_MAX_BOX) {
         if (used != nullptr) *used = MulMethod::dense;
@@ -347,6 +431,10 @@ Poly mul_using(Poly a, Poly b, MulMethod method, MulMethod* used) {
     if (method == MulMethod::heap && L.shape.packable) {
         if (used != nullptr) *used = MulMethod::heap;
         return mul_heap(a, b, L);
+    }
+    if (method == MulMethod::wide && L.shape.exact) {
+        if (used != nullptr) *used = MulMethod::wide;
+        return mul_wide(a, b, L);
     }
     return mul_rows(a, b);
 }

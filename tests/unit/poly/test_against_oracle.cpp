@@ -22,6 +22,7 @@ const Case SHAPES[] = {
     {"wrapping degrees", {3, 8, 10000, 20000, true, 0.3}},
     {"negative exponents", {3, 8, -3, 3, false, 0.3}},
     {"wrapped exponents", {2, 8, 32760, 32775, true, 0.2}},
+    {"too wide to pack", {14, 8, 0, 150, false, 0.5}},
 };
 
 // Every operand set is seeded by the shape and the round, so a failure names what to replay.
@@ -74,12 +75,17 @@ TEST(AgainstModel, ProductsByEveryMethod) {
             Poly pa = from_oracle(a), pb = from_oracle(b);
             PolyGuard ga(pa), gb(pb);
             const ProductShape shape = product_shape(pa, pb);
-            for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap}) {
+            for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap,
+                                MulMethod::wide}) {
                 MulMethod used;
                 Poly p = mul_using(pa, pb, m, &used);
                 PolyGuard gp(p);
-                if (m == MulMethod::dense && shape.exact) { EXPECT_EQ(used, MulMethod::dense) << what; }
-                if (m == MulMethod::heap && shape.packable) { EXPECT_EQ(used, MulMethod::heap) << what; }
+                bool applies = m == MulMethod::dense  ? shape.exact && shape.box <= (uint64_t{1} << 26)
+                               : m == MulMethod::heap ? shape.packable
+                               : m == MulMethod::wide ? shape.exact
+                                                      : m == MulMethod::rows;
+                if (applies) { EXPECT_EQ(used, m) << what; }
+                if (std::string(c.name) == "too wide to pack") { EXPECT_FALSE(shape.packable) << what; }
                 expect_same(p, literal, "method " + std::to_string(static_cast<int>(m)) + ", " + what);
             }
         }
