@@ -40,6 +40,7 @@ TEST(Interrupt, EveryLongLoopUnwindsAndThePoolIsWholeAfter) {
     } steps[] = {
         {"dense product", [](Poly a, Poly) { Poly p = mul_using(a, a, MulMethod::dense); poly_release(p); }},
         {"heap product", [](Poly a, Poly) { Poly p = mul_using(a, a, MulMethod::heap); poly_release(p); }},
+        {"wide product", [](Poly a, Poly) { Poly p = mul_using(a, a, MulMethod::wide); poly_release(p); }},
         {"row product", [](Poly a, Poly) { Poly p = mul_using(a, a, MulMethod::rows); poly_release(p); }},
         {"power", [](Poly a, Poly) { Poly p = poly_pow(a, 3); poly_release(p); }},
         {"dense division", [](Poly a, Poly b) {
