@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr size_t PRIMES_UP_TO_1621 = 255;  // the odd primes 3 ... 1621
+constexpr size_t PRIMES_UP_TO_1621 = 256;  // the odd primes 3 ... 1621
 constexpr uint32_t FIRST_UNTRIED = 1627;   // the next prime; its cube exceeds 2^32
 
 // Arithmetic modulo an odd m in Montgomery form, with R = 2^32.
@@ -112,6 +112,7 @@ void prime_factorize(uint32_t n, PrimeFactorization& f) {
             add_factor(f, p, k);
         }
     }
+    if (m == 1) return;
     if (m < FIRST_UNTRIED * FIRST_UNTRIED || miller_rabin(m)) {
         add_factor(f, m, 1);
         return;
