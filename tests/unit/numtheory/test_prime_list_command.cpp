@@ -1,6 +1,7 @@
 // "e:" against the plain listing that tests each odd candidate with smallest_divisor and writes
 // "%5u:%10lu\n": small ranges, ranges near 2^32, the ends 0 to 3 and 4294967290 to 4294967295,
-// ranges over segment and pattern boundaries, and the running number's wrap after 65535.
+// ranges over segment and pattern boundaries, primes of every width, and the running number's
+// wrap after 65535.
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
@@ -73,6 +74,10 @@ TEST(PrimeListCommand, SegmentAndPatternBoundariesAndTheRunningNumberWrap) {
     }
     // Around the square of the largest base prime, where it begins to strike.
     expect_same_listing(4293001441u - 1000, 4293001441u + 1000);
+}
+
+TEST(PrimeListCommand, PrimesGainingADigitWithinOneListing) {
+    for (uint32_t power = 10; power <= 1000000000u; power *= 10) expect_same_listing(power - 300, power + 300);
 }
 
 }  // namespace
