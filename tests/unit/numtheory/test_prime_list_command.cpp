@@ -77,7 +77,10 @@ TEST(PrimeListCommand, SegmentAndPatternBoundariesAndTheRunningNumberWrap) {
 }
 
 TEST(PrimeListCommand, PrimesGainingADigitWithinOneListing) {
-    for (uint32_t power = 10; power <= 1000000000u; power *= 10) expect_same_listing(power - 300, power + 300);
+    for (uint64_t power = 10; power <= 1000000000; power *= 10) {
+        uint32_t p = static_cast<uint32_t>(power);
+        expect_same_listing(p > 300 ? p - 300 : p / 2, p + 300);
+    }
 }
 
 }  // namespace
