@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "interp/interrupt.h"
 #include "numtheory/numtheory.h"
 #include "output_capture.h"
 
@@ -81,6 +82,24 @@ TEST(PrimeListCommand, PrimesGainingADigitWithinOneListing) {
         uint32_t p = static_cast<uint32_t>(power);
         expect_same_listing(p > 300 ? p - 300 : p / 2, p + 300);
     }
+}
+
+TEST(PrimeListCommand, AnInterruptEndsTheWholeRangeAfterOneSegment) {
+    // The listing looks at the flag once per segment: the first segment's lines are out, whole,
+    // and then it unwinds.
+    char text[] = "0-4294967295";
+    interrupt_pending = 1;
+    bool unwound = false;
+    std::string out = captured_output([&] {
+        try {
+            prime_list_command(text);
+        } catch (const StatementInterrupted&) {
+            unwound = true;
+        }
+    });
+    EXPECT_TRUE(unwound);
+    EXPECT_EQ(interrupt_pending, 0);
+    EXPECT_EQ(out, plain_listing(0, static_cast<uint32_t>(2 * SIEVE_SEGMENT_SLOTS)));
 }
 
 }  // namespace
