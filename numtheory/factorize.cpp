@@ -90,7 +90,7 @@ using Lanes = uint32_t __attribute__((vector_size(32)));
 // only a block with a hit is looked at one by one.
 __attribute__((target_clones("avx2", "default")))
 size_t first_dividing_index(uint32_t m, size_t from, size_t to) {
-    const SmallPrimes& t = small_primes();
+    const SmallPrimes& t = SMALL_PRIMES;
     const Lanes mm = Lanes{} + m;
     size_t i = from;
     for (; i + 8 <= to; i += 8) {
@@ -110,7 +110,7 @@ size_t first_dividing_index(uint32_t m, size_t from, size_t to) {
 // The number of table primes up to the square root of m, but no more than count.
 size_t primes_up_to_root(uint32_t m, size_t count) {
     uint32_t r = static_cast<uint32_t>(std::sqrt(static_cast<double>(m)));  // exact below 2^32
-    const uint32_t* p = small_primes().prime;
+    const uint32_t* p = SMALL_PRIMES.prime;
     return static_cast<size_t>(std::upper_bound(p, p + count, r) - p);
 }
 
@@ -119,7 +119,7 @@ size_t primes_up_to_root(uint32_t m, size_t count) {
 bool prime_is_prime(uint32_t n) {
     if (n < 2) return false;
     if (n % 2 == 0) return n == 2;
-    const SmallPrimes& t = small_primes();
+    const SmallPrimes& t = SMALL_PRIMES;
     for (size_t i = 0; i < PRIMES_UP_TO_1621; ++i) {
         uint32_t p = t.prime[i];
         if (p * p > n) return true;
@@ -136,7 +136,7 @@ void prime_factorize(uint32_t n, PrimeFactorization& f) {
         add_factor(f, 2, twos);
         m >>= twos;
     }
-    const SmallPrimes& t = small_primes();
+    const SmallPrimes& t = SMALL_PRIMES;
     // The primes up to 1621, as far as the square root of what is left.
     size_t end = primes_up_to_root(m, PRIMES_UP_TO_1621);
     for (size_t i = first_dividing_index(m, 0, end); i < end; i = first_dividing_index(m, i + 1, end)) {
