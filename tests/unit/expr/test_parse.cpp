@@ -152,6 +152,18 @@ TEST_F(Parse, SumsEqualTheTermByTermInsertion) {
     }
 }
 
+TEST_F(Parse, TextsThatEndEarly) {
+    // An operand may be empty or stop at a comment character; the value is what was read.
+    struct { const char* text; const char* printed; } cases[] = {
+        {"", "0"},
+        {"x+1#y", "x + 1"},
+        {"x+1;y", "x + 1"},
+        {"(x+1", "x + 1"},
+        {"2(x", "2x"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parsed_and_printed(c.text), c.printed) << c.text;
+}
+
 TEST_F(Parse, NestingBoundEndsTheParseAndIsReset) {
     auto nested = [](int depth) {
         std::string text(static_cast<size_t>(depth), '(');
