@@ -34,6 +34,27 @@ for w in statements pow5_20 binomial_1000 product_10 sum_repeated sum_distinct n
     hyperfine --runs "$runs" --warmup 1 --export-json "$out/$w.json" \
         --command-name "$w" "'$vexal' < '$out/$w.txt' > /dev/null 2>&1"
 done
+# The same three expansions in PARI/GP and Singular over the integers, when they are installed
+# (they compute with big integers where vexal wraps modulo 2^32: a reference, not the same work).
+if command -v gp > /dev/null; then
+    echo 'print((1+x+y+z+t)^20); quit' > "$out/gp_pow5_20.gp"
+    echo 'print((x+y)^1000); quit' > "$out/gp_binomial_1000.gp"
+    echo 'print(((x+2*y+3)*(x^2+y^2+1))^10); quit' > "$out/gp_product_10.gp"
+    for w in pow5_20 binomial_1000 product_10; do
+        hyperfine --runs "$runs" --warmup 1 --export-json "$out/gp_$w.json" --command-name "gp_$w" \
+            "gp -q -f --default parisize=200000000 < '$out/gp_$w.gp' > /dev/null 2>&1"
+    done
+fi
+if command -v Singular > /dev/null; then
+    printf 'ring r=integer,(x,y,z,t),dp;\npoly f=(1+x+y+z+t)^20;\nf;\nquit;\n' > "$out/sg_pow5_20.sing"
+    printf 'ring r=integer,(x,y),dp;\npoly f=(x+y)^1000;\nf;\nquit;\n' > "$out/sg_binomial_1000.sing"
+    printf 'ring r=integer,(x,y),dp;\npoly f=((x+2y+3)*(x^2+y^2+1))^10;\nf;\nquit;\n' > "$out/sg_product_10.sing"
+    for w in pow5_20 binomial_1000 product_10; do
+        hyperfine --runs "$runs" --warmup 1 --export-json "$out/sg_$w.json" --command-name "sg_$w" \
+            "Singular -q < '$out/sg_$w.sing' > /dev/null 2>&1"
+    done
+fi
+
 python3 - "$out" <<'PY'
 import json, statistics, sys, glob, os
 for f in sorted(glob.glob(sys.argv[1] + '/*.json')):
