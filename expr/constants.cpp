@@ -63,10 +63,14 @@ int32_t binomial(int32_t n, int32_t r) {
     auto at = [&history](uint64_t j) -> uint32_t& { return history[j & (BINOMIAL_HISTORY - 1)]; };
     uint32_t f = 1;
     at(0) = 1;
+    uint32_t since_poll = 0;  // steps computed one by one since the last interrupt_poll
     for (uint64_t i = 1; i <= steps && f != 0; ++i) {
         f = (f * (c - static_cast<uint32_t>(i))) / static_cast<uint32_t>(i);
         at(i) = f;
-        if ((i & 0xFFFFu) == 0) interrupt_poll();
+        if (++since_poll == 0x10000u) {
+            since_poll = 0;
+            interrupt_poll();
+        }
         if (f == 0) break;
         for (uint64_t p = 1; p <= BINOMIAL_PERIOD_MAX && 2 * p <= i; ++p) {
             bool periodic = true;  // f(j) = f(j - p) for the last p steps
