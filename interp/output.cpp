@@ -162,6 +162,10 @@ bool convert_all(iconv_t cd, const std::string& in, std::string& out) {
 void output_init() {
     out_length = 0;
     out_broken = false;
+    if (to_terminal != NO_CONVERSION) iconv_close(to_terminal);
+    if (from_terminal != NO_CONVERSION) iconv_close(from_terminal);
+    to_terminal = from_terminal = NO_CONVERSION;
+    stdout_converts = stderr_converts = false;
     // Only a terminal changes anything: with every stream redirected the locale is not even read.
     bool in_tty = ::isatty(0) == 1, out_tty = ::isatty(1) == 1, err_tty = ::isatty(2) == 1;
     stdout_terminal = out_tty;
