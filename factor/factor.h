@@ -48,6 +48,17 @@ int32_t line_numerator(const LineTerms& t, const int32_t* powers, const int32_t*
 // nothing for n <= 0.
 void    divisors_ascending(int32_t n, std::vector<int32_t>& out);
 
+// One pair (p, r) of the quartic search with T = A2 - p (A0 / r) - r (A4 / p), not 0: the
+// candidate (p, q, r) is accepted when A3 = (p T)/q + (q A4)/p and A1 = (q A0)/r + (r T)/q.
+struct QuarticPair {
+    int32_t a4, a3, a2, a1, a0;
+    int32_t p, r, t;  // p >= 1, r != 0
+};
+// The first q of the order -1, +1, -2, +2, ... up to |T| that the pair accepts; false for none.
+bool quartic_first_q(const QuarticPair& c, int32_t& q_out);
+// The same, trying every q in that order (the reference for quartic_first_q).
+bool quartic_first_q_literal(const QuarticPair& c, int32_t& q_out);
+
 // The finders -----------------------------------------------------------------------------------
 Poly quadratic_factor(Poly f, int16_t v);    // a linear factor of A2 v^2 + A1 v + A0 by its root
 Poly quartic_factor(Poly f, int16_t v);      // an irreducible quadratic factor of a quartic
