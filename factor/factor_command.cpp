@@ -54,18 +54,14 @@ bool take_monomial(Poly& p, FactorList& list, int32_t c, const Exponents& m) {
 }
 
 // The content and the monomial factor, recorded as one term and divided out. The monomial factor
-// compares exponents as unsigned numbers while the division compares them as signed ones, so a
-// term with an exponent of 32768 or more would not be divided; the monomial of the signed minima
-// always divides, and is taken instead.
+// compares exponents as unsigned numbers while the division compares them as signed ones: with
+// an exponent of 32768 or more the division could leave terms behind, and then nothing is
+// recorded and the polynomial is left whole.
 void split_content(Poly& p, FactorList& list) {
     const int32_t g = poly_content(p);
     Exponents m;
     monomial_factor(p, m);
     if (wrap_abs(g) == 1 && monomial_compare(m, ZERO_EXPONENTS) == 0) return;
-    if (take_monomial(p, list, g, m)) return;
-    for (const Term* t = p; t != nullptr; t = t->next)
-        for (size_t i = 0; i < static_cast<size_t>(MAX_VARIABLES); ++i)
-            if (t->exps[i] < m[i]) m[i] = t->exps[i];
     take_monomial(p, list, g, m);
 }
 
@@ -126,6 +122,10 @@ void print_factors(Poly p, FactorList& list) {
 void factor_command(const char* text) {
     FactorList list;
     Poly p = parse_expression(text);
+    if (parse_was_abandoned()) {  // the nesting report is the statement's only output
+        poly_release(p);
+        return;
+    }
     for (int16_t pass = 0; pass < auto_substitution_count; ++pass) {
         Poly next = poly_substitute(p);
         poly_release(p);
