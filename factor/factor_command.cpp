@@ -136,7 +136,9 @@ void factor_command(const char* text) {
         // With one entry left, the rest of the polynomial is recorded whole.
         Poly f = list.count < MAX_FACTORS - 1 ? find_factor(p) : nullptr;
         if (f == nullptr) {
-            if (p->coef < 0) {
+            // Recorded with a positive leading coefficient where negation can give one: -2^31
+            // stays negative, and its polynomial is recorded as it is, so that the quotient is 1.
+            if (p->coef < 0 && p->coef != INT32_MIN) {
                 Poly minus_one = nullptr;
                 poly_add_term(minus_one, -1, ZERO_EXPONENTS);
                 f = poly_mul(minus_one, p);

@@ -120,18 +120,21 @@ i:x^2-1=3
 vexal: Error 式の終端が異常です.
 (x - 1)(x + 1)
 
-=== large coefficients: bounds of -2^31 give no candidates, primes near 2^31 only two
+=== large coefficients: bounds of -2^31 give no candidates, primes near 2^31 only two; a
+leading -2^31 is recorded as it is, since its negation stays negative
 i:2147483648x^2+2147483648
 i:x^3+2147483647
 i:2147483647x^3-1
 i:x^4+2147483647x^2+1
 i:(x-46337)(x^2+1)
+i:-2147483648x^4-1
 --- out
  - 2147483648(x^2 + 1)
 (x^3 + 2147483647)
 (2147483647x^3 - 1)
 (x^4 + 2147483647x^2 + 1)
 (x - 46337)(x^2 + 1)
+( - 2147483648x^4 - 1)
 
 === an exponent of 32768 or more: the monomial factor would not divide, so nothing is taken out
 i:x^40000+x
