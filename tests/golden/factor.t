@@ -120,8 +120,7 @@ i:x^2-1=3
 vexal: Error 式の終端が異常です.
 (x - 1)(x + 1)
 
-=== large coefficients: bounds of -2^31 give no candidates, primes near 2^31 only two; a
-leading -2^31 is recorded as it is, since its negation stays negative
+=== large coefficients: no candidates for -2^31, two for primes; a lead of -2^31 is kept as it is
 i:2147483648x^2+2147483648
 i:x^3+2147483647
 i:2147483647x^3-1
