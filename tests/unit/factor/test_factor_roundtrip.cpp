@@ -93,4 +93,17 @@ TEST(FactorRoundTrip, WrappingOperandsReadBackAsTheOperand) {
     for (const char* operand : operands) EXPECT_TRUE(reads_back(operand));
 }
 
+// Nesting deeper than the parser allows cannot be typed in one statement, so the driver is
+// called directly: after the parser's one report nothing more is printed.
+TEST(FactorRoundTrip, AbandonedParsePrintsNothingMore) {
+    var_table_init();
+    std::string deep(MAX_NESTING_DEPTH + 1, '(');
+    deep += "x^2-1";
+    std::string line = factor_line(deep);
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;  // one line: the report
+    EXPECT_EQ(line.find("(x"), std::string::npos) << line;
+    EXPECT_NE(line.find("Error"), std::string::npos) << line;
+    var_drop_temporaries();
+}
+
 }  // namespace
