@@ -39,17 +39,8 @@ int32_t power_low32(int32_t v, int16_t e) {
     return static_cast<int32_t>(static_cast<uint32_t>(t));
 }
 
-// Adds tn/td (not yet reduced) to the running sum sn/sd, reducing both as the evaluation does.
-static inline void add_fraction(int32_t& sn, int32_t& sd, int32_t tn, int32_t td) {
-    if (tn != 0) {
-        int32_t g = gcd(tn, td);  // not 0, since tn is not
-        if (g != 1) {
-            tn = wrap_div(tn, g);
-            td = wrap_div(td, g);
-        }
-    } else {
-        td = 1;
-    }
+// Adds the reduced term tn/td to the running sum sn/sd and reduces the sum.
+static inline void add_reduced(int32_t& sn, int32_t& sd, int32_t tn, int32_t td) {
     sn = wrap_add(wrap_mul(sn, td), wrap_mul(tn, sd));
     sd = wrap_mul(sd, td);
     if (sn != 0) {
@@ -61,6 +52,20 @@ static inline void add_fraction(int32_t& sn, int32_t& sd, int32_t tn, int32_t td
     } else {
         sd = 1;
     }
+}
+
+// Adds tn/td (not yet reduced) to the running sum sn/sd, reducing both as the evaluation does.
+static inline void add_fraction(int32_t& sn, int32_t& sd, int32_t tn, int32_t td) {
+    if (tn != 0) {
+        int32_t g = gcd(tn, td);  // not 0, since tn is not
+        if (g != 1) {
+            tn = wrap_div(tn, g);
+            td = wrap_div(td, g);
+        }
+    } else {
+        td = 1;
+    }
+    add_reduced(sn, sd, tn, td);
 }
 
 int32_t eval_rational(Poly p, const int32_t* num, const int32_t* den, int32_t& out_num, int32_t& out_den) {
@@ -105,6 +110,32 @@ int32_t line_numerator(const LineTerms& t, const int32_t* powers, const int32_t*
     for (size_t j = 0; j < t.coef.size(); ++j)
         add_fraction(sn, sd, wrap_mul(t.coef[j], powers[j]), den_powers[j]);
     return sn;
+}
+
+// The term fractions of +p and -p differ only in the sign of the odd powers, and so do their
+// reduced forms: each term is reduced once and added to both sums.
+void line_numerators_signed(const LineTerms& t, const int32_t* powers, const int32_t* den_powers,
+                            int32_t& plus, int32_t& minus) {
+    int32_t pn = 0, pd = 1, mn = 0, md = 1;
+    for (size_t j = 0; j < t.coef.size(); ++j) {
+        int32_t tn = wrap_mul(t.coef[j], powers[j]);
+        int32_t td = den_powers[j];
+        // -2^31 is its own negation: then both signs have the same term.
+        const bool flip = (t.exp[j] & 1) != 0 && tn != INT32_MIN;
+        if (tn != 0) {
+            int32_t g = gcd(tn, td);
+            if (g != 1) {
+                tn = wrap_div(tn, g);
+                td = wrap_div(td, g);
+            }
+        } else {
+            td = 1;
+        }
+        add_reduced(pn, pd, tn, td);
+        add_reduced(mn, md, flip ? wrap_neg(tn) : tn, td);
+    }
+    plus = pn;
+    minus = mn;
 }
 
 void divisors_ascending(int32_t n, std::vector<int32_t>& out) {

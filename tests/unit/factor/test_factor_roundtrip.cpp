@@ -98,7 +98,7 @@ TEST(FactorRoundTrip, WrappingOperandsReadBackAsTheOperand) {
 TEST(FactorRoundTrip, AbandonedParsePrintsNothingMore) {
     var_table_init();
     std::string deep(MAX_NESTING_DEPTH + 1, '(');
-    deep += "x^2-1";
+    deep.append("x^2-1");
     std::string line = factor_line(deep);
     EXPECT_EQ(line.find('\n'), line.size() - 1) << line;  // one line: the report
     EXPECT_EQ(line.find("(x"), std::string::npos) << line;

@@ -95,7 +95,7 @@ TEST_F(EvalRational, ValuesAsReducedFractions) {
 // wrapped denominators included.
 TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
     std::mt19937 rng(11);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 20000; ++round) {
         Poly p = nullptr;
         for (int k = 0; k < 5; ++k) {
             Exponents e;
@@ -106,7 +106,7 @@ TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
             if (round % 2) c = static_cast<int32_t>(rng() % 41) - 20;
             poly_add_term(p, c, e);
         }
-        const int32_t pick[] = {0, 1, -1, 2, 3, 2048, 65536, 46341, INT32_MIN};
+        const int32_t pick[] = {0, 1, -1, 2, 3, 2048, 65536, 46341, INT32_MIN};  // INT32_MIN is its own negation
         int32_t num[MAX_VARIABLES] = {};
         int32_t den[MAX_VARIABLES];
         for (int32_t& d : den) d = 1;
@@ -114,8 +114,11 @@ TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
         num[1] = fixed;
         num[0] = round % 3 ? pick[rng() % 9] : static_cast<int32_t>(rng());
         den[0] = round % 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(rng() | 1);
-        int32_t want = 0, od = 0;
+        int32_t want = 0, want_minus = 0, od = 0;
         eval_rational(p, num, den, want, od);
+        num[0] = wrap_neg(num[0]);
+        eval_rational(p, num, den, want_minus, od);
+        num[0] = wrap_neg(num[0]);
         LineTerms line;
         line_terms(p, 0, num, line);
         std::vector<int32_t> pw, dpw;
@@ -124,6 +127,10 @@ TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
             dpw.push_back(power_low32(den[0], e));
         }
         ASSERT_EQ(line_numerator(line, pw.data(), dpw.data()), want) << "round " << round;
+        int32_t plus = 0, minus = 0;
+        line_numerators_signed(line, pw.data(), dpw.data(), plus, minus);
+        ASSERT_EQ(plus, want) << "round " << round;
+        ASSERT_EQ(minus, want_minus) << "round " << round << " at " << num[0] << "/" << den[0];
         poly_release(p);
     }
 }
@@ -146,8 +153,9 @@ TEST(Divisors, InIncreasingOrder) {
     for (int32_t n : {2095133040, 1073741824, 46337 * 46337, 1999999973, 735134400}) {
         divisors_ascending(n, d);
         size_t at = 0;
-        for (int32_t k = 1; k <= 100000; ++k)
+        for (int32_t k = 1; k <= 100000; ++k) {
             if (n % k == 0) ASSERT_EQ(d[at++], k) << n;
+        }
         ASSERT_EQ(d.back(), n);
     }
 }
