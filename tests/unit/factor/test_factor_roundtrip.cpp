@@ -62,9 +62,13 @@ std::string random_factor(std::mt19937& rng, bool two_variables) {
         if (c == 0) continue;
         int m = e == 0 ? 0 : e == 1 ? 1 : 3;
         if (two_variables && e > 0 && rng() % 2) m += 1;
-        text += (c > 0 ? "+" : "") + std::to_string(c) + monomials[m];
+        if (c > 0) text.push_back('+');
+        text.append(std::to_string(c)).append(monomials[m]);
     }
-    return "(" + text + ")" + (rng() % 5 == 0 ? "^2" : "");
+    std::string factor(1, '(');
+    factor.append(text).push_back(')');
+    if (rng() % 5 == 0) factor.append("^2");
+    return factor;
 }
 
 TEST(FactorRoundTrip, RandomProductsReadBackAsTheOperand) {

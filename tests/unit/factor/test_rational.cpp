@@ -154,7 +154,8 @@ TEST(Divisors, InIncreasingOrder) {
         divisors_ascending(n, d);
         size_t at = 0;
         for (int32_t k = 1; k <= 100000; ++k) {
-            if (n % k == 0) ASSERT_EQ(d[at++], k) << n;
+            if (n % k != 0) continue;
+            ASSERT_EQ(d[at++], k) << n;
         }
         ASSERT_EQ(d.back(), n);
     }
