@@ -15,18 +15,20 @@ int32_t gcd(int32_t a, int32_t b) {
     if (v == 1u || u == 1u) return 1;
     if (u == 0u) return static_cast<int32_t>(v);
     if (v == 0u) return static_cast<int32_t>(u);  // a wrapped denominator: keeps a usable divisor
-    int shift = __builtin_ctz(u | v);
-    u >>= __builtin_ctz(u);
-    do {
-        v >>= __builtin_ctz(v);
-        if (u > v) {
-            uint32_t t = u;
-            u = v;
-            v = t;
-        }
-        v -= u;
-    } while (v != 0u);
-    return static_cast<int32_t>(u << shift);
+    // The binary algorithm with the exchange written as min and absolute difference, which the
+    // compiler turns into conditional moves instead of hard-to-predict branches.
+    int uz = __builtin_ctz(u);
+    const int shift = std::min(uz, __builtin_ctz(v));
+    int64_t x = u;
+    int64_t y = v >> __builtin_ctz(v);
+    while (x != 0) {
+        x >>= uz;
+        const int64_t diff = y - x;
+        uz = __builtin_ctzll(static_cast<uint64_t>(diff) | (uint64_t{1} << 63));  // 63 for 0: then x is 0
+        y = std::min(x, y);
+        x = diff < 0 ? -diff : diff;
+    }
+    return static_cast<int32_t>(static_cast<uint32_t>(y) << shift);
 }
 
 int32_t power_low32(int32_t v, int16_t e) {
@@ -113,11 +115,15 @@ int32_t line_numerator(const LineTerms& t, const int32_t* powers, const int32_t*
 }
 
 // The term fractions of +p and -p differ only in the sign of the odd powers, and so do their
-// reduced forms: each term is reduced once and added to both sums.
+// reduced forms: each term is reduced once and added to both sums. Two reductions of the sums
+// change nothing and are left out: the first term's, since a reduced term added to 0/1 is
+// already in lowest terms, and the last term's, since dividing by a gcd keeps a numerator
+// non-zero. So the results are 0 exactly when eval_rational's numerators are.
 void line_numerators_signed(const LineTerms& t, const int32_t* powers, const int32_t* den_powers,
                             int32_t& plus, int32_t& minus) {
     int32_t pn = 0, pd = 1, mn = 0, md = 1;
-    for (size_t j = 0; j < t.coef.size(); ++j) {
+    const size_t last = t.coef.size() - 1;
+    for (size_t j = 0; j <= last && !t.coef.empty(); ++j) {
         int32_t tn = wrap_mul(t.coef[j], powers[j]);
         int32_t td = den_powers[j];
         // -2^31 is its own negation: then both signs have the same term.
@@ -131,8 +137,24 @@ void line_numerators_signed(const LineTerms& t, const int32_t* powers, const int
         } else {
             td = 1;
         }
-        add_reduced(pn, pd, tn, td);
-        add_reduced(mn, md, flip ? wrap_neg(tn) : tn, td);
+        const int32_t mtn = flip ? wrap_neg(tn) : tn;
+        if (j == last) {
+            pn = wrap_add(wrap_mul(pn, td), wrap_mul(tn, pd));
+            mn = wrap_add(wrap_mul(mn, td), wrap_mul(mtn, md));
+            break;
+        }
+        if (pn == 0) {  // the denominator is 1 here
+            pn = tn;
+            pd = td;
+        } else {
+            add_reduced(pn, pd, tn, td);
+        }
+        if (mn == 0) {
+            mn = mtn;
+            md = td;
+        } else {
+            add_reduced(mn, md, mtn, td);
+        }
     }
     plus = pn;
     minus = mn;
