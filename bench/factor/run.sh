@@ -15,7 +15,7 @@ command -v gp >/dev/null && command -v hyperfine >/dev/null || { echo "needs gp 
 
 printf '%-52s %12s %12s %8s\n' operand "vexal ms" "gp ms" ratio
 n=0
-grep -v '^#' "$here/operands.txt" | while IFS= read -r op; do
+grep -v "^#" "${OPERANDS:-$here/operands.txt}" | while IFS= read -r op; do
     [ -z "$op" ] && continue
     n=$((n + 1))
     for ((i = 0; i < repeat; ++i)); do echo "i:$op"; done > "$work/v$n.in"
