@@ -17,7 +17,9 @@ bool accepts(const QuarticPair& c, int32_t q) {
 
 constexpr uint64_t NONE = ~uint64_t{0};
 constexpr uint64_t TWO_32 = uint64_t{1} << 32;
-using Wide = unsigned __int128;
+// A span starting at k has the length k sqrt(SPAN_WEIGHT / w), w the smaller of p |pT| and
+// |r| |rT|: about as many values of k in it meet a window as when w is SPAN_WEIGHT and it doubles.
+constexpr double SPAN_WEIGHT = 17179869184.0;
 
 // The least j >= 0 with (a j) mod m in [l, r], where 0 <= l <= r < m; NONE when there is none.
 // When no multiple of a falls in [l, r], the number y of times a j has wrapped past m is the least
@@ -28,10 +30,10 @@ uint64_t first_multiple_in(uint64_t a, uint64_t m, uint64_t l, uint64_t r) {
     a %= m;
     if (a == 0) return NONE;
     const uint64_t k = (l + a - 1) / a;
-    if (static_cast<Wide>(a) * k <= r) return k;
+    if (a * k <= r) return k;  // a k < l + a < 2^33
     const uint64_t y = first_multiple_in(m % a, a, (a - r % a) % a, (a - l % a) % a);
     if (y == NONE) return NONE;
-    return static_cast<uint64_t>((static_cast<Wide>(m) * y + l + a - 1) / a);
+    return (m * y + l + a - 1) / a;  // y < a < m <= 2^32, so this stays below 2^64
 }
 
 // The least k in [k0, k1] whose wrapped product k a, read as a signed 32-bit value, lies in
@@ -161,17 +163,17 @@ bool quartic_first_q_literal(const QuarticPair& c, int32_t& q_out) {
 
 // The same search over spans of k: short spans are tested value by value, longer ones by
 // first_in_span for each sign. A span's windows widen with its length and with p|pT| and |r||rT|,
-// so the spans double where those are small and grow more slowly where they are large.
+// so the spans grow fast where those are small and slowly where they are large.
 bool quartic_first_q(const QuarticPair& c, int32_t& q_out) {
     const int32_t bound = wrap_abs(c.t);
     if (bound <= 0) return false;
     const uint64_t kmax = static_cast<uint64_t>(bound);
     const double weight = std::min(static_cast<double>(c.p) * magnitude(wrap_mul(c.p, c.t)),
                                    static_cast<double>(magnitude(c.r)) * magnitude(wrap_mul(c.r, c.t)));
-    const double growth = weight < 17179869184.0 ? 1.0 : std::sqrt(17179869184.0 / weight);
+    const double growth = std::min(1e9, std::sqrt(SPAN_WEIGHT / std::max(weight, 1.0)));
     for (uint64_t k = 1; k <= kmax;) {
         interrupt_poll();
-        const uint64_t length = std::max<uint64_t>(1, static_cast<uint64_t>(static_cast<double>(k) * growth));
+        const uint64_t length = static_cast<uint64_t>(std::clamp(static_cast<double>(k) * growth, 1.0, 4294967296.0));
         const uint64_t end = std::min(kmax, k + length - 1);
         if (end - k < 8) {
             for (; k <= end; ++k) {
