@@ -9,7 +9,7 @@
 // Euclid's algorithm by truncating remainders ends with the last non-zero remainder's 32-bit
 // absolute value, which is the gcd of the two magnitudes taken as a 32-bit pattern: so the
 // binary algorithm on the magnitudes gives the same value, -2^31 included.
-int32_t gcd(int32_t a, int32_t b) {
+static inline __attribute__((always_inline)) int32_t gcd_inline(int32_t a, int32_t b) {
     uint32_t u = magnitude(a);
     uint32_t v = magnitude(b);
     if (v == 1u || u == 1u) return 1;
@@ -31,6 +31,8 @@ int32_t gcd(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(y) << shift);
 }
 
+int32_t gcd(int32_t a, int32_t b) { return gcd_inline(a, b); }
+
 int32_t power_low32(int32_t v, int16_t e) {
     if (e == 0) return 1;
     double d = power_of_double(static_cast<double>(v), e);
@@ -46,7 +48,7 @@ static inline void add_reduced(int32_t& sn, int32_t& sd, int32_t tn, int32_t td)
     sn = wrap_add(wrap_mul(sn, td), wrap_mul(tn, sd));
     sd = wrap_mul(sd, td);
     if (sn != 0) {
-        int32_t g = gcd(sn, sd);
+        int32_t g = gcd_inline(sn, sd);
         if (g != 1) {
             sn = wrap_div(sn, g);
             sd = wrap_div(sd, g);
@@ -59,7 +61,7 @@ static inline void add_reduced(int32_t& sn, int32_t& sd, int32_t tn, int32_t td)
 // Adds tn/td (not yet reduced) to the running sum sn/sd, reducing both as the evaluation does.
 static inline void add_fraction(int32_t& sn, int32_t& sd, int32_t tn, int32_t td) {
     if (tn != 0) {
-        int32_t g = gcd(tn, td);  // not 0, since tn is not
+        int32_t g = gcd_inline(tn, td);  // not 0, since tn is not
         if (g != 1) {
             tn = wrap_div(tn, g);
             td = wrap_div(td, g);
@@ -129,7 +131,7 @@ void line_numerators_signed(const LineTerms& t, const int32_t* powers, const int
         // -2^31 is its own negation: then both signs have the same term.
         const bool flip = (t.exp[j] & 1) != 0 && tn != INT32_MIN;
         if (tn != 0) {
-            int32_t g = gcd(tn, td);
+            int32_t g = gcd_inline(tn, td);
             if (g != 1) {
                 tn = wrap_div(tn, g);
                 td = wrap_div(td, g);
