@@ -44,44 +44,12 @@ void negate(Poly p) {
     for (Term* t = p; t != nullptr; t = t->next) t->coef = wrap_neg(t->coef);
 }
 
-// d += s, where the parser owns both: one merge of the two sorted lists that moves the nodes of s
-// into d instead of copying them (poly_add copies its operand, which the parser would then
-// release). Nodes whose sum vanishes go back to the pool. s becomes null.
-void sum_into(Poly& d, Poly& s) {
-    Term** link = &d;
-    Term* t = s;
-    s = nullptr;
-    while (t != nullptr) {
-        int order = 1;
-        while (*link != nullptr && (order = monomial_compare((*link)->exps, t->exps)) < 0) link = &(*link)->next;
-        Term* next = t->next;
-        if (*link == nullptr || order > 0) {  // t goes in front of *link
-            t->next = *link;
-            *link = t;
-            link = &t->next;
-        } else {  // the same monomial: add into d's node, give t back
-            Term* u = *link;
-            u->coef = wrap_add(u->coef, t->coef);
-            t->next = nullptr;
-            poly_release(t);
-            if (u->coef == 0) {
-                *link = u->next;
-                u->next = nullptr;
-                poly_release(u);
-            } else {
-                link = &u->next;
-            }
-        }
-        t = next;
-    }
-}
-
 // The top partial sum is added into the one below it.
 void merge_top_partial_sums() {
     PartialSum top = partial_sums.back();
     partial_sums.pop_back();
     PartialSum& below = partial_sums.back();
-    sum_into(below.sum, top.sum);
+    poly_add_move(below.sum, top.sum);  // the parser owns both: move, not copy
     below.weight += top.weight;
 }
 
