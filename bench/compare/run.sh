@@ -213,7 +213,10 @@ print_table() {
 
 machine() {
     echo "- date: $(date -u '+%Y-%m-%d %H:%M UTC')"
-    echo "- CPU: $(lscpu | sed -n 's/^Model name: *//p' | head -1), $(nproc) CPUs online, $(lscpu | sed -n 's/^Hypervisor vendor: *//p' | head -1 | sed 's/^\(.\)/virtualised (&)/')"
+    echo "- CPU: $(lscpu | sed -n 's/^Model name: *//p' | head -1) (family $(lscpu | sed -n 's/^CPU family: *//p' | head -1)," \
+        "model $(lscpu | sed -n 's/^Model: *//p' | head -1)), $(nproc) CPUs online," \
+        "L2 $(lscpu | sed -n 's/^L2 cache: *//p' | head -1), L3 $(lscpu | sed -n 's/^L3 cache: *//p' | head -1)," \
+        "hypervisor: $(lscpu | sed -n 's/^Hypervisor vendor: *//p' | head -1 | grep . || echo none)"
     echo "- memory: $(awk '/MemTotal/ { printf "%.0f GiB", $2 / 1048576 }' /proc/meminfo); load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
     echo "- kernel: $(uname -sr); compiler: $($CXX --version | head -1)"
     echo "- vexal: $(git -C "$ROOT" log -1 --format='%h %s' 2>/dev/null | cut -c1-80)"
