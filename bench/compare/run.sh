@@ -13,8 +13,9 @@
 # BENCH_SLOW seconds (default 20) gets BENCH_SLOW_RUNS timed runs (default 3), and one that runs
 # longer than BENCH_TIMEOUT seconds (default 120) is stopped; the table says so.
 #
-# Results: the table on standard output and in build-bench/compare/table.md, the raw times in
-# build-bench/compare/times/. This script never fails: a problem is printed and it exits 0.
+# Results: the report on standard output and in build-bench/compare/report.md, the raw times in
+# build-bench/compare/times/ (a quick run uses build-bench/compare-quick/ instead). This script
+# never fails: a problem is printed and it exits 0.
 set -u
 export LC_ALL=C
 
@@ -27,6 +28,7 @@ SLOW=${BENCH_SLOW:-20}
 SLOW_RUNS=${BENCH_SLOW_RUNS:-3}
 TIMEOUT=${BENCH_TIMEOUT:-120}
 WORK=$BUILD/compare
+[ "$MODE" = quick ] && WORK=$BUILD/compare-quick   # leaves the last full report in place
 BIN=$WORK/bin
 IN=$WORK/in
 OUT=$WORK/out
