@@ -99,7 +99,7 @@ workload() {
     local p n i r
     for p in "$@"; do [ -n "$p" ] && progs+=("$p"); done   # a peer that was not built is empty
     n=${#progs[@]}
-    local -a runs=() dead=()
+    local -a runs=() dead=() status=()
     say "bench: $id ($what)"
     for ((i = 0; i < n; i++)); do
         IFS='|' read -r key label input cmd <<<"${progs[i]}"
@@ -112,6 +112,7 @@ workload() {
         local res
         res=$("$BIN/measure" "$TIMEOUT" "$input" "$OUT/$id.$key.out" "$OUT/$id.$key.err" "${words[@]}")
         read -r t _ st <<<"$res"
+        status[i]=$st
         if [ "$st" = timeout ]; then dead[i]="over ${TIMEOUT} s"; continue; fi
         [ "$st" = 0 ] || say "bench: $id: $label ended with status $st"
         awk -v t="$t" -v s="$SLOW" 'BEGIN { exit !(t > s) }' && runs[i]=$SLOW_RUNS
@@ -149,6 +150,8 @@ workload() {
         if [ -n "${dead[0]}" ] || [ -n "${dead[i]}" ]; then c="n/a"
         elif [ "$check" = same ] && [ "$key" != flint ]; then c="n/a"   # only flint_peer prints vexal's format
         else c=$(check_outputs "$check" "$OUT/$id.$vkey.out" "$OUT/$id.$key.out"); fi
+        [ "${status[0]:-0}" = 0 ] || c="$c; vexal ended with status ${status[0]}"
+        [ "${status[i]:-0}" = 0 ] || c="$c; the peer ended with status ${status[i]}"
         printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$id" "$what" "$label" \
             "${vnote:-${runs[0]}}" "${dead[i]:-${runs[i]}}" "$vt" "$pt" "$vm" "$pm" "$c" \
             "${GOALS[$id.$key]:-}" >>"$RESULTS"
