@@ -145,14 +145,17 @@ void factor_workload(const std::string& name, const std::vector<std::string>& op
 {
     FILE* vx = create(name + ".vx");
     FILE* gp = create(name + ".gp");
+    FILE* ops = create(name + ".ops");  // the operand of each statement, to check vexal's factors
     for (int k = 0; k < repeat; k++)
         for (const std::string& op : operands) {
             std::fprintf(vx, "i:%s\n", op.c_str());
             std::fprintf(gp, "print(factor(%s));\n", op.c_str());
+            std::fprintf(ops, "%s\n", op.c_str());
         }
     std::fprintf(gp, "\\q\n");
     std::fclose(vx);
     std::fclose(gp);
+    std::fclose(ops);
 }
 
 const std::vector<std::string> FACTOR_SMALL = {

@@ -87,6 +87,21 @@ check_outputs() {
         awk '{ line = $1 ":"; for (i = 3; i <= NF; i += 2) { n = split($i, f, "^");
                  k = (n > 1) ? f[2] : 1; for (j = 0; j < k; j++) line = line " " f[1] }
                print line }' "$v" | cmp -s - "$p" && echo "same factors" || echo differs ;;
+    gp_same | gp_factor)
+        # vexal's output read back by gp: "2x^2*y(x+1)" needs its implied products written out
+        have gp || { echo "n/a"; return; }
+        sed -E 's/([0-9])([a-z(])/\1*\2/g; s/([0-9a-z])\(/\1*(/g; s/\)([0-9a-z(])/)*\1/g' "$v" >"$v.gp"
+        local test
+        if [ "$kind" = gp_same ]; then
+            test="V = readvec(\"$v.gp\"); G = readvec(\"$p\"); print(#V == #G && V == G);"
+        else  # the product of vexal's factors is the operand, modulo 2^32
+            test="V = readvec(\"$v.gp\"); W = readvec(\"$4\"); print(#V == #W && Mod(1, 2^32) * (V - W) == 0);"
+        fi
+        case $(printf '%s\n\\q\n' "$test" | $GP 2>/dev/null) in
+        1) [ "$kind" = gp_same ] && echo "same polynomials (read back by gp)" ||
+            echo "factors multiply back to the operands mod 2^32 (gp)" ;;
+        *) echo differs ;;
+        esac ;;
     *) echo "n/a" ;;
     esac
 }
@@ -149,7 +164,7 @@ workload() {
         pm=$(awk '{ print $2 }' "$TIMES/$id.$key" 2>/dev/null | median)
         if [ -n "${dead[0]}" ] || [ -n "${dead[i]}" ]; then c="n/a"
         elif [ "$check" = same ] && [ "$key" != flint ]; then c="n/a"   # only flint_peer prints vexal's format
-        else c=$(check_outputs "$check" "$OUT/$id.$vkey.out" "$OUT/$id.$key.out"); fi
+        else c=$(check_outputs "$check" "$OUT/$id.$vkey.out" "$OUT/$id.$key.out" "$IN/$id.ops"); fi
         [ "${status[0]:-0}" = 0 ] || c="$c; vexal ended with status ${status[0]}"
         [ "${status[i]:-0}" = 0 ] || c="$c; the peer ended with status ${status[i]}"
         printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$id" "$what" "$label" \
@@ -265,11 +280,11 @@ run_poly pow2_3200 "(x+y)^3200" pow2 3200 gp_skip
 run_poly powq "((x+2y+3)(x^2+y^2+1))^10" powq 10 gp singular
 
 # many small statements
-workload small "100,000 statements: definitions, n:, expansions" none "$(p_vexal small)" "$(p_gp small)"
+workload small "100,000 statements: definitions, n:, expansions" gp_same "$(p_vexal small)" "$(p_gp small)"
 
 # factorization
-workload factor_small "i: 4,800 operands, coefficients < 10^4" none "$(p_vexal factor_small)" "$(p_gp factor_small)"
-workload factor_large "i: 240 operands, coefficients near 2^31" none "$(p_vexal factor_large)" "$(p_gp factor_large)"
+workload factor_small "i: 4,800 operands, coefficients < 10^4" gp_factor "$(p_vexal factor_small)" "$(p_gp factor_small)"
+workload factor_large "i: 240 operands, coefficients near 2^31" gp_factor "$(p_vexal factor_large)" "$(p_gp factor_large)"
 
 # each large-coefficient operand alone (a section of its own below the table)
 RUNS_SAVED=$RUNS
