@@ -2,8 +2,10 @@
 // vexal input (NAME.vx) and the equivalent script of each peer (NAME.gp for PARI/GP, NAME.sing for
 // Singular, NAME.txt for GNU factor). Everything is deterministic: the same files on every machine.
 //
-//   gen_workloads DIR
+//   gen_workloads DIR [FACTOR-OPERANDS-FILE]
 //
+// FACTOR-OPERANDS-FILE is the factorization benchmark's operand list (one operand a line, "#"
+// starts a comment line); it adds the workload factor_set.
 // The peers do the same arithmetic as vexal. FLINT and Singular work modulo 2^32 like vexal's
 // coefficients; PARI/GP works over the integers, so its workloads keep every coefficient of vexal's
 // results below 2^31 where that is possible (the many-statements and factorization sets), and the
@@ -196,8 +198,8 @@ void prime_factor_workload(int count)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: gen_workloads DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: gen_workloads DIR [FACTOR-OPERANDS-FILE]\n");
         return 2;
     }
     dir = argv[1];
@@ -213,10 +215,27 @@ int main(int argc, char** argv)
     small_statements(100000);
     factor_workload("factor_small", FACTOR_SMALL, 200);
     factor_workload("factor_large", FACTOR_LARGE, 20);
+    // The factorization benchmark's own operand set, when its file is given.
+    std::vector<std::string> set;
+    if (argc > 2) {
+        FILE* f = std::fopen(argv[2], "r");
+        char line[4096];
+        while (f && std::fgets(line, sizeof line, f)) {
+            std::string op = line;
+            while (!op.empty() && (op.back() == '\n' || op.back() == '\r' || op.back() == ' ')) op.pop_back();
+            if (!op.empty() && op[0] != '#') set.push_back(op);
+        }
+        if (f) std::fclose(f);
+        if (!set.empty()) factor_workload("factor_set", set, 50);
+    }
+    // Each operand of that set and of the large-coefficient set in a process of its own, 20
+    // statements long, to find the slow ones.
+    std::vector<std::string> each = set;
+    each.insert(each.end(), FACTOR_LARGE.begin(), FACTOR_LARGE.end());
     std::string list;
-    for (size_t i = 0; i < FACTOR_LARGE.size(); i++) {  // each large operand alone, to find the slow ones
-        factor_workload("factor_op" + std::to_string(i + 1), {FACTOR_LARGE[i]}, 1);
-        list += FACTOR_LARGE[i] + "\n";
+    for (size_t i = 0; i < each.size(); i++) {
+        factor_workload("factor_op" + std::to_string(i + 1), {each[i]}, 20);
+        list += each[i] + "\n";
     }
     write_file("factor_ops.txt", list);
     prime_factor_workload(100000);

@@ -18,6 +18,7 @@
 # never fails: a problem is printed and it exits 0.
 set -u
 export LC_ALL=C
+{  # the whole script is one block, read before it runs, so editing the file cannot disturb a run
 
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 MODE=${1:-full}
@@ -61,7 +62,9 @@ if [ -f /usr/include/flint/nmod_mpoly.h ] &&
 else
     say "bench: FLINT (libflint-dev) missing, its rows are skipped"
 fi
-"$BIN/gen_workloads" "$IN" || give_up "writing the workloads failed"
+FACTOR_SET=$ROOT/bench/factor/operands.txt   # the factorization benchmark's operands
+[ -f "$FACTOR_SET" ] || FACTOR_SET=""
+"$BIN/gen_workloads" "$IN" $FACTOR_SET || give_up "writing the workloads failed"
 
 have() { command -v "$1" >/dev/null 2>&1; }
 GP="gp -q -f -s 1G"       # -f: no gprc; -s: a 1 GB PARI stack, so that no run stops to grow it
@@ -286,9 +289,18 @@ workload small "100,000 statements: definitions, n:, expansions" gp_same "$(p_ve
 workload factor_small "i: 4,800 operands, coefficients < 10^4" gp_factor "$(p_vexal factor_small)" "$(p_gp factor_small)"
 workload factor_large "i: 240 operands, coefficients near 2^31" gp_factor "$(p_vexal factor_large)" "$(p_gp factor_large)"
 
-# each large-coefficient operand alone (a section of its own below the table)
+if [ -f "$IN/factor_set.vx" ]; then
+    workload factor_set "i: the operands of bench/factor/operands.txt, $(($(wc -l <"$IN/factor_set.vx") / 50)) operands × 50" \
+        gp_factor "$(p_vexal factor_set)" "$(p_gp factor_set)"
+fi
+
+# each operand in a process of its own (a section of its own below the table), and both programs
+# on an empty input, run the same way, to take their start-up out of the per-statement figures
 RUNS_SAVED=$RUNS
 RUNS=3
+printf '\\q\n' >"$IN/empty.gp"
+: >"$IN/empty.vx"
+workload base_factor "empty input" none "$(p_vexal empty)" "$(p_gp empty)"
 mapfile -t FACTOR_OPS <"$IN/factor_ops.txt"
 for ((i = 1; i <= ${#FACTOR_OPS[@]}; i++)); do
     workload "factor_op$i" "\`i:${FACTOR_OPS[i - 1]}\`" none "$(p_vexal "factor_op$i")" "$(p_gp "factor_op$i")"
@@ -406,16 +418,26 @@ MEMORY=$(
     echo "| (peak RSS - RSS on an empty input) / terms | $(awk -v a="$rss_v" -v b="$rss_v0" -v t="${terms:-0}" 'BEGIN { if (t > 0 && a != "nan") printf "%.0f bytes", (a - b) * 1024 / t; else print "-" }') | $(awk -v a="$rss_f" -v b="$rss_f0" -v t="${terms:-0}" 'BEGIN { if (t > 0 && a != "nan") printf "%.0f bytes", (a - b) * 1024 / t; else print "-" }') |"
 )
 
+# per_statement MEDIAN EMPTY: the time of one of the 20 statements, in ms; the start-up noise
+# makes anything below 0.05 ms meaningless
+per_statement() { awk -v t="$1" -v b="$2" 'BEGIN { if (t == "nan" || b == "nan") print "-";
+    else if ((t - b) * 50 < 0.05) print "< 0.05 ms"; else printf "%.2f ms", (t - b) * 50 }'; }
+
 FACTOR_OPS_TABLE=$(
     echo
-    echo "Each operand of the large-coefficient set alone, one i: statement per process (medians of 3"
-    echo "runs, start-up included):"
+    echo "Each operand of bench/factor/operands.txt and of the large-coefficient set in a process of its"
+    echo "own, 20 i: statements long (medians of 3 runs); per statement is (median - the program's"
+    echo "median on an empty input) / 20:"
     echo
-    echo "| operand | gp median | vexal median | vexal/gp |"
-    echo "|---|---|---|---|"
+    echo "| operand | gp median | vexal median | vexal/gp | gp per statement | vexal per statement |"
+    echo "|---|---|---|---|---|---|"
+    v0="" g0=""
+    v0=$(base_of base_factor vexal)
+    g0=$(base_of base_factor gp)
     while IFS=$'\t' read -r id what peer rv rp vt pt vm pm c goal; do
         echo "| $what | $(fmt_time "$pt") | $(fmt_time "$vt") | $(awk -v a="$vt" -v b="$pt" 'BEGIN {
-            if (a == "nan" || b == "nan" || b == 0) print "-"; else printf "%.2f", a / b }') |"
+            if (a == "nan" || b == "nan" || b == 0) print "-"; else printf "%.2f", a / b }') |" \
+            "$(per_statement "$pt" "$g0") | $(per_statement "$vt" "$v0") |"
     done <"$WORK/factor_ops.tsv"
 )
 
@@ -442,3 +464,4 @@ print_table
 cat "$WORK/report.md"
 say "bench: done; report in $WORK/report.md"
 exit 0
+}
