@@ -48,6 +48,10 @@ int32_t line_numerator(const LineTerms& t, const int32_t* powers, const int32_t*
 void    line_numerators_signed(const LineTerms& t, const int32_t* powers, const int32_t* den_powers,
                                int32_t& plus, int32_t& minus);
 
+// true only when both numerators of line_numerators_signed are certainly not 0, decided from
+// their residues modulo powers of two without a gcd; false tells nothing (evaluate then).
+bool    line_numerators_nonzero(const LineTerms& t, const int32_t* powers, const int32_t* den_powers);
+
 // The divisors of n (1 <= n) in increasing order, from its factorization by trial division;
 // nothing for n <= 0.
 void    divisors_ascending(int32_t n, std::vector<int32_t>& out);

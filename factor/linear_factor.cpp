@@ -36,6 +36,7 @@ Poly linear_factor(Poly f, int16_t v) {
         interrupt_poll();
         for (size_t j = 0; j < n; ++j) den_powers[j] = power_low32(q, line.exp[j]);
         for (size_t i = 0; i < ps.size(); ++i) {
+            if (line_numerators_nonzero(line, &num_powers[i * n], den_powers.data())) continue;
             int32_t plus, minus;
             line_numerators_signed(line, &num_powers[i * n], den_powers.data(), plus, minus);
             if (plus != 0 && minus != 0) continue;

@@ -162,6 +162,58 @@ void line_numerators_signed(const LineTerms& t, const int32_t* powers, const int
     minus = mn;
 }
 
+// A fraction of the evaluation known modulo 2^k only: the residues of its numerator and its
+// denominator, both multiplied by one odd factor that is not tracked. Dividing a fraction by the
+// odd part of a gcd multiplies both by an odd number modulo 2^32, which keeps the residues in the
+// same relation and leaves the power of two in the gcd (the smaller of the two trailing-zero
+// counts) unchanged; dividing by that power of two costs as many bits of precision. So the whole
+// chain of reductions can be followed without one gcd, as long as no numerator vanishes modulo
+// the precision left; a vanishing numerator is known to be 0 only at full precision.
+struct TwoAdicFraction {
+    uint32_t n, d;
+    int k;      // precision: the residues are known modulo 2^k, 1 <= k <= 32
+    bool zero;  // exactly 0/1
+};
+
+static inline uint32_t low_bits_mask(int k) { return k >= 32 ? ~0u : (1u << k) - 1u; }
+
+// Adds the reduced term tn/td (known modulo 2^tk) to s as add_reduced does; false when the sum's
+// numerator vanishes below full precision, so that whether it is 0 cannot be told.
+static inline bool add_two_adic(TwoAdicFraction& s, uint32_t tn, uint32_t td, int tk) {
+    if (s.zero) {  // 0/1 plus a reduced term is that term, already in lowest terms
+        s = {tn, td, tk, false};
+        return true;
+    }
+    const int k = std::min(s.k, tk);
+    const uint32_t mask = low_bits_mask(k);
+    const uint32_t n = s.n * td + tn * s.d;
+    const uint32_t d = s.d * td;
+    if ((n & mask) == 0) {
+        if (k < 32) return false;
+        s = {0u, 1u, 32, true};
+        return true;
+    }
+    const int a = __builtin_ctz((n | d) & mask);  // below k, since n does not vanish
+    s = {n >> a, d >> a, k - a, false};
+    return true;
+}
+
+bool line_numerators_nonzero(const LineTerms& t, const int32_t* powers, const int32_t* den_powers) {
+    TwoAdicFraction plus{0u, 1u, 32, true};
+    TwoAdicFraction minus = plus;
+    for (size_t j = 0; j < t.coef.size(); ++j) {
+        uint32_t tn = static_cast<uint32_t>(t.coef[j]) * static_cast<uint32_t>(powers[j]);
+        if (tn == 0) continue;  // the term is 0/1 for both signs, and adding it changes nothing
+        uint32_t td = static_cast<uint32_t>(den_powers[j]);
+        const int a = __builtin_ctz(tn | td);
+        tn >>= a;
+        td >>= a;
+        const uint32_t mtn = (t.exp[j] & 1) != 0 ? 0u - tn : tn;  // the term of -p
+        if (!add_two_adic(plus, tn, td, 32 - a) || !add_two_adic(minus, mtn, td, 32 - a)) return false;
+    }
+    return !plus.zero && !minus.zero;
+}
+
 void divisors_ascending(int32_t n, std::vector<int32_t>& out) {
     out.clear();
     if (n <= 0) return;

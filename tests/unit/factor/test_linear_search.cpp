@@ -1,0 +1,204 @@
+// The root search of the linear finder: the gcd-free test that proves candidates are not roots
+// never rejects a candidate that eval_rational accepts, wrapped false zeros included, and the
+// finder returns the factor of the first candidate that eval_rational accepts in the order of
+// testing every integer.
+#include <random>
+
+#include "factor_fixture.h"
+
+namespace {
+
+using factor_test::FactorTest;
+using factor_test::text_of;
+
+// The inverse of an odd number modulo 2^32 (Newton's iteration doubles the correct bits).
+uint32_t odd_inverse(uint32_t a) {
+    uint32_t x = a;  // correct to 3 bits
+    for (int i = 0; i < 4; ++i) x *= 2u - a * x;
+    return x;
+}
+
+Exponents power_of_x(int16_t e) {
+    Exponents m;
+    exponents_copy(m, ZERO_EXPONENTS);
+    m[0] = e;
+    return m;
+}
+
+// eval_rational's numerator of p at num/den in slot 0 (the other slots at 0/1).
+int32_t numerator_at(Poly p, int32_t num, int32_t den, int32_t* out_den = nullptr) {
+    int32_t nums[MAX_VARIABLES] = {};
+    int32_t dens[MAX_VARIABLES];
+    for (int32_t& d : dens) d = 1;
+    nums[0] = num;
+    dens[0] = den;
+    int32_t on = 0, od = 0;
+    eval_rational(p, nums, dens, on, od);
+    if (out_den != nullptr) *out_den = od;
+    return on;
+}
+
+// A coefficient with the many trailing zero bits that make the reductions shift a lot.
+int32_t coefficient(std::mt19937& rng, int kind) {
+    const uint32_t r = rng();
+    switch (kind % 4) {
+    case 0: return static_cast<int32_t>(r);
+    case 1: return static_cast<int32_t>(r % 41) - 20;
+    case 2: return static_cast<int32_t>(r << (rng() % 31));
+    default: return static_cast<int32_t>((r | 1u) * 735134400u);
+    }
+}
+
+int32_t numerator_value(std::mt19937& rng) {
+    const int32_t pick[] = {1, 2, 3, 6, 64, 2048, 65536, 46341, 735134400, INT32_MAX, INT32_MIN};
+    const uint32_t r = rng();
+    if (r % 3 == 0) return pick[rng() % 11];
+    if (r % 3 == 1) return static_cast<int32_t>((rng() % 5000 + 1) << (rng() % 12));
+    return static_cast<int32_t>(rng() & 0x7FFFFFFFu);
+}
+
+int32_t denominator_value(std::mt19937& rng) {
+    const int32_t pick[] = {1, 2, 3, 4, 64, 2048, 65536, 720720, 735134400, 2095133040};
+    const uint32_t r = rng();
+    if (r % 3 == 0) return pick[rng() % 10];
+    if (r % 3 == 1) return static_cast<int32_t>((rng() % 3000 + 1) << (rng() % 14));
+    return static_cast<int32_t>(rng() & 0x7FFFFFFFu);
+}
+
+class LinearSearch : public FactorTest {};
+
+// Polynomials in x of up to six terms at points whose denominators carry many factors of two.
+// The constant term is chosen so that the numerator at +num/den wraps to exactly 0 (when the sum
+// of the other terms has an odd denominator), or to a non-zero multiple of a high power of two,
+// where the residues left after the reductions are the least precise.
+TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
+    std::mt19937 rng(5);
+    int zeros = 0;
+    int nonzero_pairs = 0;
+    int proven = 0;
+    for (int round = 0; round < 60000; ++round) {
+        Poly p = nullptr;
+        const int terms = 1 + static_cast<int>(rng() % 5);
+        for (int k = 0; k < terms; ++k)
+            poly_add_term(p, coefficient(rng, round + k), power_of_x(static_cast<int16_t>(1 + rng() % 6)));
+        const int32_t num = numerator_value(rng);
+        const int32_t den = denominator_value(rng);
+        int32_t sd = 1;
+        const int32_t sn = numerator_at(p, num, den, &sd);
+        uint32_t c0 = rng();
+        const int plant = round % 3;
+        if (plant != 0 && (sd & 1) != 0) {
+            c0 = 0u - static_cast<uint32_t>(sn) * odd_inverse(static_cast<uint32_t>(sd));
+            if (plant == 2) c0 += odd_inverse(static_cast<uint32_t>(sd)) << (20 + rng() % 12);
+        }
+        if (c0 != 0) poly_add_term(p, static_cast<int32_t>(c0), ZERO_EXPONENTS);
+
+        const int32_t want_plus = numerator_at(p, num, den);
+        const int32_t want_minus = numerator_at(p, wrap_neg(num), den);
+        LineTerms line;
+        const int32_t fixed[MAX_VARIABLES] = {};
+        line_terms(p, 0, fixed, line);
+        std::vector<int32_t> pw, dpw;
+        for (int16_t e : line.exp) {
+            pw.push_back(power_low32(num, e));
+            dpw.push_back(power_low32(den, e));
+        }
+        const bool nonzero = line_numerators_nonzero(line, pw.data(), dpw.data());
+        if (nonzero) {
+            ASSERT_NE(want_plus, 0) << text_of(p) << " at " << num << "/" << den;
+            ASSERT_NE(want_minus, 0) << text_of(p) << " at -" << num << "/" << den;
+        }
+        zeros += want_plus == 0;
+        if (want_plus != 0 && want_minus != 0) {
+            ++nonzero_pairs;
+            proven += nonzero;
+        }
+        poly_release(p);
+    }
+    EXPECT_GT(zeros, 10000);                // the planted numerators do wrap to 0
+    EXPECT_GT(proven, nonzero_pairs * 3 / 4);  // and the test settles most of the others
+}
+
+// The first accepted candidate, by the search's definition: every q up to the leading magnitude
+// that divides it, every p up to the constant magnitude that divides it, +p before -p.
+Poly literal_linear_factor(Poly f) {
+    const int32_t lead = wrap_abs(f->coef);
+    int32_t cst = 0;
+    for (const Term* t = f; t != nullptr; t = t->next)
+        if (monomial_compare(t->exps, ZERO_EXPONENTS) == 0) cst = wrap_abs(t->coef);
+    for (int32_t q = 1; q <= lead; ++q) {
+        if (lead % q != 0) continue;
+        for (int32_t p = 1; p <= cst; ++p) {
+            if (cst % p != 0) continue;
+            for (int32_t s : {p, -p}) {
+                if (numerator_at(f, s, q) != 0) continue;
+                const int32_t g = gcd(s, q);
+                Poly r = nullptr;
+                poly_add_term(r, wrap_div(q, g), power_of_x(1));
+                poly_add_term(r, wrap_div(wrap_neg(s), g), ZERO_EXPONENTS);
+                return r;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Cubics and quartics with wrapping middle coefficients, bounds with many divisors, and a wrapped
+// false zero planted at an odd candidate s/q: the sum at s/q is then 0 modulo 2^32 though s/q is
+// no root. The finder must return the factor of whichever candidate the literal search meets first.
+TEST_F(LinearSearch, FinderTakesTheFirstCandidateThatEvaluatesToZero) {
+    std::mt19937 rng(17);
+    const int32_t bounds[] = {720, 840, 1260, 1680, 2520, 945, 1575, 2048, 1024, 3465};
+    int planted = 0;
+    for (int round = 0; round < 300; ++round) {
+        const int degree = 3 + round % 2;
+        const int32_t lead = bounds[rng() % 10];
+        const int32_t cst = bounds[rng() % 10];
+        std::vector<int32_t> qs, ps;
+        divisors_ascending(lead, qs);
+        divisors_ascending(cst, ps);
+        auto odd_divisor = [&](const std::vector<int32_t>& ds) {
+            for (;;) {
+                const int32_t d = ds[rng() % ds.size()];
+                if (d % 2 != 0) return static_cast<uint32_t>(d);
+            }
+        };
+        const uint32_t q = odd_divisor(qs);
+        const uint32_t s = odd_divisor(ps);
+        const bool odd_sign = rng() % 2 != 0;
+        std::vector<int32_t> c(static_cast<size_t>(degree) + 1);
+        c[static_cast<size_t>(degree)] = odd_sign ? -lead : lead;
+        c[0] = rng() % 2 ? cst : -cst;
+        for (int e = 2; e < degree; ++e) c[static_cast<size_t>(e)] = static_cast<int32_t>(rng());
+        // sum of c_e s^e q^(degree-e) = 0 modulo 2^32 when q and s are odd (divisors of the
+        // bounds): solve it for the x coefficient.
+        uint32_t rest = 0;
+        for (int e = 0; e <= degree; ++e) {
+            if (e == 1) continue;
+            uint32_t term = static_cast<uint32_t>(c[static_cast<size_t>(e)]);
+            for (int i = 0; i < e; ++i) term *= s;
+            for (int i = e; i < degree; ++i) term *= q;
+            rest += term;
+        }
+        uint32_t qpow = 1;
+        for (int i = 1; i < degree; ++i) qpow *= q;
+        c[1] = static_cast<int32_t>(0u - rest * odd_inverse(s * qpow));
+        if (round % 5 == 4) c[1] = static_cast<int32_t>(rng());  // nothing planted
+        Poly f = nullptr;
+        for (int e = degree; e >= 0; --e)
+            poly_add_term(f, c[static_cast<size_t>(e)], power_of_x(static_cast<int16_t>(e)));
+        Poly want = literal_linear_factor(f);
+        planted += want != nullptr;
+        Poly got = linear_factor(f, 0);
+        ASSERT_EQ(got == nullptr, want == nullptr) << text_of(f);
+        if (want != nullptr) {
+            ASSERT_EQ(poly_compare(got, want), 0) << text_of(f) << ": got " << text_of(got) << ", want " << text_of(want);
+        }
+        poly_release(got);
+        poly_release(want);
+        poly_release(f);
+    }
+    EXPECT_GT(planted, 150);  // most polynomials do have a wrapped zero to find
+}
+
+}  // namespace
