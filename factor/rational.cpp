@@ -214,6 +214,57 @@ bool line_numerators_nonzero(const LineTerms& t, const int32_t* powers, const in
     return !plus.zero && !minus.zero;
 }
 
+// The same reasoning on the trailing-zero counts alone. While a sum's two products have different
+// counts below the precision, the smaller one is the count of the sum's numerator, which then does
+// not vanish; the products' counts, the gcd's power of two and the precision left all follow from
+// the counts of the fractions added. A denominator count equal to the precision stands for one
+// known only to be at least that. Negating a numerator keeps its count, so one pass serves +p and
+// -p. The lanes are independent and the steps free of branches, for the compiler to vectorise.
+void line_valuations_nonzero(const int16_t* num_zeros, size_t terms, size_t count, const int16_t* den_zeros,
+                             int16_t* proven, TwoAdicScratch& scratch) {
+    for (size_t i = 0; i < count; ++i) proven[i] = 0;
+    if (terms == 0 || count == 0) return;
+    for (size_t j = 0; j < terms; ++j)
+        if (den_zeros[j] < 0) return;
+    scratch.num.resize(count);
+    scratch.den.resize(count);
+    scratch.precision.resize(count);
+    int16_t* const sn = scratch.num.data();
+    int16_t* const sd = scratch.den.data();
+    int16_t* const sk = scratch.precision.data();
+    {
+        const int16_t b = den_zeros[0];
+        for (size_t i = 0; i < count; ++i) {  // 0/1 plus the first reduced term is that term
+            const int16_t a = num_zeros[i];
+            const int16_t r = std::min(a, b);
+            sn[i] = static_cast<int16_t>(a - r);
+            sd[i] = static_cast<int16_t>(b - r);
+            sk[i] = static_cast<int16_t>(32 - r);
+            proven[i] = a >= 0;
+        }
+    }
+    for (size_t j = 1; j < terms; ++j) {
+        const int16_t b = den_zeros[j];
+        const int16_t* row = num_zeros + j * count;
+        for (size_t i = 0; i < count; ++i) {
+            const int16_t a = row[i];
+            const int16_t r = std::min(a, b);  // the term's reduction
+            const int16_t tn = static_cast<int16_t>(a - r);
+            const int16_t td = static_cast<int16_t>(b - r);
+            const int16_t k = std::min(sk[i], static_cast<int16_t>(32 - r));
+            const int16_t x = static_cast<int16_t>(sn[i] + td);  // the sum's numerator times td
+            const int16_t y = static_cast<int16_t>(tn + sd[i]);  // the term's numerator times the sum's denominator
+            const int16_t m = std::min(x, y);
+            const int16_t z = std::min(static_cast<int16_t>(sd[i] + td), k);
+            proven[i] = static_cast<int16_t>(proven[i] & (x != y) & (m < k) & (a >= 0));
+            const int16_t g = std::min(m, z);  // the power of two in the sum's gcd
+            sn[i] = static_cast<int16_t>(m - g);
+            sd[i] = static_cast<int16_t>(z - g);
+            sk[i] = static_cast<int16_t>(k - g);
+        }
+    }
+}
+
 void divisors_ascending(int32_t n, std::vector<int32_t>& out) {
     out.clear();
     if (n <= 0) return;

@@ -1,5 +1,5 @@
-// The root search of the linear finder: the gcd-free test that proves candidates are not roots
-// never rejects a candidate that eval_rational accepts, wrapped false zeros included, and the
+// The root search of the linear finder: the gcd-free tests that prove candidates are not roots
+// (from residues modulo powers of two, and from trailing-zero counts alone) never reject a candidate that eval_rational accepts, wrapped false zeros included, and the
 // finder returns the factor of the first candidate that eval_rational accepts in the order of
 // testing every integer.
 #include <random>
@@ -76,6 +76,7 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
     int zeros = 0;
     int nonzero_pairs = 0;
     int proven = 0;
+    int proven_by_zeros = 0;
     for (int round = 0; round < 60000; ++round) {
         Poly p = nullptr;
         const int terms = 1 + static_cast<int>(rng() % 5);
@@ -104,6 +105,18 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
             dpw.push_back(power_low32(den, e));
         }
         const bool nonzero = line_numerators_nonzero(line, pw.data(), dpw.data());
+        std::vector<int16_t> num_zeros, den_zeros;
+        for (size_t j = 0; j < line.coef.size(); ++j) {
+            const uint32_t product = static_cast<uint32_t>(line.coef[j]) * static_cast<uint32_t>(pw[j]);
+            num_zeros.push_back(static_cast<int16_t>(product == 0 ? -1 : __builtin_ctz(product)));
+            den_zeros.push_back(static_cast<int16_t>(dpw[j] == 0 ? -1 : __builtin_ctz(static_cast<uint32_t>(dpw[j]))));
+        }
+        int16_t by_zeros = 0;
+        TwoAdicScratch scratch;
+        line_valuations_nonzero(num_zeros.data(), num_zeros.size(), 1, den_zeros.data(), &by_zeros, scratch);
+        if (by_zeros != 0) {
+            ASSERT_TRUE(nonzero) << text_of(p) << " at " << num << "/" << den;
+        }
         if (nonzero) {
             ASSERT_NE(want_plus, 0) << text_of(p) << " at " << num << "/" << den;
             ASSERT_NE(want_minus, 0) << text_of(p) << " at -" << num << "/" << den;
@@ -112,11 +125,13 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
         if (want_plus != 0 && want_minus != 0) {
             ++nonzero_pairs;
             proven += nonzero;
+            proven_by_zeros += by_zeros;
         }
         poly_release(p);
     }
     EXPECT_GT(zeros, 10000);                // the planted numerators do wrap to 0
     EXPECT_GT(proven, nonzero_pairs * 3 / 4);  // and the test settles most of the others
+    EXPECT_GT(proven_by_zeros, nonzero_pairs / 16);  // the trailing zeros alone settle some
 }
 
 // The first accepted candidate, by the search's definition: every q up to the leading magnitude
