@@ -63,6 +63,14 @@ struct TwoAdicScratch {
 void    line_valuations_nonzero(const int16_t* num_zeros, size_t terms, size_t count, const int16_t* den_zeros,
                                 int16_t* proven, TwoAdicScratch& scratch);
 
+// The exact test for many numerators at one denominator whose powers den_powers are all odd:
+// products holds, row j after row j-1, term j's numerator product for every candidate i (the
+// coefficient times power_low32 of the candidate). proven[i] becomes 1 exactly when both
+// numerators of candidate i are not 0. false, with nothing written, when a power is even or the
+// line has more than 8 terms.
+bool    line_odd_denominators_nonzero(const uint32_t* products, const LineTerms& t, size_t count,
+                                      const int32_t* den_powers, int16_t* proven);
+
 // The divisors of n (1 <= n) in increasing order, from its factorization by trial division;
 // nothing for n <= 0.
 void    divisors_ascending(int32_t n, std::vector<int32_t>& out);

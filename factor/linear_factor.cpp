@@ -28,13 +28,15 @@ Poly linear_factor(Poly f, int16_t v) {
 
     // The powers of every numerator, computed once for all denominators (those of -p follow), and
     // the trailing zeros of each term's numerator product, row by row for the valuation test.
-    MemoryReservation hold(ps.size() * n * (sizeof(int32_t) + sizeof(int16_t)) + ps.size() * 4 * sizeof(int16_t));
+    MemoryReservation hold(ps.size() * n * (2 * sizeof(int32_t) + sizeof(int16_t)) + ps.size() * 4 * sizeof(int16_t));
     std::vector<int32_t> num_powers(ps.size() * n);
     std::vector<int16_t> num_zeros(ps.size() * n);
+    std::vector<uint32_t> products(ps.size() * n);
     for (size_t i = 0; i < ps.size(); ++i)
         for (size_t j = 0; j < n; ++j) {
             num_powers[i * n + j] = power_low32(ps[i], line.exp[j]);
             const uint32_t product = static_cast<uint32_t>(line.coef[j]) * static_cast<uint32_t>(num_powers[i * n + j]);
+            products[j * ps.size() + i] = product;
             num_zeros[j * ps.size() + i] = static_cast<int16_t>(product == 0 ? -1 : __builtin_ctz(product));
         }
     std::vector<int32_t> den_powers(n);
@@ -47,7 +49,8 @@ Poly linear_factor(Poly f, int16_t v) {
             den_powers[j] = power_low32(q, line.exp[j]);
             den_zeros[j] = static_cast<int16_t>(den_powers[j] == 0 ? -1 : __builtin_ctz(static_cast<uint32_t>(den_powers[j])));
         }
-        line_valuations_nonzero(num_zeros.data(), n, ps.size(), den_zeros.data(), proven.data(), scratch);
+        if (!line_odd_denominators_nonzero(products.data(), line, ps.size(), den_powers.data(), proven.data()))
+            line_valuations_nonzero(num_zeros.data(), n, ps.size(), den_zeros.data(), proven.data(), scratch);
         for (size_t i = 0; i < ps.size(); ++i) {
             if (proven[i] != 0) continue;
             if (line_numerators_nonzero(line, &num_powers[i * n], den_powers.data())) continue;

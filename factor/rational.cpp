@@ -265,6 +265,40 @@ void line_valuations_nonzero(const int16_t* num_zeros, size_t terms, size_t coun
     }
 }
 
+// With odd denominators no gcd has a factor of two, so every reduction multiplies a fraction's
+// numerator and denominator by the same odd number modulo 2^32, and the sums are those of the
+// ring of integers modulo 2^32, where odd numbers have inverses: the numerator is 0 exactly when
+// the sum of every term's numerator product times the inverse of its denominator power is.
+static inline uint32_t odd_inverse(uint32_t a) {
+    uint32_t x = a;  // correct to 3 bits; each step doubles them
+    for (int i = 0; i < 4; ++i) x *= 2u - a * x;
+    return x;
+}
+
+bool line_odd_denominators_nonzero(const uint32_t* products, const LineTerms& t, size_t count,
+                                   const int32_t* den_powers, int16_t* proven) {
+    const size_t terms = t.coef.size();
+    if (terms > 8) return false;
+    uint32_t even_inv[8] = {};
+    uint32_t odd_inv[8] = {};
+    for (size_t j = 0; j < terms; ++j) {
+        const uint32_t d = static_cast<uint32_t>(den_powers[j]);
+        if ((d & 1u) == 0) return false;
+        ((t.exp[j] & 1) != 0 ? odd_inv : even_inv)[j] = odd_inverse(d);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        uint32_t even = 0;
+        uint32_t odd = 0;
+        for (size_t j = 0; j < terms; ++j) {
+            const uint32_t pr = products[j * count + i];
+            even += pr * even_inv[j];
+            odd += pr * odd_inv[j];
+        }
+        proven[i] = static_cast<int16_t>((even + odd) != 0 && (even - odd) != 0);
+    }
+    return true;
+}
+
 void divisors_ascending(int32_t n, std::vector<int32_t>& out) {
     out.clear();
     if (n <= 0) return;

@@ -1,7 +1,8 @@
 // The root search of the linear finder: the gcd-free tests that prove candidates are not roots
-// (from residues modulo powers of two, and from trailing-zero counts alone) never reject a candidate that eval_rational accepts, wrapped false zeros included, and the
-// finder returns the factor of the first candidate that eval_rational accepts in the order of
-// testing every integer.
+// (from residues modulo powers of two, from trailing-zero counts alone, and by inverses when the
+// denominators are odd) never reject a candidate that eval_rational accepts, wrapped false zeros
+// included, and the finder returns the factor of the first candidate that eval_rational accepts
+// in the order of testing every integer.
 #include <random>
 
 #include "factor_fixture.h"
@@ -77,6 +78,7 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
     int nonzero_pairs = 0;
     int proven = 0;
     int proven_by_zeros = 0;
+    int odd_cases = 0;
     for (int round = 0; round < 60000; ++round) {
         Poly p = nullptr;
         const int terms = 1 + static_cast<int>(rng() % 5);
@@ -117,6 +119,14 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
         if (by_zeros != 0) {
             ASSERT_TRUE(nonzero) << text_of(p) << " at " << num << "/" << den;
         }
+        std::vector<uint32_t> products;
+        for (size_t j = 0; j < line.coef.size(); ++j)
+            products.push_back(static_cast<uint32_t>(line.coef[j]) * static_cast<uint32_t>(pw[j]));
+        int16_t by_inverses = 0;
+        if (line_odd_denominators_nonzero(products.data(), line, 1, dpw.data(), &by_inverses)) {
+            ASSERT_EQ(by_inverses != 0, want_plus != 0 && want_minus != 0) << text_of(p) << " at " << num << "/" << den;
+            ++odd_cases;
+        }
         if (nonzero) {
             ASSERT_NE(want_plus, 0) << text_of(p) << " at " << num << "/" << den;
             ASSERT_NE(want_minus, 0) << text_of(p) << " at -" << num << "/" << den;
@@ -132,6 +142,7 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
     EXPECT_GT(zeros, 10000);                // the planted numerators do wrap to 0
     EXPECT_GT(proven, nonzero_pairs * 3 / 4);  // and the test settles most of the others
     EXPECT_GT(proven_by_zeros, nonzero_pairs / 16);  // the trailing zeros alone settle some
+    EXPECT_GT(odd_cases, 2000);  // and odd denominators are decided exactly by inverses
 }
 
 // The first accepted candidate, by the search's definition: every q up to the leading magnitude
