@@ -49,8 +49,8 @@ Poly linear_factor(Poly f, int16_t v) {
             den_powers[j] = power_low32(q, line.exp[j]);
             den_zeros[j] = static_cast<int16_t>(den_powers[j] == 0 ? -1 : __builtin_ctz(static_cast<uint32_t>(den_powers[j])));
         }
-        if (!line_odd_denominators_nonzero(products.data(), line, ps.size(), den_powers.data(), proven.data()))
-            line_valuations_nonzero(num_zeros.data(), n, ps.size(), den_zeros.data(), proven.data(), scratch);
+        line_valuations_nonzero(num_zeros.data(), n, ps.size(), den_zeros.data(), proven.data(), scratch);
+        line_inverses_nonzero(products.data(), line, ps.size(), den_powers.data(), proven.data(), scratch);
         for (size_t i = 0; i < ps.size(); ++i) {
             if (proven[i] != 0) continue;
             if (line_numerators_nonzero(line, &num_powers[i * n], den_powers.data())) continue;

@@ -220,6 +220,10 @@ bool line_numerators_nonzero(const LineTerms& t, const int32_t* powers, const in
 // the counts of the fractions added. A denominator count equal to the precision stands for one
 // known only to be at least that. Negating a numerator keeps its count, so one pass serves +p and
 // -p. The lanes are independent and the steps free of branches, for the compiler to vectorise.
+// Both passes over the candidates are also built for AVX2, picked at start-up where it is there.
+#define VEXAL_LANE_PASS __attribute__((target_clones("avx2", "default")))
+
+VEXAL_LANE_PASS
 void line_valuations_nonzero(const int16_t* num_zeros, size_t terms, size_t count, const int16_t* den_zeros,
                              int16_t* proven, TwoAdicScratch& scratch) {
     for (size_t i = 0; i < count; ++i) proven[i] = 0;
@@ -265,36 +269,51 @@ void line_valuations_nonzero(const int16_t* num_zeros, size_t terms, size_t coun
     }
 }
 
-// With odd denominators no gcd has a factor of two, so every reduction multiplies a fraction's
-// numerator and denominator by the same odd number modulo 2^32, and the sums are those of the
-// ring of integers modulo 2^32, where odd numbers have inverses: the numerator is 0 exactly when
-// the sum of every term's numerator product times the inverse of its denominator power is.
+// When every term's numerator product has at least as many trailing zeros as its denominator
+// power, each term's reduction removes exactly the denominator's power of two and leaves it odd.
+// From there no gcd has a factor of two: every reduction multiplies a fraction's numerator and
+// denominator by the same odd number, and the sums are those of the integers modulo 2^k, k being
+// the precision the terms' reductions left, where odd numbers have inverses. So the numerator is
+// 0 modulo 2^k exactly when the sum of every reduced term numerator times the inverse of its
+// reduced denominator is; a sum that vanished on the way is 0 modulo 2^k either way, whether the
+// evaluation took it as 0/1 or not. With odd denominator powers k is 32 and the test is exact.
 static inline uint32_t odd_inverse(uint32_t a) {
     uint32_t x = a;  // correct to 3 bits; each step doubles them
     for (int i = 0; i < 4; ++i) x *= 2u - a * x;
     return x;
 }
 
-bool line_odd_denominators_nonzero(const uint32_t* products, const LineTerms& t, size_t count,
-                                   const int32_t* den_powers, int16_t* proven) {
+VEXAL_LANE_PASS
+bool line_inverses_nonzero(const uint32_t* products, const LineTerms& t, size_t count, const int32_t* den_powers,
+                           int16_t* proven, TwoAdicScratch& scratch) {
     const size_t terms = t.coef.size();
-    if (terms > 8) return false;
-    uint32_t even_inv[8] = {};
-    uint32_t odd_inv[8] = {};
+    int most = 0;
+    for (size_t j = 0; j < terms; ++j) {
+        if (den_powers[j] == 0) return false;
+        most = std::max(most, __builtin_ctz(static_cast<uint32_t>(den_powers[j])));
+    }
+    scratch.even.assign(count, 0u);
+    scratch.odd.assign(count, 0u);
+    scratch.stray.assign(count, 0u);
+    uint32_t* const even = scratch.even.data();
+    uint32_t* const odd = scratch.odd.data();
+    uint32_t* const stray = scratch.stray.data();  // bits that a denominator's reduction needs clear
     for (size_t j = 0; j < terms; ++j) {
         const uint32_t d = static_cast<uint32_t>(den_powers[j]);
-        if ((d & 1u) == 0) return false;
-        ((t.exp[j] & 1) != 0 ? odd_inv : even_inv)[j] = odd_inverse(d);
-    }
-    for (size_t i = 0; i < count; ++i) {
-        uint32_t even = 0;
-        uint32_t odd = 0;
-        for (size_t j = 0; j < terms; ++j) {
-            const uint32_t pr = products[j * count + i];
-            even += pr * even_inv[j];
-            odd += pr * odd_inv[j];
+        const int shift = __builtin_ctz(d);
+        const uint32_t low = (1u << shift) - 1u;
+        const uint32_t inv = odd_inverse(d >> shift);
+        const uint32_t* row = products + j * count;
+        uint32_t* const sum = (t.exp[j] & 1) != 0 ? odd : even;
+        for (size_t i = 0; i < count; ++i) {
+            stray[i] |= row[i] & low;
+            sum[i] += (row[i] >> shift) * inv;
         }
-        proven[i] = static_cast<int16_t>((even + odd) != 0 && (even - odd) != 0);
+    }
+    const uint32_t mask = low_bits_mask(32 - most);
+    for (size_t i = 0; i < count; ++i) {
+        const bool nonzero = stray[i] == 0 && ((even[i] + odd[i]) & mask) != 0 && ((even[i] - odd[i]) & mask) != 0;
+        proven[i] = static_cast<int16_t>(proven[i] | static_cast<int16_t>(nonzero));
     }
     return true;
 }

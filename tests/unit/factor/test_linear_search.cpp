@@ -79,6 +79,7 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
     int proven = 0;
     int proven_by_zeros = 0;
     int odd_cases = 0;
+    int proven_by_inverses = 0;
     for (int round = 0; round < 60000; ++round) {
         Poly p = nullptr;
         const int terms = 1 + static_cast<int>(rng() % 5);
@@ -123,7 +124,13 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
         for (size_t j = 0; j < line.coef.size(); ++j)
             products.push_back(static_cast<uint32_t>(line.coef[j]) * static_cast<uint32_t>(pw[j]));
         int16_t by_inverses = 0;
-        if (line_odd_denominators_nonzero(products.data(), line, 1, dpw.data(), &by_inverses)) {
+        if (line_inverses_nonzero(products.data(), line, 1, dpw.data(), &by_inverses, scratch) && by_inverses != 0) {
+            ASSERT_TRUE(want_plus != 0 && want_minus != 0) << text_of(p) << " at " << num << "/" << den;
+            proven_by_inverses += (den & 1) == 0;
+        }
+        bool odd_powers = true;
+        for (int32_t d : dpw) odd_powers = odd_powers && (d & 1) != 0;
+        if (odd_powers) {  // decided exactly
             ASSERT_EQ(by_inverses != 0, want_plus != 0 && want_minus != 0) << text_of(p) << " at " << num << "/" << den;
             ++odd_cases;
         }
@@ -142,7 +149,8 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
     EXPECT_GT(zeros, 10000);                // the planted numerators do wrap to 0
     EXPECT_GT(proven, nonzero_pairs * 3 / 4);  // and the test settles most of the others
     EXPECT_GT(proven_by_zeros, nonzero_pairs / 16);  // the trailing zeros alone settle some
-    EXPECT_GT(odd_cases, 2000);  // and odd denominators are decided exactly by inverses
+    EXPECT_GT(odd_cases, 2000);  // odd denominators are decided exactly by inverses
+    EXPECT_GT(proven_by_inverses, 1000);  // and many even ones too
 }
 
 // The first accepted candidate, by the search's definition: every q up to the leading magnitude
