@@ -169,49 +169,71 @@ void line_numerators_signed(const LineTerms& t, const int32_t* powers, const int
 // counts) unchanged; dividing by that power of two costs as many bits of precision. So the whole
 // chain of reductions can be followed without one gcd, as long as no numerator vanishes modulo
 // the precision left; a vanishing numerator is known to be 0 only at full precision.
+//
+// A denominator power that has wrapped to 0 is followed exactly: the term reduces to +-1/0 (the
+// gcd with 0 being the numerator's magnitude), a sum with such a term is +-d/0, which reduces to
+// +-1/0 again unless d is 0, and two such fractions add up to 0/0, taken as 0/1.
+enum TwoAdicKind : uint8_t { TWO_ADIC_ZERO, TWO_ADIC_FINITE, TWO_ADIC_INFINITE };
 struct TwoAdicFraction {
     uint32_t n, d;
-    int k;      // precision: the residues are known modulo 2^k, 1 <= k <= 32
-    bool zero;  // exactly 0/1
+    int k;             // precision: the residues are known modulo 2^k, 1 <= k <= 32
+    TwoAdicKind kind;  // exactly 0/1; known modulo 2^k; exactly +-1/0
 };
 
 static inline uint32_t low_bits_mask(int k) { return k >= 32 ? ~0u : (1u << k) - 1u; }
 
-// Adds the reduced term tn/td (known modulo 2^tk) to s as add_reduced does; false when the sum's
-// numerator vanishes below full precision, so that whether it is 0 cannot be told.
+// Adds the reduced term tn/td (known modulo 2^tk, td not 0) to s as add_reduced does; false when
+// the sum's numerator vanishes below full precision, so that whether it is 0 cannot be told.
 static inline bool add_two_adic(TwoAdicFraction& s, uint32_t tn, uint32_t td, int tk) {
-    if (s.zero) {  // 0/1 plus a reduced term is that term, already in lowest terms
-        s = {tn, td, tk, false};
+    if (s.kind == TWO_ADIC_ZERO) {  // 0/1 plus a reduced term is that term, already in lowest terms
+        s = {tn, td, tk, TWO_ADIC_FINITE};
         return true;
     }
+    if (s.kind == TWO_ADIC_INFINITE) return true;  // +-td/0, reduced to +-1/0
     const int k = std::min(s.k, tk);
     const uint32_t mask = low_bits_mask(k);
     const uint32_t n = s.n * td + tn * s.d;
     const uint32_t d = s.d * td;
     if ((n & mask) == 0) {
         if (k < 32) return false;
-        s = {0u, 1u, 32, true};
+        s = {0u, 1u, 32, TWO_ADIC_ZERO};
         return true;
     }
     const int a = __builtin_ctz((n | d) & mask);  // below k, since n does not vanish
-    s = {n >> a, d >> a, k - a, false};
+    s = {n >> a, d >> a, k - a, TWO_ADIC_FINITE};
+    return true;
+}
+
+// Adds a term +-1/0 (a non-zero numerator over a denominator power wrapped to 0).
+static inline bool add_two_adic_infinite(TwoAdicFraction& s) {
+    if (s.kind == TWO_ADIC_INFINITE) {
+        s = {0u, 1u, 32, TWO_ADIC_ZERO};
+    } else if (s.kind == TWO_ADIC_ZERO || (s.d & low_bits_mask(s.k)) != 0) {
+        s = {1u, 0u, 32, TWO_ADIC_INFINITE};
+    } else {
+        return false;  // d/0 with d perhaps 0
+    }
     return true;
 }
 
 bool line_numerators_nonzero(const LineTerms& t, const int32_t* powers, const int32_t* den_powers) {
-    TwoAdicFraction plus{0u, 1u, 32, true};
+    TwoAdicFraction plus{0u, 1u, 32, TWO_ADIC_ZERO};
     TwoAdicFraction minus = plus;
     for (size_t j = 0; j < t.coef.size(); ++j) {
         uint32_t tn = static_cast<uint32_t>(t.coef[j]) * static_cast<uint32_t>(powers[j]);
         if (tn == 0) continue;  // the term is 0/1 for both signs, and adding it changes nothing
         uint32_t td = static_cast<uint32_t>(den_powers[j]);
+        if (td == 0) {
+            if (!add_two_adic_infinite(plus) || !add_two_adic_infinite(minus)) return false;
+            continue;
+        }
         const int a = __builtin_ctz(tn | td);
         tn >>= a;
         td >>= a;
         const uint32_t mtn = (t.exp[j] & 1) != 0 ? 0u - tn : tn;  // the term of -p
         if (!add_two_adic(plus, tn, td, 32 - a) || !add_two_adic(minus, mtn, td, 32 - a)) return false;
     }
-    return !plus.zero && !minus.zero;
+    return plus.kind != TWO_ADIC_ZERO && minus.kind != TWO_ADIC_ZERO;
 }
 
 // The same reasoning on the trailing-zero counts alone. While a sum's two products have different

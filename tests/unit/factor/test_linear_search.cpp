@@ -26,13 +26,15 @@ Exponents power_of_x(int16_t e) {
     return m;
 }
 
-// eval_rational's numerator of p at num/den in slot 0 (the other slots at 0/1).
-int32_t numerator_at(Poly p, int32_t num, int32_t den, int32_t* out_den = nullptr) {
+// eval_rational's numerator of p at num/den in slot `slot` (0 or 1), the other of the two slots
+// at the integer `other`, the remaining slots at 0/1.
+int32_t numerator_at(Poly p, int32_t num, int32_t den, int32_t* out_den = nullptr, int slot = 0, int32_t other = 0) {
     int32_t nums[MAX_VARIABLES] = {};
     int32_t dens[MAX_VARIABLES];
     for (int32_t& d : dens) d = 1;
-    nums[0] = num;
-    dens[0] = den;
+    nums[slot] = num;
+    dens[slot] = den;
+    nums[1 - slot] = other;
     int32_t on = 0, od = 0;
     eval_rational(p, nums, dens, on, od);
     if (out_den != nullptr) *out_den = od;
@@ -81,14 +83,23 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
     int odd_cases = 0;
     int proven_by_inverses = 0;
     for (int round = 0; round < 60000; ++round) {
+        // Every fourth polynomial is in x and y and is evaluated along y at a fixed integer x:
+        // its terms then meet the powers of y in no particular order.
+        const int slot = round % 4 == 0 ? 1 : 0;
+        const int32_t other = static_cast<int32_t>(rng() % 5) - 2;
         Poly p = nullptr;
         const int terms = 1 + static_cast<int>(rng() % 5);
-        for (int k = 0; k < terms; ++k)
-            poly_add_term(p, coefficient(rng, round + k), power_of_x(static_cast<int16_t>(1 + rng() % 6)));
+        for (int k = 0; k < terms; ++k) {
+            Exponents e;
+            exponents_copy(e, ZERO_EXPONENTS);
+            e[static_cast<size_t>(slot)] = static_cast<int16_t>(1 + rng() % 6);
+            if (slot == 1) e[0] = static_cast<int16_t>(rng() % 3);
+            poly_add_term(p, coefficient(rng, round + k), e);
+        }
         const int32_t num = numerator_value(rng);
         const int32_t den = denominator_value(rng);
         int32_t sd = 1;
-        const int32_t sn = numerator_at(p, num, den, &sd);
+        const int32_t sn = numerator_at(p, num, den, &sd, slot, other);
         uint32_t c0 = rng();
         const int plant = round % 3;
         if (plant != 0 && (sd & 1) != 0) {
@@ -97,11 +108,12 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
         }
         if (c0 != 0) poly_add_term(p, static_cast<int32_t>(c0), ZERO_EXPONENTS);
 
-        const int32_t want_plus = numerator_at(p, num, den);
-        const int32_t want_minus = numerator_at(p, wrap_neg(num), den);
+        const int32_t want_plus = numerator_at(p, num, den, nullptr, slot, other);
+        const int32_t want_minus = numerator_at(p, wrap_neg(num), den, nullptr, slot, other);
         LineTerms line;
-        const int32_t fixed[MAX_VARIABLES] = {};
-        line_terms(p, 0, fixed, line);
+        int32_t fixed[MAX_VARIABLES] = {};
+        fixed[1 - slot] = other;
+        line_terms(p, static_cast<int16_t>(slot), fixed, line);
         std::vector<int32_t> pw, dpw;
         for (int16_t e : line.exp) {
             pw.push_back(power_low32(num, e));
@@ -151,6 +163,41 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
     EXPECT_GT(proven_by_zeros, nonzero_pairs / 16);  // the trailing zeros alone settle some
     EXPECT_GT(odd_cases, 2000);  // odd denominators are decided exactly by inverses
     EXPECT_GT(proven_by_inverses, 1000);  // and many even ones too
+}
+
+// Denominator powers that wrap to 0: a term over 0 reduces to +-1/0, two of them add up to 0, and
+// a sum whose denominator has wrapped to 0 is such a fraction too. Lines along y at x = 1, so
+// that the terms are met in the order x^2y, xy, y^2 (or as listed).
+TEST_F(LinearSearch, DenominatorsWrappedToZero) {
+    using factor_test::poly_of;
+    struct { const char* p; int32_t num, den; bool proven; } cases[] = {
+        {"y^3+1", 1, 2048, true},              // 1/0 plus 1: not 0
+        {"y^3+y^2", 1, 65536, false},          // 1/0 plus 1/0: 0/1, a wrapped false zero
+        {"x^2y+xy+y^2", 1, 65536, false},      // 2^17/2^32 reduces to 1/0, then plus 1/0: 0
+        {"x^2y+xy+y^2+3", 1, 65536, false},    // 3, but whether the denominator was 0 is not known
+        {"y^3+y^2+y", 3, 65536, true},         // 0/1 plus 3/65536
+        {"2y^2+3y", 5, 65536, true},           // 1/0 plus 15/65536: still 1/0
+    };
+    for (const auto& c : cases) {
+        Poly p = poly_of(c.p);
+        const int32_t plus = numerator_at(p, c.num, c.den, nullptr, 1, 1);
+        const int32_t minus = numerator_at(p, wrap_neg(c.num), c.den, nullptr, 1, 1);
+        int32_t fixed[MAX_VARIABLES] = {};
+        fixed[0] = 1;
+        LineTerms line;
+        line_terms(p, 1, fixed, line);
+        std::vector<int32_t> pw, dpw;
+        for (int16_t e : line.exp) {
+            pw.push_back(power_low32(c.num, e));
+            dpw.push_back(power_low32(c.den, e));
+        }
+        const bool nonzero = line_numerators_nonzero(line, pw.data(), dpw.data());
+        if (nonzero) {
+            EXPECT_TRUE(plus != 0 && minus != 0) << c.p;
+        }
+        EXPECT_EQ(nonzero, c.proven) << c.p;
+        poly_release(p);
+    }
 }
 
 // The first accepted candidate, by the search's definition: every q up to the leading magnitude
