@@ -55,7 +55,7 @@ bool    line_numerators_nonzero(const LineTerms& t, const int32_t* powers, const
 // The scratch rows of the two tests below.
 struct TwoAdicScratch {
     std::vector<int16_t> num, den, precision;
-    std::vector<uint32_t> even, odd, stray;
+    std::vector<uint32_t> plus, minus, stray;
 };
 
 // The trailing-zero test for many numerators at one denominator. num_zeros holds, row j after
@@ -69,8 +69,9 @@ void    line_valuations_nonzero(const int16_t* num_zeros, size_t terms, size_t c
 // The test by inverses for many numerators at one denominator: products holds, row j after row
 // j-1, term j's numerator product for every candidate i (the coefficient times power_low32 of the
 // candidate). Sets proven[i] to 1 when both numerators of candidate i are certainly not 0, and
-// leaves it otherwise; with odd denominator powers it sets exactly the candidates whose two
-// numerators are not 0. false, with nothing changed, when a denominator power is 0.
+// leaves it otherwise. It decides exactly the candidates whose every numerator product has at
+// least the trailing zeros of its denominator power (all, when the powers are odd). false, with
+// nothing changed, when a denominator power is 0.
 bool    line_inverses_nonzero(const uint32_t* products, const LineTerms& t, size_t count, const int32_t* den_powers,
                               int16_t* proven, TwoAdicScratch& scratch);
 

@@ -166,7 +166,8 @@ void line_numerators_signed(const LineTerms& t, const int32_t* powers, const int
 // denominator, both multiplied by one odd factor that is not tracked. Dividing a fraction by the
 // odd part of a gcd multiplies both by an odd number modulo 2^32, which keeps the residues in the
 // same relation and leaves the power of two in the gcd (the smaller of the two trailing-zero
-// counts) unchanged; dividing by that power of two costs as many bits of precision. So the whole
+// counts) unchanged; dividing a sum by that power of two costs as many bits of precision (a
+// term's own values are exact, so a term loses none). So the whole
 // chain of reductions can be followed without one gcd, as long as no numerator vanishes modulo
 // the precision left; a vanishing numerator is known to be 0 only at full precision.
 //
@@ -181,6 +182,11 @@ struct TwoAdicFraction {
 };
 
 static inline uint32_t low_bits_mask(int k) { return k >= 32 ? ~0u : (1u << k) - 1u; }
+
+// v / 2^a for a v that 2^a divides, as the truncating division of the signed value gives it.
+static inline uint32_t exact_shift(uint32_t v, int a) {
+    return static_cast<uint32_t>(static_cast<int32_t>(v) >> a);  // arithmetic: exact here
+}
 
 // Adds the reduced term tn/td (known modulo 2^tk, td not 0) to s as add_reduced does; false when
 // the sum's numerator vanishes below full precision, so that whether it is 0 cannot be told.
@@ -227,11 +233,14 @@ bool line_numerators_nonzero(const LineTerms& t, const int32_t* powers, const in
             if (!add_two_adic_infinite(plus) || !add_two_adic_infinite(minus)) return false;
             continue;
         }
+        // The term's own values are exact, so dividing them by the gcd's power of two (a shift
+        // that keeps the sign) leaves them exact but for the odd part: full precision.
+        // The term of -p is negated before the shift: -2^31 is its own negation.
         const int a = __builtin_ctz(tn | td);
-        tn >>= a;
-        td >>= a;
-        const uint32_t mtn = (t.exp[j] & 1) != 0 ? 0u - tn : tn;  // the term of -p
-        if (!add_two_adic(plus, tn, td, 32 - a) || !add_two_adic(minus, mtn, td, 32 - a)) return false;
+        const uint32_t mtn = exact_shift((t.exp[j] & 1) != 0 ? 0u - tn : tn, a);
+        tn = exact_shift(tn, a);
+        td = exact_shift(td, a);
+        if (!add_two_adic(plus, tn, td, 32) || !add_two_adic(minus, mtn, td, 32)) return false;
     }
     return plus.kind != TWO_ADIC_ZERO && minus.kind != TWO_ADIC_ZERO;
 }
@@ -265,7 +274,7 @@ void line_valuations_nonzero(const int16_t* num_zeros, size_t terms, size_t coun
             const int16_t r = std::min(a, b);
             sn[i] = static_cast<int16_t>(a - r);
             sd[i] = static_cast<int16_t>(b - r);
-            sk[i] = static_cast<int16_t>(32 - r);
+            sk[i] = 32;  // a reduced term is exact but for its odd part
             proven[i] = a >= 0;
         }
     }
@@ -277,7 +286,7 @@ void line_valuations_nonzero(const int16_t* num_zeros, size_t terms, size_t coun
             const int16_t r = std::min(a, b);  // the term's reduction
             const int16_t tn = static_cast<int16_t>(a - r);
             const int16_t td = static_cast<int16_t>(b - r);
-            const int16_t k = std::min(sk[i], static_cast<int16_t>(32 - r));
+            const int16_t k = sk[i];  // the term has full precision
             const int16_t x = static_cast<int16_t>(sn[i] + td);  // the sum's numerator times td
             const int16_t y = static_cast<int16_t>(tn + sd[i]);  // the term's numerator times the sum's denominator
             const int16_t m = std::min(x, y);
@@ -294,11 +303,10 @@ void line_valuations_nonzero(const int16_t* num_zeros, size_t terms, size_t coun
 // When every term's numerator product has at least as many trailing zeros as its denominator
 // power, each term's reduction removes exactly the denominator's power of two and leaves it odd.
 // From there no gcd has a factor of two: every reduction multiplies a fraction's numerator and
-// denominator by the same odd number, and the sums are those of the integers modulo 2^k, k being
-// the precision the terms' reductions left, where odd numbers have inverses. So the numerator is
-// 0 modulo 2^k exactly when the sum of every reduced term numerator times the inverse of its
-// reduced denominator is; a sum that vanished on the way is 0 modulo 2^k either way, whether the
-// evaluation took it as 0/1 or not. With odd denominator powers k is 32 and the test is exact.
+// denominator by the same odd number, and the sums are those of the integers modulo 2^32, where
+// odd numbers have inverses. So the numerator is 0 exactly when the sum of every reduced term
+// numerator times the inverse of its reduced denominator is; a sum that vanished on the way is 0
+// either way, whether the evaluation took it as 0/1 or not.
 static inline uint32_t odd_inverse(uint32_t a) {
     uint32_t x = a;  // correct to 3 bits; each step doubles them
     for (int i = 0; i < 4; ++i) x *= 2u - a * x;
@@ -309,32 +317,31 @@ VEXAL_LANE_PASS
 bool line_inverses_nonzero(const uint32_t* products, const LineTerms& t, size_t count, const int32_t* den_powers,
                            int16_t* proven, TwoAdicScratch& scratch) {
     const size_t terms = t.coef.size();
-    int most = 0;
-    for (size_t j = 0; j < terms; ++j) {
+    for (size_t j = 0; j < terms; ++j)
         if (den_powers[j] == 0) return false;
-        most = std::max(most, __builtin_ctz(static_cast<uint32_t>(den_powers[j])));
-    }
-    scratch.even.assign(count, 0u);
-    scratch.odd.assign(count, 0u);
+    scratch.plus.assign(count, 0u);
+    scratch.minus.assign(count, 0u);
     scratch.stray.assign(count, 0u);
-    uint32_t* const even = scratch.even.data();
-    uint32_t* const odd = scratch.odd.data();
+    uint32_t* const plus = scratch.plus.data();
+    uint32_t* const minus = scratch.minus.data();
     uint32_t* const stray = scratch.stray.data();  // bits that a denominator's reduction needs clear
     for (size_t j = 0; j < terms; ++j) {
         const uint32_t d = static_cast<uint32_t>(den_powers[j]);
         const int shift = __builtin_ctz(d);
         const uint32_t low = (1u << shift) - 1u;
-        const uint32_t inv = odd_inverse(d >> shift);
+        const uint32_t inv = odd_inverse(exact_shift(d, shift));
         const uint32_t* row = products + j * count;
-        uint32_t* const sum = (t.exp[j] & 1) != 0 ? odd : even;
+        // What the shifts leave is used only where they are exact. The term of -p is negated
+        // before its shift: -2^31 is its own negation.
+        const uint32_t flip = (t.exp[j] & 1) != 0 ? ~0u : 0u;
         for (size_t i = 0; i < count; ++i) {
             stray[i] |= row[i] & low;
-            sum[i] += (row[i] >> shift) * inv;
+            plus[i] += exact_shift(row[i], shift) * inv;
+            minus[i] += exact_shift((row[i] ^ flip) - flip, shift) * inv;
         }
     }
-    const uint32_t mask = low_bits_mask(32 - most);
     for (size_t i = 0; i < count; ++i) {
-        const bool nonzero = stray[i] == 0 && ((even[i] + odd[i]) & mask) != 0 && ((even[i] - odd[i]) & mask) != 0;
+        const bool nonzero = stray[i] == 0 && plus[i] != 0 && minus[i] != 0;
         proven[i] = static_cast<int16_t>(proven[i] | static_cast<int16_t>(nonzero));
     }
     return true;

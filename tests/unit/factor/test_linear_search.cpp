@@ -1,6 +1,6 @@
 // The root search of the linear finder: the gcd-free tests that prove candidates are not roots
-// (from residues modulo powers of two, from trailing-zero counts alone, and by inverses when the
-// denominators are odd) never reject a candidate that eval_rational accepts, wrapped false zeros
+// (from residues modulo powers of two, from trailing-zero counts alone, and by inverses modulo
+// 2^32) never reject a candidate that eval_rational accepts, wrapped false zeros
 // included, and the finder returns the factor of the first candidate that eval_rational accepts
 // in the order of testing every integer.
 #include <random>
@@ -80,7 +80,7 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
     int nonzero_pairs = 0;
     int proven = 0;
     int proven_by_zeros = 0;
-    int odd_cases = 0;
+    int exact_cases = 0;
     int proven_by_inverses = 0;
     for (int round = 0; round < 60000; ++round) {
         // Every fourth polynomial is in x and y and is evaluated along y at a fixed integer x:
@@ -140,11 +140,14 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
             ASSERT_TRUE(want_plus != 0 && want_minus != 0) << text_of(p) << " at " << num << "/" << den;
             proven_by_inverses += (den & 1) == 0;
         }
-        bool odd_powers = true;
-        for (int32_t d : dpw) odd_powers = odd_powers && (d & 1) != 0;
-        if (odd_powers) {  // decided exactly
+        // Where every numerator product has at least the trailing zeros of its denominator power
+        // (always with odd powers) the inverses decide exactly.
+        bool cancels = true;
+        for (size_t j = 0; j < products.size(); ++j)
+            cancels = cancels && dpw[j] != 0 && (products[j] & ((static_cast<uint32_t>(dpw[j]) & (0u - static_cast<uint32_t>(dpw[j]))) - 1u)) == 0;
+        if (cancels) {
             ASSERT_EQ(by_inverses != 0, want_plus != 0 && want_minus != 0) << text_of(p) << " at " << num << "/" << den;
-            ++odd_cases;
+            ++exact_cases;
         }
         if (nonzero) {
             ASSERT_NE(want_plus, 0) << text_of(p) << " at " << num << "/" << den;
@@ -161,8 +164,8 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
     EXPECT_GT(zeros, 10000);                // the planted numerators do wrap to 0
     EXPECT_GT(proven, nonzero_pairs * 3 / 4);  // and the test settles most of the others
     EXPECT_GT(proven_by_zeros, nonzero_pairs / 16);  // the trailing zeros alone settle some
-    EXPECT_GT(odd_cases, 2000);  // odd denominators are decided exactly by inverses
-    EXPECT_GT(proven_by_inverses, 1000);  // and many even ones too
+    EXPECT_GT(exact_cases, 2000);  // many are decided exactly by inverses
+    EXPECT_GT(proven_by_inverses, 1000);  // even denominators among them
 }
 
 // Denominator powers that wrap to 0: a term over 0 reduces to +-1/0, two of them add up to 0, and
