@@ -167,9 +167,9 @@ void line_numerators_signed(const LineTerms& t, const int32_t* powers, const int
 // odd part of a gcd multiplies both by an odd number modulo 2^32, which keeps the residues in the
 // same relation and leaves the power of two in the gcd (the smaller of the two trailing-zero
 // counts) unchanged; dividing a sum by that power of two costs as many bits of precision (a
-// term's own values are exact, so a term loses none). So the whole
-// chain of reductions can be followed without one gcd, as long as no numerator vanishes modulo
-// the precision left; a vanishing numerator is known to be 0 only at full precision.
+// term's own values are exact, so a term loses none). So the whole chain of reductions can be
+// followed without one gcd, as long as no numerator vanishes modulo the precision left; a
+// vanishing numerator is known to be 0 only at full precision.
 //
 // A denominator power that has wrapped to 0 is followed exactly: the term reduces to +-1/0 (the
 // gcd with 0 being the numerator's magnitude), a sum with such a term is +-d/0, which reduces to
