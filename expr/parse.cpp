@@ -1,7 +1,214 @@
-// expr/parse.cpp: the parser (to be written).
+// expr/parse.cpp: the expression parser.
+//
+//   expression = ["+" | "-"] term {("+" | "-") term}
+//   term       = factor {("*" | "/" | "%") factor | factor that begins with "("}
+//   factor     = "(" expression ")" ["^" constant]
+//              | constant | name ["^" constant] | constant name ["^" constant]
+//
+// Values are built as the text is read. The terms of a sum are added through a binary counter
+// of partial sums (a sum of 2^k terms is merged only with another of 2^k terms), so a sum of
+// many distinct terms costs n log n, never n^2; the sum itself does not depend on the order in
+// which its terms are added.
 #include "expr/parse.h"
 
-Poly parse_expression(const char*) { return nullptr; }
-Poly parse_expression() { return nullptr; }
-Poly parse_term() { return nullptr; }
-Poly parse_factor() { return nullptr; }
+#include <vector>
+
+#include "expr/scan.h"
+#include "interp/interrupt.h"
+#include "interp/texts.h"
+#include "interp/vartable.h"
+
+namespace {
+
+int  nesting_depth = 0;   // groups open at the scanner's position
+bool abandoned = false;   // the nesting bound was met; the rest of the text is skipped
+
+struct PartialSum {
+    Poly     sum;
+    uint64_t weight;  // how many terms of the expression it holds
+};
+// One stack for all nesting levels: a level uses the entries above the size it found. After an
+// abandoned statement it may hold stale pointers to nodes that the pool has reclaimed; a new
+// parse forgets them without releasing anything.
+std::vector<PartialSum> partial_sums;
+
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_alphanumeric(unsigned char c) { return is_digit(c) || is_letter(c); }
+
+// The low 16 bits of a constant, as a signed exponent.
+int16_t low_16_bits(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v))); }
+
+// p := -p in place; the same as multiplying by the constant -1, since c and -c vanish together.
+void negate(Poly p) {
+    for (Term* t = p; t != nullptr; t = t->next) t->coef = wrap_neg(t->coef);
+}
+
+// The top partial sum is added into the one below it.
+void merge_top_partial_sums() {
+    PartialSum top = partial_sums.back();
+    partial_sums.pop_back();
+    PartialSum& below = partial_sums.back();
+    poly_add(below.sum, top.sum);
+    poly_release(top.sum);
+    below.weight += top.weight;
+}
+
+void push_term(Poly& term, size_t base) {
+    partial_sums.push_back(PartialSum{term, 1});
+    term = nullptr;
+    while (partial_sums.size() >= base + 2 &&
+           partial_sums[partial_sums.size() - 2].weight == partial_sums.back().weight)
+        merge_top_partial_sums();
+}
+
+Poly collect_terms(size_t base) {
+    while (partial_sums.size() > base + 1) merge_top_partial_sums();
+    Poly sum = partial_sums.back().sum;
+    partial_sums.pop_back();
+    return sum;
+}
+
+bool ends_expression(unsigned char c) { return c == '\0' || c == '#' || c == ')' || c == ';'; }
+
+// expression = ["+" | "-"] term {("+" | "-") term}
+Poly parse_sum() {
+    Poly r;
+    if (scanner.current == '+') {
+        scan_next();
+        r = parse_term();
+    } else if (scanner.current == '-') {
+        scan_next();
+        r = parse_term();
+        negate(r);
+    } else {
+        r = parse_term();
+    }
+    if (scanner.current == '+' || scanner.current == '-') {
+        const size_t base = partial_sums.size();
+        push_term(r, base);
+        while (scanner.current == '+' || scanner.current == '-') {
+            const bool minus = scanner.current == '-';
+            scan_next();
+            Poly t = parse_term();
+            if (minus) negate(t);
+            push_term(t, base);
+            interrupt_poll();
+        }
+        r = collect_terms(base);
+    }
+    if (!ends_expression(scanner.current)) report_error(MSG_BAD_END);  // nothing is consumed
+    return r;
+}
+
+// "(" expression ")" ["^" constant]; current is the "(".
+Poly parse_group() {
+    if (nesting_depth >= MAX_NESTING_DEPTH) {
+        report_error(MSG_NESTING_TOO_DEEP);
+        abandoned = true;
+        scan_skip_to_end();  // every open level now meets the end of the text
+        return nullptr;
+    }
+    ++nesting_depth;
+    scan_next();
+    Poly r = parse_expression();
+    --nesting_depth;
+    if (abandoned) return r;
+    if (scanner.current != ')') {
+        report_error(MSG_NO_CLOSE_PAREN);  // the inner value, and no "^" is looked at
+        return r;
+    }
+    scan_next();
+    if (scanner.current == '^') {
+        scan_next();
+        const int16_t k = low_16_bits(scan_constant());
+        Poly power = poly_pow(r, k);
+        poly_release(r);
+        r = power;
+    }
+    return r;
+}
+
+// constant | name ["^" constant] | constant name ["^" constant]. Kept out of line so that the
+// name buffer does not sit in the frames of the recursion through groups.
+[[gnu::noinline]] Poly parse_monomial() {
+    int32_t coefficient = 1;
+    bool found = false;
+    int16_t slot = -1;
+    int16_t exponent = 0;
+    if (is_digit(scanner.current)) {
+        coefficient = scan_constant();
+        found = true;
+    }
+    if (is_letter(scanner.current)) {
+        char name[MAX_NAME_LENGTH + 1];
+        int length = 0;
+        while (is_alphanumeric(scanner.current)) {
+            if (length == MAX_NAME_LENGTH) {  // the scanner stays on the 32nd character
+                report_error(MSG_NAME_TOO_LONG);
+                return nullptr;
+            }
+            name[length++] = static_cast<char>(scanner.current);
+            scan_next();
+        }
+        name[length] = '\0';
+        slot = var_lookup(name, VAR_MODE_REFERENCE, nullptr);
+        if (slot < 0) return nullptr;
+        if (scanner.current == '^') {
+            scan_next();
+            exponent = low_16_bits(scan_constant());
+        } else {
+            exponent = 1;
+        }
+        found = true;
+    }
+    if (!found) {
+        report_error(MSG_NO_FACTOR);  // nothing consumed
+        return nullptr;
+    }
+    if (coefficient == 0) return nullptr;  // 0x: the zero polynomial, x stays registered
+    // The one term, built in its node: one copy of the monomial 1, then the variable's slot.
+    Term* t = term_take();
+    t->next = nullptr;
+    t->coef = coefficient;
+    exponents_copy(t->exps, ZERO_EXPONENTS);
+    if (slot >= 0) t->exps[static_cast<size_t>(slot)] = exponent;
+    return t;
+}
+
+}  // namespace
+
+Poly parse_expression(const char* text) {
+    abandoned = false;
+    nesting_depth = 0;
+    partial_sums.clear();
+    scan_start(text);
+    return parse_sum();
+}
+
+Poly parse_expression() { return parse_sum(); }
+
+// term = factor {("*" | "/" | "%") factor | factor that begins with "("}
+Poly parse_term() {
+    Poly acc = parse_factor();
+    for (;;) {
+        unsigned char op = scanner.current;
+        if (op == '(') {
+            op = '*';  // implicit multiplication; the "(" is the next factor's
+        } else if (op == '*' || op == '/' || op == '%') {
+            scan_next();
+        } else {
+            return acc;
+        }
+        Poly f = parse_factor();
+        Poly v = op == '*' ? poly_mul(acc, f) : op == '/' ? poly_quotient(acc, f) : poly_remainder(acc, f);
+        poly_release(acc);
+        poly_release(f);
+        acc = v;
+        interrupt_poll();
+    }
+}
+
+Poly parse_factor() { return scanner.current == '(' ? parse_group() : parse_monomial(); }
+
+bool parse_was_abandoned() { return abandoned; }

@@ -1,10 +1,19 @@
 // expr/parse.h: the expression parser, a recursive descent over expression, term and factor.
 // The parser never gives up: every error is reported, parsing goes on where the scanner stands,
 // and the caller always receives a Poly (possibly zero), which it owns.
+//
+// The one exception is nesting: parentheses nested deeper than MAX_NESTING_DEPTH report
+// "括弧の入れ子が深すぎます." once, the rest of the text is skipped without further messages,
+// and parse_was_abandoned() tells the caller to end the statement without using the result
+// (which it still owns and releases).
 #pragma once
 #include "poly/poly.h"
+
+constexpr int MAX_NESTING_DEPTH = 10000;  // parenthesised groups open at one time
 
 Poly parse_expression(const char* text);  // positions the scanner at text and parses
 Poly parse_expression();                  // continues at the scanner's position (a group)
 Poly parse_term();
 Poly parse_factor();
+
+bool parse_was_abandoned();  // the last parse_expression(text) met nesting deeper than the bound

@@ -1,7 +1,71 @@
-// interp/handlers.cpp: definitions, expansion, "n:" and "z:" (to be written).
+// interp/handlers.cpp: definitions, expansion, "n:" and "z:".
 #include "interp/handlers.h"
 
-void run_definition(char*, int) {}
-void run_expression(char*) {}
-void substitution_count_command(const char*) {}
-void limits_command() {}
+#include "expr/parse.h"
+#include "expr/print.h"
+#include "interp/interrupt.h"
+#include "interp/output.h"
+#include "interp/texts.h"
+#include "interp/vartable.h"
+
+namespace {
+
+constexpr unsigned FACTOR_LIST_SIZE = 64;  // the most factors "i:" collects
+
+bool is_alphanumeric(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+}  // namespace
+
+void run_definition(char* s, int equals) {
+    // The name is the run of letters and digits at the start; whatever lies between it and the
+    // first "=" is ignored.
+    int length = 0;
+    while (is_alphanumeric(static_cast<unsigned char>(s[length]))) ++length;
+    s[length] = '\0';
+    if (length > MAX_NAME_LENGTH) {
+        report_error(MSG_NAME_TOO_LONG);
+        return;
+    }
+    Poly value = parse_expression(s + equals + 1);  // stored as written: no substitution
+    PolyGuard guard(value);
+    if (value == nullptr || parse_was_abandoned()) return;  // a zero value is never stored
+    var_lookup(s, VAR_MODE_DEFINE, &value);  // takes the value, or reports a full table
+}
+
+void run_expression(char* s) {
+    Poly v = parse_expression(s);
+    PolyGuard guard(v);
+    if (parse_was_abandoned()) return;  // the nesting report was the statement's only output
+    for (int pass = 0; pass < auto_substitution_count; ++pass) {
+        Poly w = poly_substitute(v);
+        poly_release(v);
+        v = w;
+        interrupt_poll();
+    }
+    poly_print(v);
+    out_char('\n');
+}
+
+void substitution_count_command(const char* text) {
+    while (*text == ' ' || *text == '\t') ++text;
+    bool negative = false;
+    if (*text == '+' || *text == '-') negative = *text++ == '-';
+    uint32_t v = 0;  // only the low 16 bits matter
+    for (; *text >= '0' && *text <= '9'; ++text) v = v * 10u + static_cast<uint32_t>(*text - '0');
+    if (negative) v = 0u - v;
+    auto_substitution_count = static_cast<int16_t>(static_cast<uint16_t>(v));
+}
+
+// The formats are the program's texts, each with one "%u".
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+void limits_command() {
+    out_printf(LIMITS_FORMAT_VARIABLES, static_cast<unsigned>(MAX_VARIABLES));
+    out_printf(LIMITS_FORMAT_NAME_LENGTH, static_cast<unsigned>(MAX_NAME_LENGTH));
+    out_printf(LIMITS_FORMAT_FACTORS, FACTOR_LIST_SIZE);
+    out_printf(LIMITS_FORMAT_SUBSTITUTIONS,
+               static_cast<unsigned>(static_cast<uint16_t>(auto_substitution_count)));
+}
+#pragma GCC diagnostic pop

@@ -1,12 +1,18 @@
-// interp/output.cpp: the buffered standard output and the unbuffered standard error.
+// interp/output.cpp: the buffered standard output and the unbuffered standard error, and the
+// conversion between code page 932 and the encoding of a terminal.
 #include "interp/output.h"
 
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <charconv>
+#include <string>
+#include <iconv.h>
+#include <langinfo.h>
+#include <strings.h>
 #include <unistd.h>
 
 namespace {
@@ -15,6 +21,12 @@ constexpr size_t OUT_CAPACITY = 1 << 16;
 char out_buffer[OUT_CAPACITY];
 size_t out_length = 0;
 bool out_broken = false;
+
+const iconv_t NO_CONVERSION = reinterpret_cast<iconv_t>(-1);
+iconv_t to_terminal = NO_CONVERSION;    // code page 932 to the terminal's encoding
+iconv_t from_terminal = NO_CONVERSION;  // the terminal's encoding to code page 932
+bool stdout_converts = false;           // standard output is a terminal that wants its own encoding
+bool stderr_converts = false;
 
 // Writes all n bytes to fd, retrying after signals; returns errno of a failure, or 0.
 int write_all(int fd, const char* s, size_t n) {
@@ -44,8 +56,50 @@ int write_all(int fd, const char* s, size_t n) {
     _exit(2);
 }
 
-void flush_buffer() {
+// Writes the code page 932 text s (n bytes) to fd in the terminal's encoding. A byte that is not
+// code page 932 text is written unchanged. When keep_tail is set, a two-byte character cut off at
+// the end is not written: the count of its bytes left at the end of s is returned, else 0.
+size_t write_converted(int fd, const char* s, size_t n, bool keep_tail) {
+    char converted[4096];
+    iconv(to_terminal, nullptr, nullptr, nullptr, nullptr);
+    while (n > 0) {
+        char* in = const_cast<char*>(s);
+        size_t in_left = n;
+        char* out = converted;
+        size_t out_left = sizeof converted;
+        size_t r = iconv(to_terminal, &in, &in_left, &out, &out_left);
+        int reason = errno;
+        int error = write_all(fd, converted, static_cast<size_t>(out - converted));
+        if (error != 0 && fd == 1) {
+            out_broken = true;
+            output_failed(error);
+        }
+        s = in;
+        n = in_left;
+        if (r != static_cast<size_t>(-1) || reason == E2BIG) continue;
+        if (reason == EINVAL && keep_tail) return n;  // a lead byte whose trail byte comes later
+        // Not code page 932 text: the byte goes out as it is, neither dropped nor replaced.
+        error = write_all(fd, s, 1);
+        if (error != 0 && fd == 1) {
+            out_broken = true;
+            output_failed(error);
+        }
+        ++s;
+        --n;
+    }
+    return 0;
+}
+
+// Writes the buffer. A terminal in its own encoding gets it converted; with keep_tail, a
+// two-byte character cut off at the end of the buffer stays there for the next write.
+void flush_buffer(bool keep_tail = true) {
     if (out_length == 0) return;
+    if (stdout_converts) {
+        size_t tail = write_converted(1, out_buffer, out_length, keep_tail);
+        std::memmove(out_buffer, out_buffer + out_length - tail, tail);
+        out_length = tail;
+        return;
+    }
     int error = write_all(1, out_buffer, out_length);
     out_length = 0;
     if (error != 0) {
@@ -54,21 +108,95 @@ void flush_buffer() {
     }
 }
 
+// The code page 932 family: a terminal in one of these shows the program's bytes as they are.
+bool is_cp932_codeset(const char* codeset) {
+    static const char* const names[] = {"CP932", "WINDOWS-31J", "SHIFT_JIS", "SHIFT-JIS", "SJIS",
+                                        "MS_KANJI", "CSSHIFTJIS", "IBM-943", "IBM943"};
+    for (const char* name : names)
+        if (strcasecmp(codeset, name) == 0) return true;
+    return false;
+}
+
+// Opens the conversions for the locale's codeset. ASCII (the "C" locale) cannot show Japanese at
+// all, so there the bytes stay as they are, as in the code page 932 family.
+void open_terminal_conversion() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (codeset == nullptr || *codeset == '\0' || is_cp932_codeset(codeset) ||
+        strcasecmp(codeset, "ANSI_X3.4-1968") == 0 || strcasecmp(codeset, "ASCII") == 0 ||
+        strcasecmp(codeset, "US-ASCII") == 0)
+        return;
+    to_terminal = iconv_open(codeset, "CP932");
+    from_terminal = iconv_open("CP932", codeset);
+    if (to_terminal == NO_CONVERSION || from_terminal == NO_CONVERSION) {
+        if (to_terminal != NO_CONVERSION) iconv_close(to_terminal);
+        if (from_terminal != NO_CONVERSION) iconv_close(from_terminal);
+        to_terminal = from_terminal = NO_CONVERSION;
+    }
+}
+
+// Converts all of in with cd into out; false when in holds something cd cannot convert.
+bool convert_all(iconv_t cd, const std::string& in, std::string& out) {
+    out.clear();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* ip = const_cast<char*>(in.data());
+    size_t il = in.size();
+    char chunk[1024];
+    for (;;) {
+        char* op = chunk;
+        size_t ol = sizeof chunk;
+        size_t r = il == 0 ? iconv(cd, nullptr, nullptr, &op, &ol) : iconv(cd, &ip, &il, &op, &ol);
+        int reason = errno;
+        out.append(chunk, static_cast<size_t>(op - chunk));
+        if (r != static_cast<size_t>(-1)) {
+            if (il == 0) return true;
+            continue;
+        }
+        if (reason != E2BIG) return false;
+    }
+}
+
 }  // namespace
 
 void output_init() {
     out_length = 0;
     out_broken = false;
+    // Only a terminal changes anything: with every stream redirected the locale is not even read.
+    bool in_tty = ::isatty(0) == 1, out_tty = ::isatty(1) == 1, err_tty = ::isatty(2) == 1;
+    if (!(in_tty || out_tty || err_tty)) return;
+    open_terminal_conversion();
+    stdout_converts = out_tty && to_terminal != NO_CONVERSION;
+    stderr_converts = err_tty && to_terminal != NO_CONVERSION;
+}
+
+bool terminal_to_cp932(const std::string& typed, std::string& text) {
+    if (from_terminal == NO_CONVERSION) {
+        text = typed;
+        return true;
+    }
+    // One way mappings (a yen sign to a backslash, say) would change what the user typed without
+    // a word: the text must come back unchanged from code page 932.
+    std::string back;
+    return convert_all(from_terminal, typed, text) && convert_all(to_terminal, text, back) &&
+           back == typed;
 }
 
 void out_write(const char* s, size_t n) {
-    if (n >= OUT_CAPACITY) {
+    if (n >= OUT_CAPACITY && !stdout_converts) {
         flush_buffer();
         int error = write_all(1, s, n);
         if (error != 0) output_failed(error);
         return;
     }
     if (out_length + n > OUT_CAPACITY) flush_buffer();
+    while (n > OUT_CAPACITY - out_length) {  // a text longer than the buffer, for a terminal
+        size_t room = OUT_CAPACITY - out_length;
+        std::memcpy(out_buffer + out_length, s, room);
+        out_length += room;
+        s += room;
+        n -= room;
+        flush_buffer();
+    }
     std::memcpy(out_buffer + out_length, s, n);
     out_length += n;
 }
@@ -104,7 +232,20 @@ void out_printf(const char* format, ...) {
     delete[] big;
 }
 
-void out_echo(const char* s, size_t n, bool /*typed*/) { out_write(s, n); }
+void out_echo(const char* s, size_t n, bool typed) {
+    if (typed || !stdout_converts) {
+        out_write(s, n);
+        return;
+    }
+    // A line of a file is in the file's own encoding, whatever it is: its bytes go to the
+    // terminal untouched, after everything written before them.
+    flush_buffer(false);
+    int error = write_all(1, s, n);
+    if (error != 0) {
+        out_broken = true;
+        output_failed(error);
+    }
+}
 
 char* out_reserve(size_t n) {
     if (out_length + n > OUT_CAPACITY) flush_buffer();
@@ -113,13 +254,16 @@ char* out_reserve(size_t n) {
 
 void out_commit(size_t n) { out_length += n; }
 
-void out_flush() { flush_buffer(); }
+void out_flush() { flush_buffer(false); }
 
 bool out_failed() { return out_broken; }
 
 void err_write(const char* s, size_t n) {
-    flush_buffer();
-    (void)write_all(2, s, n);
+    flush_buffer(false);
+    if (stderr_converts)
+        (void)write_converted(2, s, n, false);
+    else
+        (void)write_all(2, s, n);
 }
 
 void err_str(const char* s) { err_write(s, std::strlen(s)); }

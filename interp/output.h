@@ -2,11 +2,15 @@
 // here. Standard output is collected in a large buffer and written in blocks: when the buffer is
 // full, before every prompt, and at the end of the program. Standard error is written at once,
 // after standard output has been flushed, so results and prompts never come out of order.
+// A terminal is written in its own encoding, from the locale (normally UTF-8): the code page 932
+// bytes are converted on their way out. A redirected stream gets the code page 932 bytes as they
+// are, and so does a terminal whose locale is ASCII or itself of the code page 932 family.
 // A write to standard output that fails ends the program: quietly, as by SIGPIPE, when the reader
 // of a pipe has gone; with a short message on standard error and status 2 otherwise.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 void output_init();                           // once at start-up, before any output
 
@@ -15,11 +19,17 @@ void out_str(const char* s);                  // out_write of a NUL-terminated t
 void out_char(char c);
 void out_uint(uint64_t v);                    // decimal, no padding
 void out_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void out_echo(const char* s, size_t n, bool typed);  // "$" text: typed at a terminal, or from a file
+void out_echo(const char* s, size_t n, bool typed);  // "$" text typed at a terminal (code page 932,
+                                              // converted like the program's text), or a file's
+                                              // own bytes, which go out unchanged even to a terminal
 char* out_reserve(size_t n);                  // room for n bytes (n <= 4096) at the end of the buffer
 void out_commit(size_t n);                    // the first n reserved bytes are written
 void out_flush();                             // writes what is buffered
 bool out_failed();                            // a write to standard output has failed
+
+// Text typed at a terminal, in the terminal's encoding, as code page 932 in text. False when it
+// holds a character that code page 932 cannot hold, or bytes that are no text of the encoding.
+bool terminal_to_cp932(const std::string& typed, std::string& text);
 
 void err_write(const char* s, size_t n);      // standard error, at once, after flushing standard output
 void err_str(const char* s);

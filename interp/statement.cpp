@@ -1,11 +1,14 @@
 // interp/statement.cpp: start-up, the statement loop, the statement reader and the command table.
 #include "interp/statement.h"
 
+#include <csignal>
 #include <cstring>
+#include <vector>
 
 #include "factor/factor.h"
 #include "interp/handlers.h"
 #include "interp/input.h"
+#include "interp/interrupt.h"
 #include "interp/output.h"
 #include "interp/texts.h"
 #include "interp/vartable.h"
@@ -59,7 +62,41 @@ void run_command(char letter, char* text) {
     }
 }
 
+extern "C" void on_interrupt(int) { interrupt_pending = 1; }
+
+// Ctrl-C abandons the running statement instead of ending the program. Without SA_RESTART, so
+// that a read waiting at the prompt returns and the line editor can clear its line.
+void install_interrupt_handler() {
+    struct sigaction action {};
+    action.sa_handler = on_interrupt;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+}
+
 }  // namespace
+
+void statement_abandoned() {
+    // Whatever the statement held is garbage now: its locals were never released, and a term
+    // may have been half built. Only the stored values are live.
+    std::vector<Poly> live;
+    for (const VarEntry& v : var_table)
+        if (v.kind == VAR_DEFINED && v.value != nullptr) live.push_back(v.value);
+    pool_reclaim(live.data(), live.size());
+    var_drop_temporaries();
+    interrupt_pending = 0;
+}
+
+bool run_statement_interruptible(char* s) {
+    try {
+        return run_statement(s);
+    } catch (const StatementInterrupted&) {
+        statement_abandoned();
+        out_flush();
+        err_str("\n");  // the next prompt starts on a line of its own
+        return true;
+    }
+}
 
 bool read_statement() {
     statement_buffer.clear();
@@ -92,9 +129,12 @@ bool run_statement(char* s) {
 }
 
 int statement_loop() {
+    // With redirected input Ctrl-C ends the program, as for any filter.
+    if (input_is_terminal()) install_interrupt_handler();
     while (read_statement()) {
         if (statement_buffer.empty()) continue;  // nothing, and no temporaries to drop
-        if (!run_statement(statement_buffer.data())) break;
+        interrupt_pending = 0;  // a Ctrl-C before the statement started is not meant for it
+        if (!run_statement_interruptible(statement_buffer.data())) break;
     }
     return 0;
 }

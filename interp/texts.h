@@ -23,6 +23,8 @@ extern const char MSG_DIVISION_BY_ZERO[];     // division by the zero polynomial
 extern const char MSG_TOO_MANY_FACTOR_VARS[]; // "i:" on a polynomial in three or more variables
 extern const char MSG_NO_RANGE_DASH[];        // "e:" without a "-" between its two numbers
 extern const char MSG_NESTING_TOO_DEEP[];     // parentheses nested deeper than the parser allows
+extern const char MSG_UNREPRESENTABLE_CHARACTER[];  // a typed line holds a character that code
+                                                    // page 932 cannot hold; the line is not used
 
 // The formats of the "z:" lines.
 extern const char LIMITS_FORMAT_VARIABLES[];     // "%u": the number of variable slots

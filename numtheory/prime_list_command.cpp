@@ -1,0 +1,102 @@
+// numtheory/prime_list_command.cpp: "e:a-b", the numbered list of the primes from a to b.
+// Each line is "%5u:%10lu\n": a 16-bit running number (after 65535 it goes on at 0) and the prime.
+// The primes come from the segmented sieve; the lines are formatted by hand, a block at a time,
+// straight into the output buffer.
+#include <bit>
+#include <cstring>
+
+#include "interp/interrupt.h"
+#include "interp/output.h"
+#include "interp/texts.h"
+#include "numtheory/numtheory.h"
+
+namespace {
+
+// The scan reads eight flag bytes as one word and finds the first set byte by its low bits.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr char DIGIT_PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes v right-aligned in the width bytes that end at end, blanks in front.
+inline void put_right_aligned(char* end, uint32_t v, int width) {
+    char* p = end;
+    while (v >= 100) {
+        p -= 2;
+        std::memcpy(p, DIGIT_PAIRS + 2 * (v % 100), 2);
+        v /= 100;
+    }
+    if (v >= 10) {
+        p -= 2;
+        std::memcpy(p, DIGIT_PAIRS + 2 * v, 2);
+    } else {
+        *--p = static_cast<char>('0' + v);
+    }
+    while (p > end - width) *--p = ' ';
+}
+
+// Lines go into a reserved stretch of the output buffer and are committed a block at a time.
+constexpr size_t LINES_PER_BLOCK = 4096 / PRIME_LINE_LENGTH;
+
+struct LineBlock {
+    char*    out = nullptr;  // the reserved stretch
+    size_t   lines = 0;      // lines written into it
+    uint16_t number = 0;     // the running number of the last line
+};
+
+inline void block_commit(LineBlock& b) {
+    if (b.lines > 0) out_commit(b.lines * PRIME_LINE_LENGTH);
+    b.lines = 0;
+    b.out = nullptr;
+}
+
+inline void block_put(LineBlock& b, uint32_t prime) {
+    if (b.lines == LINES_PER_BLOCK) block_commit(b);
+    if (b.out == nullptr) b.out = out_reserve(LINES_PER_BLOCK * PRIME_LINE_LENGTH);
+    ++b.number;  // 16-bit: 65535 + 1 is 0
+    prime_format_line(b.out + b.lines * PRIME_LINE_LENGTH, b.number, prime);
+    ++b.lines;
+}
+
+}  // namespace
+
+void prime_format_line(char* out, uint16_t number, uint32_t prime) {
+    put_right_aligned(out + 5, number, 5);
+    out[5] = ':';
+    put_right_aligned(out + 16, prime, 10);
+    out[16] = '\n';
+}
+
+void prime_list_command(char* text) {
+    char* dash = std::strchr(text, '-');
+    if (dash == nullptr) {
+        report_error(MSG_NO_RANGE_DASH);
+        return;
+    }
+    *dash = '\0';
+    uint32_t a = prime_read_number(text);
+    uint32_t b = prime_read_number(dash + 1);
+
+    LineBlock block;
+    if (a <= 2 && 2 <= b) block_put(block, 2);
+    PrimeSieve sieve;
+    prime_sieve_start(sieve, a, b);
+    while (prime_sieve_next(sieve)) {
+        const uint8_t* flags = sieve.flags.data();
+        uint32_t first_odd = static_cast<uint32_t>(2 * sieve.first_slot + 1);
+        for (size_t i = 0; i < sieve.length; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, flags + i, 8);  // one byte per slot, 0 or 1
+            while (word != 0) {
+                size_t k = i + static_cast<size_t>(std::countr_zero(word) / 8);
+                block_put(block, first_odd + 2 * static_cast<uint32_t>(k));
+                word &= word - 1;
+            }
+        }
+        block_commit(block);
+        interrupt_poll();
+    }
+    block_commit(block);
+}

@@ -1,0 +1,16 @@
+// numtheory/small_primes.h: the odd primes below 65536, shared by the factorization and the sieve.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+constexpr size_t ODD_PRIMES_BELOW_65536 = 6541;
+
+struct SmallPrimes {
+    uint32_t prime[ODD_PRIMES_BELOW_65536];    // 3, 5, 7, ..., 65521
+    uint32_t inverse[ODD_PRIMES_BELOW_65536];  // prime * inverse == 1 modulo 2^32
+    uint32_t limit[ODD_PRIMES_BELOW_65536];    // 0xFFFFFFFF / prime: n is a multiple of the prime
+                                               // exactly when n * inverse <= limit (modulo 2^32)
+};
+
+// Built on first use by a small sieve; read-only after.
+const SmallPrimes& small_primes();
