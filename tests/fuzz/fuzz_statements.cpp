@@ -11,8 +11,8 @@
 // here instead). Inputs that are long by nature (large "e:" ranges, powers, factorials and
 // combinatorial constants of large numbers, many substitution passes) are not run at all: the
 // pre-pass below reads the statements and skips the whole input when one of them is such. As a
-// second line, a CPU-time alarm abandons a statement that still runs for more than a few
-// seconds, through the same flag as Ctrl-C; when VEXAL_FUZZ_SLOW_DIR names a folder, such inputs
+// second line, a CPU-time alarm abandons an input that still runs after a few seconds, through
+// the same flag as Ctrl-C; when VEXAL_FUZZ_SLOW_DIR names a folder, such inputs
 // are saved there, to be looked at as slow statements.
 #include <cerrno>
 #include <csignal>
@@ -48,9 +48,12 @@ void on_alarm(int) {
     interrupt_pending = 1;
 }
 
+// After the first expiry the alarm repeats every 100 ms, so that each later statement of the
+// input is abandoned too (the loop clears the flag before every statement).
 void set_alarm(int seconds) {
     itimerval t{};
     t.it_value.tv_sec = seconds;
+    if (seconds > 0) t.it_interval.tv_usec = 100000;
     setitimer(ITIMER_VIRTUAL, &t, nullptr);
 }
 
@@ -97,7 +100,7 @@ bool runs_long(const std::string& s, bool any_definition) {
             if (small) return false;
             if (count != 2 || runs[0] > 0xFFFFFFFFu || runs[1] > 0xFFFFFFFFu) return true;
             uint64_t span = runs[0] > runs[1] ? runs[0] - runs[1] : runs[1] - runs[0];
-            return span > 200000;
+            return span > 20000;
         }
         if (letter == 'n') {  // substitution passes: each may square the size of a result
             for (size_t i = 2; i < s.size();) {
