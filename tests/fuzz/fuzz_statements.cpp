@@ -12,8 +12,9 @@
 // combinatorial constants of large numbers, many substitution passes) are not run at all: the
 // pre-pass below reads the statements and skips the whole input when one of them is such. As a
 // second line, a CPU-time alarm abandons an input that still runs after a few seconds, through
-// the same flag as Ctrl-C; when VEXAL_FUZZ_SLOW_DIR names a folder, such inputs
-// are saved there, to be looked at as slow statements.
+// the same flag as Ctrl-C; when VEXAL_FUZZ_SLOW_DIR names a folder, such inputs are saved there,
+// to be looked at as slow statements. VEXAL_FUZZ_RUN_ALL turns the pre-pass off, to run a saved
+// input as it is.
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -54,7 +55,7 @@ void set_alarm(int seconds) {
     itimerval t{};
     t.it_value.tv_sec = seconds;
     if (seconds > 0) t.it_interval.tv_usec = 100000;
-    setitimer(ITIMER_VIRTUAL, &t, nullptr);
+    setitimer(ITIMER_PROF, &t, nullptr);
 }
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -73,6 +74,16 @@ uint64_t digit_run(const std::string& s, size_t& i) {
     return v;
 }
 
+// A number of "s:" and "e:": one sign, then digits, modulo 2^32; no digits give 0.
+uint32_t command_number(const std::string& s, size_t i) {
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    uint32_t v = 0;
+    for (; i < s.size() && is_digit(static_cast<unsigned char>(s[i])); ++i)
+        v = v * 10u + static_cast<uint32_t>(s[i] - '0');
+    return negative ? 0u - v : v;
+}
+
 // The full-width combinatorial operators (code page 932), which loop over their operands.
 bool is_combinatorial_at(const std::string& s, size_t i) {
     if (i + 1 >= s.size()) return false;
@@ -86,21 +97,11 @@ bool is_combinatorial_at(const std::string& s, size_t i) {
 bool runs_long(const std::string& s, bool any_definition) {
     if (s.size() >= 2 && s[1] == ':') {
         char letter = static_cast<char>(s[0] | 0x20);
-        if (letter == 'e') {  // a range of primes: small numbers, or a short range
-            uint64_t runs[2] = {0, 0};
-            int count = 0;
-            bool small = true;
-            for (size_t i = 2; i < s.size();) {
-                if (!is_digit(static_cast<unsigned char>(s[i]))) { ++i; continue; }
-                uint64_t v = digit_run(s, i);
-                if (v > 200000) small = false;
-                if (count < 2) runs[count] = v;
-                ++count;
-            }
-            if (small) return false;
-            if (count != 2 || runs[0] > 0xFFFFFFFFu || runs[1] > 0xFFFFFFFFu) return true;
-            uint64_t span = runs[0] > runs[1] ? runs[0] - runs[1] : runs[1] - runs[0];
-            return span > 20000;
+        if (letter == 'e') {  // a range of primes: read as the command reads it, kept short
+            size_t dash = s.find('-', 2);
+            if (dash == std::string::npos) return false;
+            uint32_t a = command_number(s, 2), b = command_number(s, dash + 1);
+            return b >= a && b - a > 20000;
         }
         if (letter == 'n') {  // substitution passes: each may square the size of a result
             for (size_t i = 2; i < s.size();) {
@@ -195,7 +196,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     close(null_fd);
     struct sigaction sa{};
     sa.sa_handler = on_alarm;
-    sigaction(SIGVTALRM, &sa, nullptr);
+    sigaction(SIGPROF, &sa, nullptr);
     program_name = "vexal";
     memory_set_budget(FUZZ_BUDGET);
     output_init();
@@ -204,9 +205,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool run_all = std::getenv("VEXAL_FUZZ_RUN_ALL") != nullptr;
     output_init();
-    bool skip = input_runs_long(data, size);
-    if (skip) return 0;
+    if (!run_all && input_runs_long(data, size)) return 0;
 
     output_init();
     auto_substitution_count = 0;
