@@ -100,7 +100,8 @@ bool runs_long(const std::string& s, bool any_definition) {
         if (letter == 'e') {  // a range of primes: read as the command reads it, kept short
             size_t dash = s.find('-', 2);
             if (dash == std::string::npos) return false;
-            uint32_t a = command_number(s, 2), b = command_number(s, dash + 1);
+            uint32_t a = dash == 2 ? 0 : command_number(s, 2);  // the text before the "-"
+            uint32_t b = command_number(s, dash + 1);
             return b >= a && b - a > 20000;
         }
         if (letter == 'n') {  // substitution passes: each may square the size of a result
