@@ -1,4 +1,164 @@
-// factor/factor_command.cpp: the "i:" driver (to be written).
+// factor/factor_command.cpp: the "i:" command. It parses and substitutes the operand, splits off
+// the content and the monomial factor, then asks the finders for one factor at a time and divides
+// it out, until what is left is a constant; whatever no finder splits is recorded whole.
+//
+// The printed line, read back as an expression, always expands to the operand: a finder result
+// that does not divide exactly (its 32-bit arithmetic has wrapped) counts as no result, and when
+// the factor list has one entry left the rest of the polynomial goes into it whole.
+#include "expr/parse.h"
+#include "expr/print.h"
 #include "factor/factor.h"
+#include "interp/output.h"
+#include "interp/texts.h"
 
-void factor_command(const char*) {}
+namespace {
+
+struct FactorList {
+    Poly entries[MAX_FACTORS] = {};
+    int  count = 0;
+};
+
+bool is_constant(Poly f) { return f != nullptr && monomial_compare(f->exps, ZERO_EXPONENTS) == 0 && f->next == nullptr; }
+
+// f when it is a proper factor that divides p exactly; otherwise f is released and null returned.
+Poly exact_factor(Poly p, Poly f) {
+    if (f == nullptr) return nullptr;
+    if (monomial_compare(f->exps, ZERO_EXPONENTS) == 0) {  // a constant would not make progress
+        poly_release(f);
+        return nullptr;
+    }
+    Poly rest = poly_remainder(p, f);
+    if (rest == nullptr) return f;
+    poly_release(rest);
+    poly_release(f);
+    return nullptr;
+}
+
+// Divides p by c times the monomial m when that leaves no remainder; then records the term.
+bool take_monomial(Poly& p, FactorList& list, int32_t c, const Exponents& m) {
+    Poly term = nullptr;
+    poly_add_term(term, c, m);
+    Poly rest = nullptr;
+    poly_copy(rest, p);
+    Poly q = poly_divide(rest, term);
+    if (rest != nullptr) {
+        poly_release(rest);
+        poly_release(q);
+        poly_release(term);
+        return false;
+    }
+    poly_release(p);
+    p = q;
+    list.entries[list.count++] = term;
+    return true;
+}
+
+// The content and the monomial factor, recorded as one term and divided out. The monomial factor
+// compares exponents as unsigned numbers while the division compares them as signed ones: with
+// an exponent of 32768 or more the division could leave terms behind, and then nothing is
+// recorded and the polynomial is left whole.
+void split_content(Poly& p, FactorList& list) {
+    const int32_t g = poly_content(p);
+    Exponents m;
+    monomial_factor(p, m);
+    if (wrap_abs(g) == 1 && monomial_compare(m, ZERO_EXPONENTS) == 0) return;
+    take_monomial(p, list, g, m);
+}
+
+// One factor of p by the finders that its census and degree call for; null when none splits it.
+Poly find_factor(Poly p) {
+    int16_t first = -1;
+    int16_t second = -1;
+    if (!count_variables(p, first, second)) {
+        report_error(MSG_TOO_MANY_FACTOR_VARS);
+        return nullptr;
+    }
+    if (first < 0) return nullptr;
+    const int16_t d = total_degree(p->exps);
+    Poly f = nullptr;
+    if (second < 0) {
+        if (d == 2) return exact_factor(p, quadratic_factor(p, first));
+        if (d == 4) f = exact_factor(p, quartic_factor(p, first));
+        if (f == nullptr) f = exact_factor(p, linear_factor(p, first));
+        if (f == nullptr && d >= 4) f = exact_factor(p, reduced_factor(p, first));
+        return f;
+    }
+    if (d == 2) f = exact_factor(p, bivariate_quadratic_factor(p, first, second));
+    if (f == nullptr) f = exact_factor(p, bivariate_linear_factor(p, first, second));
+    return f;
+}
+
+void print_factors(Poly p, FactorList& list) {
+    if (list.count == 0) {
+        out_printf("%ld", static_cast<long>(p == nullptr ? 0 : p->coef));
+        return;
+    }
+    if (is_constant(p) && p->coef == -1) out_char('-');
+    uint16_t run = 0;
+    for (int i = 0; i < list.count; ++i) {
+        Poly& f = list.entries[i];
+        if (f == nullptr) continue;
+        if (f->next == nullptr) {
+            poly_print(f);
+            poly_release(f);
+            continue;
+        }
+        ++run;
+        if (i + 1 < list.count && poly_compare(f, list.entries[i + 1]) == 0) {
+            poly_release(f);
+            continue;
+        }
+        out_char('(');
+        poly_print(f);
+        out_char(')');
+        if (run > 1) out_printf("^%u", static_cast<unsigned>(run));
+        run = 0;
+        poly_release(f);
+    }
+}
+
+}  // namespace
+
+void factor_command(const char* text) {
+    FactorList list;
+    Poly p = parse_expression(text);
+    if (parse_was_abandoned()) {  // the nesting report is the statement's only output
+        poly_release(p);
+        return;
+    }
+    for (int16_t pass = 0; pass < auto_substitution_count; ++pass) {
+        Poly next = poly_substitute(p);
+        poly_release(p);
+        p = next;
+    }
+    if (p != nullptr) split_content(p, list);
+    while (p != nullptr && p->next != nullptr) {
+        // With one entry left, the rest of the polynomial is recorded whole.
+        Poly f = list.count < MAX_FACTORS - 1 ? find_factor(p) : nullptr;
+        if (f == nullptr) {
+            // Recorded with a positive leading coefficient where negation can give one: -2^31
+            // stays negative, and its polynomial is recorded as it is, so that the quotient is 1.
+            if (p->coef < 0 && p->coef != INT32_MIN) {
+                Poly minus_one = nullptr;
+                poly_add_term(minus_one, -1, ZERO_EXPONENTS);
+                f = poly_mul(minus_one, p);
+                poly_release(minus_one);
+            } else {
+                poly_copy(f, p);
+            }
+        }
+        Poly quotient = poly_divide(p, f);
+        poly_release(p);  // the remainder, zero for every factor that is recorded
+        p = quotient;
+        list.entries[list.count++] = f;
+    }
+    // A constant left over other than 1 and -1 (only after wrapping) is kept as a factor too.
+    if (is_constant(p) && p->coef != 1 && p->coef != -1 && list.count < MAX_FACTORS) {
+        list.entries[list.count++] = p;
+        p = nullptr;
+        poly_add_term(p, 1, ZERO_EXPONENTS);
+    }
+    print_factors(p, list);
+    out_char('\n');
+    poly_release(p);
+}

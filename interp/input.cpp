@@ -25,6 +25,9 @@ bool in_memory = false;            // lines come from a block of memory, not fro
 // Refills the buffer from standard input; false when nothing more can be read.
 bool refill() {
     if (in_at_end || in_memory) return false;
+    // Someone watching the results sees them before the program waits for more input; a file or
+    // a pipe gets its output in large blocks.
+    if (out_is_terminal()) out_flush();
     for (;;) {
         ssize_t n = ::read(0, in_buffer, IN_CAPACITY);
         if (n > 0) {
@@ -76,23 +79,21 @@ void editor_init() {
     editor_ready = true;
 }
 
-// One typed line through the line editor, in the terminal's encoding. Ctrl-C clears the line and
-// prompts again. False at the end of input (Ctrl-D on an empty line).
+// One typed line through the line editor, in the terminal's encoding. False at the end of input
+// (Ctrl-D on an empty line); Ctrl-C unwinds (StatementInterrupted).
 bool edited_line(std::string& typed, const char* prompt) {
     if (!editor_ready) editor_init();
-    for (;;) {
-        interrupt_pending = 0;
-        char* text = readline(prompt);
-        if (text != nullptr) {
-            if (*text != '\0') add_history(text);
-            typed = text;
-            std::free(text);
-            return true;
-        }
+    interrupt_pending = 0;
+    char* text = readline(prompt);
+    if (text == nullptr) {
         if (!interrupt_pending) return false;
-        interrupt_pending = 0;
         err_str("\n");  // the abandoned line stays on the screen; the new prompt goes below it
+        interrupt_raise();
     }
+    if (*text != '\0') add_history(text);
+    typed = text;
+    std::free(text);
+    return true;
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ bool input_is_terminal();                      // standard input is a terminal; 
 bool input_read_line(std::string& line);       // next redirected line; false at the end of input
 // The prompt on standard error, then one line typed at the terminal, edited with the line editor
 // (history of this run on the up arrow) and converted from the terminal's encoding to code page
-// 932. A line with a character that code page 932 cannot hold is reported and typed again; Ctrl-C
-// clears the line. False at the end of input (Ctrl-D on an empty line).
+// 932. A line with a character that code page 932 cannot hold is reported and typed again. Ctrl-C
+// abandons the line (and the statement it continues) by throwing StatementInterrupted. False at
+// the end of input (Ctrl-D on an empty line).
 bool read_console_line(std::string& line, const char* prompt);
 void input_from_memory(const char* data, size_t n);  // later lines come from data (tests, fuzzing)

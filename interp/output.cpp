@@ -27,6 +27,7 @@ iconv_t to_terminal = NO_CONVERSION;    // code page 932 to the terminal's encod
 iconv_t from_terminal = NO_CONVERSION;  // the terminal's encoding to code page 932
 bool stdout_converts = false;           // standard output is a terminal that wants its own encoding
 bool stderr_converts = false;
+bool stdout_terminal = false;           // standard output is a terminal
 
 // Writes all n bytes to fd, retrying after signals; returns errno of a failure, or 0.
 int write_all(int fd, const char* s, size_t n) {
@@ -161,8 +162,13 @@ bool convert_all(iconv_t cd, const std::string& in, std::string& out) {
 void output_init() {
     out_length = 0;
     out_broken = false;
+    if (to_terminal != NO_CONVERSION) iconv_close(to_terminal);
+    if (from_terminal != NO_CONVERSION) iconv_close(from_terminal);
+    to_terminal = from_terminal = NO_CONVERSION;
+    stdout_converts = stderr_converts = false;
     // Only a terminal changes anything: with every stream redirected the locale is not even read.
     bool in_tty = ::isatty(0) == 1, out_tty = ::isatty(1) == 1, err_tty = ::isatty(2) == 1;
+    stdout_terminal = out_tty;
     if (!(in_tty || out_tty || err_tty)) return;
     open_terminal_conversion();
     stdout_converts = out_tty && to_terminal != NO_CONVERSION;
@@ -257,6 +263,8 @@ void out_commit(size_t n) { out_length += n; }
 void out_flush() { flush_buffer(false); }
 
 bool out_failed() { return out_broken; }
+
+bool out_is_terminal() { return stdout_terminal; }
 
 void err_write(const char* s, size_t n) {
     flush_buffer(false);

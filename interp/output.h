@@ -26,6 +26,7 @@ char* out_reserve(size_t n);                  // room for n bytes (n <= 4096) at
 void out_commit(size_t n);                    // the first n reserved bytes are written
 void out_flush();                             // writes what is buffered
 bool out_failed();                            // a write to standard output has failed
+bool out_is_terminal();                       // standard output is a terminal
 
 // Text typed at a terminal, in the terminal's encoding, as code page 932 in text. False when it
 // holds a character that code page 932 cannot hold, or bytes that are no text of the encoding.

@@ -104,7 +104,14 @@ bool read_statement() {
     for (;;) {
         bool typed = input_is_terminal();
         if (typed) {
-            if (!read_console_line(line_buffer, continuation ? "+> " : " > ")) return false;
+            try {
+                if (!read_console_line(line_buffer, continuation ? "+> " : " > ")) return false;
+            } catch (const StatementInterrupted&) {
+                // Ctrl-C at a prompt: the line, and the statement it would have continued, are gone.
+                statement_buffer.clear();
+                continuation = false;
+                continue;
+            }
         } else if (!input_read_line(line_buffer)) {
             return false;
         }

@@ -4,7 +4,10 @@
 // 1627, and as 1627^3 > 2^32 it is 1, a prime, or a product of two primes: a Miller-Rabin test
 // with the bases 2, 7 and 61 (exact below 4759123141) tells which, and only a two-prime rest is
 // divided further.
+#include <algorithm>
 #include <bit>
+#include <cmath>
+#include <cstring>
 
 #include "numtheory/numtheory.h"
 #include "numtheory/small_primes.h"
@@ -44,24 +47,28 @@ inline uint32_t mont_mul(const Montgomery& g, uint32_t a, uint32_t b) {
     return t_high < um_high ? r + g.m : r;
 }
 
-// The strong probable-prime test of an odd m > 61 to the three bases.
+// The strong probable-prime test of an odd m > 61 to the three bases. The three powers are
+// computed side by side: their multiplications are independent and overlap in the processor.
 bool miller_rabin(uint32_t m) {
     Montgomery g = montgomery_for(m);
     uint32_t minus_one = m - g.one;
     int s = std::countr_zero(m - 1);
     uint32_t d = (m - 1) >> s;
-    for (uint32_t base : {2u, 7u, 61u}) {
-        uint32_t b = mont_mul(g, base, g.r_squared);
-        uint32_t x = g.one;
-        for (uint32_t e = d; e != 0; e >>= 1) {
-            if (e & 1) x = mont_mul(g, x, b);
-            b = mont_mul(g, b, b);
-        }
-        if (x == g.one || x == minus_one) continue;
+    uint32_t b[3] = {mont_mul(g, 2, g.r_squared), mont_mul(g, 7, g.r_squared),
+                     mont_mul(g, 61, g.r_squared)};
+    uint32_t x[3] = {g.one, g.one, g.one};
+    for (uint32_t e = d; e != 0; e >>= 1) {
+        if (e & 1)
+            for (int k = 0; k < 3; ++k) x[k] = mont_mul(g, x[k], b[k]);
+        for (int k = 0; k < 3; ++k) b[k] = mont_mul(g, b[k], b[k]);
+    }
+    for (int k = 0; k < 3; ++k) {
+        uint32_t y = x[k];
+        if (y == g.one || y == minus_one) continue;
         bool witness = true;
         for (int i = 1; i < s && witness; ++i) {
-            x = mont_mul(g, x, x);
-            if (x == minus_one) witness = false;
+            y = mont_mul(g, y, y);
+            if (y == minus_one) witness = false;
         }
         if (witness) return false;
     }
@@ -74,12 +81,45 @@ inline void add_factor(PrimeFactorization& f, uint32_t p, int k) {
     ++f.count;
 }
 
+
+// Eight 32-bit lanes (a GCC vector; two SSE registers, or one AVX2 register).
+using Lanes = uint32_t __attribute__((vector_size(32)));
+
+// The index of the first table prime in [from, to) that divides m, or to when none does. The
+// tests are independent, so they run eight at a time (with AVX2 where the processor has it) and
+// only a block with a hit is looked at one by one.
+__attribute__((target_clones("avx2", "default")))
+size_t first_dividing_index(uint32_t m, size_t from, size_t to) {
+    const SmallPrimes& t = SMALL_PRIMES;
+    const Lanes mm = Lanes{} + m;
+    size_t i = from;
+    for (; i + 8 <= to; i += 8) {
+        Lanes inverse, limit;
+        std::memcpy(&inverse, t.inverse + i, sizeof inverse);
+        std::memcpy(&limit, t.limit + i, sizeof limit);
+        Lanes hit = reinterpret_cast<Lanes>(mm * inverse <= limit);  // all ones where it divides
+        uint64_t half[4];
+        std::memcpy(half, &hit, sizeof half);
+        if ((half[0] | half[1] | half[2] | half[3]) != 0) break;
+    }
+    for (; i < to; ++i)
+        if (m * t.inverse[i] <= t.limit[i]) return i;
+    return to;
+}
+
+// The number of table primes up to the square root of m, but no more than count.
+size_t primes_up_to_root(uint32_t m, size_t count) {
+    uint32_t r = static_cast<uint32_t>(std::sqrt(static_cast<double>(m)));  // exact below 2^32
+    const uint32_t* p = SMALL_PRIMES.prime;
+    return static_cast<size_t>(std::upper_bound(p, p + count, r) - p);
+}
+
 }  // namespace
 
 bool prime_is_prime(uint32_t n) {
     if (n < 2) return false;
     if (n % 2 == 0) return n == 2;
-    const SmallPrimes& t = small_primes();
+    const SmallPrimes& t = SMALL_PRIMES;
     for (size_t i = 0; i < PRIMES_UP_TO_1621; ++i) {
         uint32_t p = t.prime[i];
         if (p * p > n) return true;
@@ -96,30 +136,26 @@ void prime_factorize(uint32_t n, PrimeFactorization& f) {
         add_factor(f, 2, twos);
         m >>= twos;
     }
-    const SmallPrimes& t = small_primes();
-    for (size_t i = 0; i < PRIMES_UP_TO_1621; ++i) {
-        uint32_t p = t.prime[i];
-        if (p * p > m) {  // what is left has no factor up to its square root
-            if (m > 1) add_factor(f, m, 1);
-            return;
-        }
-        if (m * t.inverse[i] <= t.limit[i]) {
-            int k = 0;
-            do {
-                m *= t.inverse[i];  // the exact quotient m / p
-                ++k;
-            } while (m * t.inverse[i] <= t.limit[i]);
-            add_factor(f, p, k);
-        }
+    const SmallPrimes& t = SMALL_PRIMES;
+    // The primes up to 1621, as far as the square root of what is left.
+    size_t end = primes_up_to_root(m, PRIMES_UP_TO_1621);
+    for (size_t i = first_dividing_index(m, 0, end); i < end; i = first_dividing_index(m, i + 1, end)) {
+        int k = 0;
+        do {
+            m *= t.inverse[i];  // the exact quotient m / p
+            ++k;
+        } while (m * t.inverse[i] <= t.limit[i]);
+        add_factor(f, t.prime[i], k);
+        end = primes_up_to_root(m, PRIMES_UP_TO_1621);
     }
     if (m == 1) return;
-    if (m < FIRST_UNTRIED * FIRST_UNTRIED || miller_rabin(m)) {
-        add_factor(f, m, 1);
+    if (end < PRIMES_UP_TO_1621 || m < FIRST_UNTRIED * FIRST_UNTRIED || miller_rabin(m)) {
+        add_factor(f, m, 1);  // no factor up to its square root, or a prime by the test
         return;
     }
     // m = p * q with 1627 <= p <= q, so p < 65536 is in the table.
-    for (size_t i = PRIMES_UP_TO_1621; i < ODD_PRIMES_BELOW_65536; ++i) {
-        if (m * t.inverse[i] > t.limit[i]) continue;
+    size_t i = first_dividing_index(m, PRIMES_UP_TO_1621, ODD_PRIMES_BELOW_65536);
+    if (i < ODD_PRIMES_BELOW_65536) {
         uint32_t p = t.prime[i];
         uint32_t q = m * t.inverse[i];
         if (q == p) {

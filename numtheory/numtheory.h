@@ -51,6 +51,5 @@ void prime_sieve_start(PrimeSieve& s, uint32_t low, uint32_t high);
 // Sieves the next segment into s.flags; false when the range is used up.
 bool prime_sieve_next(PrimeSieve& s);
 
-// "%5u:%10lu\n" for a 16-bit running number and a 32-bit prime: always 17 bytes.
+// A listing line, "%5u:%10lu\n" for a 16-bit running number and a 32-bit prime: always 17 bytes.
 constexpr size_t PRIME_LINE_LENGTH = 17;
-void prime_format_line(char* out, uint16_t number, uint32_t prime);

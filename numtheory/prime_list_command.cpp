@@ -20,8 +20,8 @@ constexpr char DIGIT_PAIRS[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Writes v right-aligned in the width bytes that end at end, blanks in front.
-inline void put_right_aligned(char* end, uint32_t v, int width) {
+// Writes v's digits so that they end just before end; returns where they begin.
+inline char* put_digits(char* end, uint32_t v) {
     char* p = end;
     while (v >= 100) {
         p -= 2;
@@ -34,40 +34,38 @@ inline void put_right_aligned(char* end, uint32_t v, int width) {
     } else {
         *--p = static_cast<char>('0' + v);
     }
-    while (p > end - width) *--p = ' ';
+    return p;
 }
 
-// Lines go into a reserved stretch of the output buffer and are committed a block at a time.
-constexpr size_t LINES_PER_BLOCK = 4096 / PRIME_LINE_LENGTH;
-
-struct LineBlock {
+// Lines go straight into a reserved stretch of the output buffer and are committed a block at a
+// time. Each line starts as blanks and the colon (one store), then the digits go over the blanks.
+struct LineWriter {
     char*    out = nullptr;  // the reserved stretch
     size_t   lines = 0;      // lines written into it
     uint16_t number = 0;     // the running number of the last line
 };
 
-inline void block_commit(LineBlock& b) {
-    if (b.lines > 0) out_commit(b.lines * PRIME_LINE_LENGTH);
-    b.lines = 0;
-    b.out = nullptr;
+constexpr size_t LINES_PER_BLOCK = 4096 / PRIME_LINE_LENGTH;
+constexpr char BLANK_LINE[PRIME_LINE_LENGTH + 1] = "     :          \n";
+
+inline void writer_commit(LineWriter& w) {
+    if (w.lines > 0) out_commit(w.lines * PRIME_LINE_LENGTH);
+    w.lines = 0;
+    w.out = nullptr;
 }
 
-inline void block_put(LineBlock& b, uint32_t prime) {
-    if (b.lines == LINES_PER_BLOCK) block_commit(b);
-    if (b.out == nullptr) b.out = out_reserve(LINES_PER_BLOCK * PRIME_LINE_LENGTH);
-    ++b.number;  // 16-bit: 65535 + 1 is 0
-    prime_format_line(b.out + b.lines * PRIME_LINE_LENGTH, b.number, prime);
-    ++b.lines;
+inline void writer_put(LineWriter& w, uint32_t prime) {
+    if (w.lines == LINES_PER_BLOCK) writer_commit(w);
+    if (w.out == nullptr) w.out = out_reserve(LINES_PER_BLOCK * PRIME_LINE_LENGTH);
+    ++w.number;  // 16-bit: 65535 is followed by 0
+    char* line = w.out + w.lines * PRIME_LINE_LENGTH;
+    std::memcpy(line, BLANK_LINE, PRIME_LINE_LENGTH);
+    put_digits(line + 5, w.number);
+    put_digits(line + 16, prime);
+    ++w.lines;
 }
 
 }  // namespace
-
-void prime_format_line(char* out, uint16_t number, uint32_t prime) {
-    put_right_aligned(out + 5, number, 5);
-    out[5] = ':';
-    put_right_aligned(out + 16, prime, 10);
-    out[16] = '\n';
-}
 
 void prime_list_command(char* text) {
     char* dash = std::strchr(text, '-');
@@ -79,8 +77,8 @@ void prime_list_command(char* text) {
     uint32_t a = prime_read_number(text);
     uint32_t b = prime_read_number(dash + 1);
 
-    LineBlock block;
-    if (a <= 2 && 2 <= b) block_put(block, 2);
+    LineWriter writer;
+    if (a <= 2 && 2 <= b) writer_put(writer, 2);
     PrimeSieve sieve;
     prime_sieve_start(sieve, a, b);
     while (prime_sieve_next(sieve)) {
@@ -91,12 +89,12 @@ void prime_list_command(char* text) {
             std::memcpy(&word, flags + i, 8);  // one byte per slot, 0 or 1
             while (word != 0) {
                 size_t k = i + static_cast<size_t>(std::countr_zero(word) / 8);
-                block_put(block, first_odd + 2 * static_cast<uint32_t>(k));
+                writer_put(writer, first_odd + 2 * static_cast<uint32_t>(k));
                 word &= word - 1;
             }
         }
-        block_commit(block);
+        writer_commit(writer);
         interrupt_poll();
     }
-    block_commit(block);
+    writer_commit(writer);
 }

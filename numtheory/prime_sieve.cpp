@@ -39,7 +39,7 @@ void prime_sieve_start(PrimeSieve& s, uint32_t low, uint32_t high) {
     s.base.clear();
     s.multiple.clear();
     if (s.end_slot == s.first_slot) return;
-    const SmallPrimes& t = small_primes();
+    const SmallPrimes& t = SMALL_PRIMES;
     for (size_t i = PATTERN_PRIMES; i < ODD_PRIMES_BELOW_65536; ++i) {
         uint64_t p = t.prime[i];
         if (p * p > last_odd) break;

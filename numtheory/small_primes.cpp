@@ -1,21 +1,19 @@
-// numtheory/small_primes.cpp: the table of odd primes below 65536.
+// numtheory/small_primes.cpp: the table of odd primes below 65536, built by the compiler.
 #include "numtheory/small_primes.h"
-
-#include <vector>
 
 namespace {
 
 // The inverse of an odd x modulo 2^32 by Newton's iteration: x is its own inverse modulo 8, and
 // each step doubles the number of correct low bits (3, 6, 12, 24, 48).
-uint32_t inverse_mod_2_32(uint32_t x) {
+constexpr uint32_t inverse_mod_2_32(uint32_t x) {
     uint32_t y = x;
     for (int i = 0; i < 4; ++i) y *= 2u - x * y;
     return y;
 }
 
-SmallPrimes build() {
+constexpr SmallPrimes build() {
     SmallPrimes t{};
-    std::vector<bool> composite(65536, false);
+    bool composite[65536] = {};
     size_t count = 0;
     for (uint32_t p = 3; p < 65536; p += 2) {
         if (composite[p]) continue;
@@ -30,7 +28,4 @@ SmallPrimes build() {
 
 }  // namespace
 
-const SmallPrimes& small_primes() {
-    static const SmallPrimes table = build();
-    return table;
-}
+constinit const SmallPrimes SMALL_PRIMES = build();

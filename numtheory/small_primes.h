@@ -12,5 +12,4 @@ struct SmallPrimes {
                                                // exactly when n * inverse <= limit (modulo 2^32)
 };
 
-// Built on first use by a small sieve; read-only after.
-const SmallPrimes& small_primes();
+extern const SmallPrimes SMALL_PRIMES;  // computed at compile time

@@ -21,3 +21,126 @@ bool is_sorted_strictly(Poly p);
 
 // A new term c*x^e, linked to nothing.
 Term* new_term(int32_t c, const Exponents& e);
+
+// The ways poly_mul can form a product. All give the same Poly; they differ in cost.
+//   rows:  every term of a times b is one sorted row, merged into the result row by row; works
+//          for any operands, wrapped exponents included
+//   dense: coefficients summed in an array indexed by the monomial (mixed radix over the slots
+//          in use); only when no exponent or degree can wrap and the box of monomials is small
+//   heap:  the rows merged at once through a heap keyed by packed monomials; only when no
+//          exponent or degree can wrap and a monomial packs into 64 bits
+//   wide:  the rows merged at once through a heap that compares monomials slot by slot; only
+//          when no exponent or degree can wrap (for monomials too wide to pack)
+enum class MulMethod { automatic, rows, dense, heap, wide };
+
+// What poly_mul knows about a product before forming it.
+struct ProductShape {
+    bool     exact;     // every exponent >= 0 and the degrees of a and b sum to at most 32767
+    bool     packable;  // exact, and a monomial of the product packs into a 64-bit key
+    uint64_t box;       // the number of monomials in the box of possible products (saturates)
+    uint64_t products;  // |a| * |b|
+};
+ProductShape product_shape(Poly a, Poly b);
+
+// The product by the given method; when that method does not apply to the operands, by rows.
+// used, when not null, receives the method that formed the product.
+Poly mul_using(Poly a, Poly b, MulMethod method, MulMethod* used = nullptr);
+
+// The ways poly_divide can run its loop. Both give the same quotient and remainder.
+//   list: the remainder is a list; each quotient term's multiple of the divisor is merged into it
+//   heap: the remainder is the dividend's terms and the multiples of the divisor, merged lazily
+//         through a heap of packed monomials, so that finding the next leading term does not
+//         walk the whole remainder; only when no exponent or degree can wrap
+//   dense: the remainder's coefficients in an array indexed by monomial; only when no exponent
+//         or degree can wrap and the box of monomials below the leading degree is small
+// When the named method does not apply, the list is used.
+enum class DivMethod { automatic, list, heap, dense };
+Poly divide_using(Poly& r, Poly d, DivMethod method, DivMethod* used = nullptr);
+
+// A division whose leading monomial fails to move down the order this many times gives up
+// there, as if the remainder's leading term were not divisible. It can only happen when exponents
+// wrap; without this, such a division may cycle for ever.
+constexpr long DIVIDE_MAX_STALLS = 1L << 16;
+
+// A max-heap of packed monomials for merging rows of products. Each heap node holds one key and
+// a chain of the products (row i, column j) waiting with that key: a product whose key meets an
+// equal key on its way up joins that node's chain instead of taking a node of its own, so that
+// the many products of one monomial cost one heap node. Equal keys may still sit in two nodes;
+// the consumer pops while the top key stays the same.
+struct ChainedHeap {
+    struct Item {
+        uint32_t i, j;
+        int32_t  next;  // the next item of the same chain, or -1
+    };
+    struct Node {
+        uint64_t key;
+        int32_t  chain;  // first item
+    };
+    std::vector<Node> nodes;
+    std::vector<Item> items;
+    int32_t free_items = -1;  // recycled items, linked through next
+
+    bool empty() const { return nodes.empty(); }
+    uint64_t top_key() const { return nodes.front().key; }
+
+    void insert(uint64_t key, uint32_t i, uint32_t j) {
+        int32_t it;
+        if (free_items >= 0) {
+            it = free_items;
+            free_items = items[static_cast<size_t>(it)].next;
+            items[static_cast<size_t>(it)] = Item{i, j, -1};
+        } else {
+            it = static_cast<int32_t>(items.size());
+            items.push_back(Item{i, j, -1});
+        }
+        size_t pos = nodes.size();
+        while (pos > 0) {
+            size_t parent = (pos - 1) / 2;
+            if (nodes[parent].key == key) {
+                items[static_cast<size_t>(it)].next = nodes[parent].chain;
+                nodes[parent].chain = it;
+                return;
+            }
+            if (nodes[parent].key > key) break;
+            pos = parent;
+        }
+        size_t hole = nodes.size();
+        nodes.push_back(Node{});
+        while (hole > pos) {
+            size_t parent = (hole - 1) / 2;
+            nodes[hole] = nodes[parent];
+            hole = parent;
+        }
+        nodes[pos] = Node{key, it};
+    }
+
+    // Removes the top node and returns its chain; the caller walks it with take.
+    int32_t pop() {
+        int32_t chain = nodes.front().chain;
+        Node last = nodes.back();
+        nodes.pop_back();
+        const size_t n = nodes.size();
+        if (n > 0) {
+            size_t k = 0;
+            for (;;) {
+                size_t child = 2 * k + 1;
+                if (child >= n) break;
+                if (child + 1 < n && nodes[child + 1].key > nodes[child].key) ++child;
+                if (nodes[child].key <= last.key) break;
+                nodes[k] = nodes[child];
+                k = child;
+            }
+            nodes[k] = last;
+        }
+        return chain;
+    }
+
+    // The item at it, which goes back to be recycled; it becomes the next item of the chain.
+    Item take(int32_t& it) {
+        Item item = items[static_cast<size_t>(it)];
+        items[static_cast<size_t>(it)].next = free_items;
+        free_items = it;
+        it = item.next;
+        return item;
+    }
+};

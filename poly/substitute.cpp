@@ -1,38 +1,66 @@
 // poly/substitute.cpp: one pass of substitution of the defined variables.
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "interp/vartable.h"
 #include "poly/engine.h"
 
-// acc := acc * factor; both released or moved, acc becomes the product.
-static void multiply_into(Poly& acc, Poly& factor) {
+namespace {
+
+// acc := acc * factor; the previous acc is released, factor is only read.
+void multiply_by(Poly& acc, Poly factor) {
     Poly product = poly_mul(acc, factor);
     poly_release(acc);
-    poly_release(factor);
     acc = product;
 }
 
+// The powers of the defined variables' values that this pass has formed, each formed once.
+// A negative exponent is never kept: each such power reports its bad count itself.
+struct PowerCache {
+    std::map<std::pair<int, int16_t>, Poly> powers;
+    PowerCache() = default;
+    PowerCache(const PowerCache&) = delete;
+    PowerCache& operator=(const PowerCache&) = delete;
+    ~PowerCache() {
+        for (auto& entry : powers) poly_release(entry.second);
+    }
+    Poly get(int slot, int16_t e) {
+        auto [it, fresh] = powers.try_emplace(std::make_pair(slot, e), nullptr);
+        if (fresh) it->second = poly_pow(var_table[slot].value, e);
+        return it->second;
+    }
+};
+
+}  // namespace
+
 Poly poly_substitute(Poly p) {
     // Each term is rebuilt as its coefficient times, for every variable in it, the variable's
-    // value raised to the exponent, or the variable itself. The rebuilt terms are summed at once
-    // at the end: the sum does not depend on the order in which terms are added.
+    // value raised to the exponent, or the variable itself. The variables that stay are gathered
+    // into one monomial first, and the rebuilt terms are summed at once at the end: neither the
+    // order of the factors nor the order in which terms are added changes the result.
+    PowerCache cache;
     std::vector<Term*> pieces;
     for (const Term* t = p; t != nullptr; t = t->next) {
-        Poly acc = nullptr;
-        poly_add_term(acc, t->coef, ZERO_EXPONENTS);
-        for (int i = 0; i < exps_span; ++i) {  // every slot, so a bad power is reported as it would be
+        Exponents kept;
+        exponents_copy(kept, ZERO_EXPONENTS);
+        std::vector<std::pair<int, int16_t>> defined;
+        for (int i = 0; i < exps_span; ++i) {
             int16_t e = t->exps[static_cast<size_t>(i)];
             if (e == 0) continue;
-            Poly factor = nullptr;
-            if (var_table[i].kind == VAR_DEFINED) {
-                factor = poly_pow(var_table[i].value, e);
+            if (var_table[i].kind == VAR_DEFINED) defined.emplace_back(i, e);
+            else kept[static_cast<size_t>(i)] = e;
+        }
+        Poly acc = nullptr;
+        poly_add_term(acc, t->coef, kept);
+        for (auto [slot, e] : defined) {
+            if (e < 0) {
+                Poly power = poly_pow(var_table[slot].value, e);  // reports the bad count
+                multiply_by(acc, power);
+                poly_release(power);
             } else {
-                Exponents single;
-                exponents_copy(single, ZERO_EXPONENTS);
-                single[static_cast<size_t>(i)] = e;
-                poly_add_term(factor, 1, single);
+                multiply_by(acc, cache.get(slot, e));
             }
-            multiply_into(acc, factor);
         }
         for (Term* u = acc; u != nullptr;) {
             Term* next = u->next;

@@ -5,13 +5,19 @@
 // terminal too, unless the script starts with "stdout pipe", which sends it to a pipe so that the
 // prompts (standard error) and the results can be told apart. Script lines:
 //   stdout pipe        (first line only) standard output goes to a pipe
+//   stdin TEXT         (before the first send) standard input is a pipe that holds TEXT (escapes
+//                      as for send); it stays open until "close_stdin", so the program waits
+//   close_stdin        the end of that input
 //   env NAME=VALUE     (before the first send) set in the program's environment
 //   send TEXT          type TEXT; escapes: \n (Enter), \r, \t, \\, \xHH
 //   expect TEXT        wait until the terminal has shown TEXT (after the previous match)
 //   expect_out TEXT    wait until standard output (the pipe) has shown TEXT, converted to code
 //                      page 932 (the bytes the program writes to a file or a pipe)
 //   absent TEXT        the terminal has not shown TEXT since the previous match
+//   absent_out TEXT    standard output has not shown TEXT (code page 932) since the previous match
 //   eof                close the terminal's input side by typing Ctrl-D
+// Before typing, the script waits until the terminal has been quiet for a moment, so that what is
+// typed reaches the line editor rather than the terminal's own line input between two prompts.
 //   status N           wait for the program to end, and expect exit status N
 // "#" lines and empty lines are ignored. TEXT is UTF-8 as typed; a terminal shows what the program
 // wrote, so an expectation of program text holds the bytes the program writes there.
@@ -95,6 +101,17 @@ void pump(int timeout_ms) {
     }
 }
 
+// Waits until the program has written nothing for a while (at most two seconds).
+void settle() {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        size_t before = term_seen.size() + out_seen.size();
+        pump(60);
+        if (term_seen.size() + out_seen.size() == before) return;
+        if (std::chrono::steady_clock::now() > end) return;
+    }
+}
+
 bool wait_for(std::string& seen, size_t& mark, const std::string& text, double seconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     for (;;) {
@@ -122,33 +139,54 @@ int main(int argc, char** argv) {
 
     bool pipe_stdout = !lines.empty() && lines[0] == "stdout pipe";
     std::vector<std::string> env;
-    for (const std::string& l : lines)
+    std::string stdin_text;
+    bool pipe_stdin = false;
+    for (const std::string& l : lines) {
         if (l.rfind("env ", 0) == 0) env.push_back(l.substr(4));
-    int out_pipe[2] = {-1, -1};
+        if (l.rfind("stdin ", 0) == 0) { pipe_stdin = true; stdin_text += unescape(l.substr(6)); }
+    }
+    int out_pipe[2] = {-1, -1}, in_pipe[2] = {-1, -1};
     if (pipe_stdout && pipe(out_pipe) != 0) { perror("pipe"); return 2; }
+    if (pipe_stdin && pipe(in_pipe) != 0) { perror("pipe"); return 2; }
     struct winsize ws = {24, 100, 0, 0};
     child = forkpty(&master, nullptr, nullptr, &ws);
     if (child < 0) { perror("forkpty"); return 2; }
     if (child == 0) {
         if (pipe_stdout) { dup2(out_pipe[1], 1); close(out_pipe[0]); close(out_pipe[1]); }
+        if (pipe_stdin) { dup2(in_pipe[0], 0); close(in_pipe[0]); close(in_pipe[1]); }
         for (const std::string& e : env) putenv(strdup(e.c_str()));
         execl(argv[1], argv[1], static_cast<char*>(nullptr));
         _exit(127);
     }
     if (pipe_stdout) { close(out_pipe[1]); out_read = out_pipe[0]; }
+    int in_write = -1;
+    if (pipe_stdin) {
+        close(in_pipe[0]);
+        in_write = in_pipe[1];
+        if (write(in_write, stdin_text.data(), stdin_text.size()) != static_cast<ssize_t>(stdin_text.size())) {
+            perror("write");
+            return 2;
+        }
+    }
 
     int lineno = 0;
     for (const std::string& l : lines) {
         ++lineno;
-        if (l.empty() || l[0] == '#' || l == "stdout pipe" || l.rfind("env ", 0) == 0) continue;
+        if (l.empty() || l[0] == '#' || l == "stdout pipe" || l.rfind("env ", 0) == 0 ||
+            l.rfind("stdin ", 0) == 0)
+            continue;
         size_t sp = l.find(' ');
         std::string verb = l.substr(0, sp), arg = sp == std::string::npos ? "" : unescape(l.substr(sp + 1));
         bool ok = true;
         if (verb == "send") {
-            pump(0);
+            settle();
             ok = write(master, arg.data(), arg.size()) == static_cast<ssize_t>(arg.size());
         } else if (verb == "eof") {
+            settle();
             ok = write(master, "\x04", 1) == 1;
+        } else if (verb == "close_stdin") {
+            ok = in_write >= 0 && close(in_write) == 0;
+            in_write = -1;
         } else if (verb == "expect") {
             ok = wait_for(term_seen, term_mark, arg, 10);
         } else if (verb == "expect_out") {
@@ -156,6 +194,9 @@ int main(int argc, char** argv) {
         } else if (verb == "absent") {
             pump(200);
             ok = term_seen.find(arg, term_mark) == std::string::npos;
+        } else if (verb == "absent_out") {
+            pump(200);
+            ok = out_seen.find(to_cp932(arg), out_mark) == std::string::npos;
         } else if (verb == "status") {
             int want = std::atoi(arg.c_str()), st = 0;
             auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -1,0 +1,256 @@
+// bench/engine/bench_engine.cpp: the engine against FLINT's nmod_mpoly at modulus 2^32 on
+//   f = (1 + x + y + z + t)^20   (10,626 terms)
+//   f * (f + 1)                  (135,751 terms)
+//   a sparse product in five variables, through the heap rather than a dense array
+//   (f * (f + 1)) / f            (quotient and remainder; the engine copies the dividend first)
+//   (x + y)^n                    for n = 100 .. 3200
+// Both sides compute the same polynomials with coefficients modulo 2^32; FLINT runs on one
+// thread, in the degree-lexicographic order, which is the engine's order.
+#include <benchmark/benchmark.h>
+#include <flint/nmod_mpoly.h>
+
+#include "interp/vartable.h"
+#include "poly/engine.h"
+#include "poly/poly.h"
+
+namespace {
+
+const char* const NAMES[] = {"x", "y", "z", "t", "u"};
+
+// The sum of 1 and the first nvars variables, registered in the table.
+Poly vexal_linear(int nvars, bool with_one) {
+    var_table_init();
+    Poly p = nullptr;
+    for (int i = 0; i < nvars; ++i) {
+        int16_t slot = var_lookup(NAMES[i], VAR_MODE_REFERENCE, nullptr);
+        Exponents e = ZERO_EXPONENTS;
+        e[static_cast<size_t>(slot)] = 1;
+        poly_add_term(p, 1, e);
+    }
+    if (with_one) poly_add_term(p, 1, ZERO_EXPONENTS);
+    return p;
+}
+
+struct Flint {
+    nmod_mpoly_ctx_t ctx;
+    explicit Flint(int nvars) { nmod_mpoly_ctx_init(ctx, nvars, ORD_DEGLEX, UWORD(1) << 32); }
+    ~Flint() { nmod_mpoly_ctx_clear(ctx); }
+    void linear(nmod_mpoly_t p, int nvars, bool with_one) {
+        nmod_mpoly_t g;
+        nmod_mpoly_init(g, ctx);
+        nmod_mpoly_zero(p, ctx);
+        for (int i = 0; i < nvars; ++i) {
+            nmod_mpoly_gen(g, i, ctx);
+            nmod_mpoly_add(p, p, g, ctx);
+        }
+        if (with_one) nmod_mpoly_add_ui(p, p, 1, ctx);
+        nmod_mpoly_clear(g, ctx);
+    }
+};
+
+void BM_vexal_pow_f(benchmark::State& state) {
+    Poly base = vexal_linear(4, true);
+    size_t terms = 0;
+    for (auto _ : state) {
+        Poly f = poly_pow(base, 20);
+        terms = poly_length(f);
+        poly_release(f);
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+    poly_release(base);
+}
+
+void BM_flint_pow_f(benchmark::State& state) {
+    Flint F(4);
+    nmod_mpoly_t base, f;
+    nmod_mpoly_init(base, F.ctx);
+    nmod_mpoly_init(f, F.ctx);
+    F.linear(base, 4, true);
+    for (auto _ : state) {
+        nmod_mpoly_pow_ui(f, base, 20, F.ctx);
+        benchmark::DoNotOptimize(f->length);
+    }
+    state.counters["terms"] = static_cast<double>(nmod_mpoly_length(f, F.ctx));
+    nmod_mpoly_clear(f, F.ctx);
+    nmod_mpoly_clear(base, F.ctx);
+}
+
+void BM_vexal_mul_f_f1(benchmark::State& state) {
+    Poly base = vexal_linear(4, true);
+    Poly f = poly_pow(base, 20);
+    Poly f1 = nullptr;
+    poly_copy(f1, f);
+    poly_add_term(f1, 1, ZERO_EXPONENTS);
+    size_t terms = 0;
+    for (auto _ : state) {
+        Poly p = poly_mul(f, f1);
+        terms = poly_length(p);
+        poly_release(p);
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+    poly_release(f1);
+    poly_release(f);
+    poly_release(base);
+}
+
+void BM_flint_mul_f_f1(benchmark::State& state) {
+    Flint F(4);
+    nmod_mpoly_t base, f, f1, p;
+    nmod_mpoly_init(base, F.ctx);
+    nmod_mpoly_init(f, F.ctx);
+    nmod_mpoly_init(f1, F.ctx);
+    nmod_mpoly_init(p, F.ctx);
+    F.linear(base, 4, true);
+    nmod_mpoly_pow_ui(f, base, 20, F.ctx);
+    nmod_mpoly_add_ui(f1, f, 1, F.ctx);
+    for (auto _ : state) {
+        nmod_mpoly_mul(p, f, f1, F.ctx);
+        benchmark::DoNotOptimize(p->length);
+    }
+    state.counters["terms"] = static_cast<double>(nmod_mpoly_length(p, F.ctx));
+    nmod_mpoly_clear(p, F.ctx);
+    nmod_mpoly_clear(f1, F.ctx);
+    nmod_mpoly_clear(f, F.ctx);
+    nmod_mpoly_clear(base, F.ctx);
+}
+
+// (f * (f + 1)) / f by the division loop: quotient f + 1, remainder 0. Argument 0: the engine's
+// own choice (the dense array here); 1: the heap, which is what larger boxes get.
+void BM_vexal_divide_p_f(benchmark::State& state) {
+    const DivMethod method = state.range(0) == 0 ? DivMethod::automatic : DivMethod::heap;
+    Poly base = vexal_linear(4, true);
+    Poly f = poly_pow(base, 20);
+    Poly f1 = nullptr;
+    poly_copy(f1, f);
+    poly_add_term(f1, 1, ZERO_EXPONENTS);
+    Poly p = poly_mul(f, f1);
+    size_t terms = 0;
+    for (auto _ : state) {
+        Poly r = nullptr;
+        poly_copy(r, p);
+        Poly q = divide_using(r, f, method);
+        terms = poly_length(q) + poly_length(r);
+        poly_release(q);
+        poly_release(r);
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+    for (Poly* x : {&p, &f1, &f, &base}) poly_release(*x);
+}
+
+void BM_flint_divrem_p_f(benchmark::State& state) {
+    Flint F(4);
+    nmod_mpoly_t base, f, f1, p, q, r;
+    for (auto* x : {base, f, f1, p, q, r}) nmod_mpoly_init(x, F.ctx);
+    F.linear(base, 4, true);
+    nmod_mpoly_pow_ui(f, base, 20, F.ctx);
+    nmod_mpoly_add_ui(f1, f, 1, F.ctx);
+    nmod_mpoly_mul(p, f, f1, F.ctx);
+    for (auto _ : state) {
+        nmod_mpoly_divrem(q, r, p, f, F.ctx);
+        benchmark::DoNotOptimize(q->length);
+    }
+    state.counters["terms"] = static_cast<double>(nmod_mpoly_length(q, F.ctx) + nmod_mpoly_length(r, F.ctx));
+    for (auto* x : {base, f, f1, p, q, r}) nmod_mpoly_clear(x, F.ctx);
+}
+
+// A sparse product whose box of monomials is far too large for a dense array:
+// (1 + x + y + 2z^2 + 3t^3 + 5u^5)^k * (1 + u + t + 2z^2 + 3y^3 + 5x^5)^k.
+const int SPARSE_COEFS[5] = {1, 1, 2, 3, 5};
+const int SPARSE_EXPS[5] = {1, 1, 2, 3, 5};
+
+Poly vexal_sparse_factor(bool reversed, int k) {
+    Poly p = nullptr;
+    poly_add_term(p, 1, ZERO_EXPONENTS);
+    for (int i = 0; i < 5; ++i) {
+        Exponents e = ZERO_EXPONENTS;
+        e[static_cast<size_t>(reversed ? 4 - i : i)] = static_cast<int16_t>(SPARSE_EXPS[i]);
+        poly_add_term(p, SPARSE_COEFS[i], e);
+    }
+    Poly q = poly_pow(p, static_cast<int16_t>(k));
+    poly_release(p);
+    return q;
+}
+
+void BM_vexal_mul_sparse(benchmark::State& state) {
+    Poly vars = vexal_linear(5, false);  // registers the five names
+    poly_release(vars);
+    const int k = static_cast<int>(state.range(0));
+    Poly f = vexal_sparse_factor(false, k), g = vexal_sparse_factor(true, k);
+    size_t terms = 0;
+    for (auto _ : state) {
+        Poly p = poly_mul(f, g);
+        terms = poly_length(p);
+        poly_release(p);
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+    poly_release(f);
+    poly_release(g);
+}
+
+void BM_flint_mul_sparse(benchmark::State& state) {
+    Flint F(5);
+    nmod_mpoly_t base1, base2, f, g, p;
+    for (auto* x : {base1, base2, f, g, p}) nmod_mpoly_init(x, F.ctx);
+    nmod_mpoly_set_ui(base1, 1, F.ctx);
+    nmod_mpoly_set_ui(base2, 1, F.ctx);
+    ulong exps[5];
+    for (int i = 0; i < 5; ++i) {
+        for (int v = 0; v < 5; ++v) exps[v] = 0;
+        exps[i] = static_cast<ulong>(SPARSE_EXPS[i]);
+        nmod_mpoly_set_coeff_ui_ui(base1, static_cast<ulong>(SPARSE_COEFS[i]), exps, F.ctx);
+        for (int v = 0; v < 5; ++v) exps[v] = 0;
+        exps[4 - i] = static_cast<ulong>(SPARSE_EXPS[i]);
+        nmod_mpoly_set_coeff_ui_ui(base2, static_cast<ulong>(SPARSE_COEFS[i]), exps, F.ctx);
+    }
+    nmod_mpoly_pow_ui(f, base1, static_cast<ulong>(state.range(0)), F.ctx);
+    nmod_mpoly_pow_ui(g, base2, static_cast<ulong>(state.range(0)), F.ctx);
+    for (auto _ : state) {
+        nmod_mpoly_mul(p, f, g, F.ctx);
+        benchmark::DoNotOptimize(p->length);
+    }
+    state.counters["terms"] = static_cast<double>(nmod_mpoly_length(p, F.ctx));
+    for (auto* x : {base1, base2, f, g, p}) nmod_mpoly_clear(x, F.ctx);
+}
+
+void BM_vexal_pow_xy(benchmark::State& state) {
+    Poly base = vexal_linear(2, false);
+    const auto n = static_cast<int16_t>(state.range(0));
+    size_t terms = 0;
+    for (auto _ : state) {
+        Poly p = poly_pow(base, n);
+        terms = poly_length(p);
+        poly_release(p);
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+    poly_release(base);
+}
+
+void BM_flint_pow_xy(benchmark::State& state) {
+    Flint F(2);
+    nmod_mpoly_t base, p;
+    nmod_mpoly_init(base, F.ctx);
+    nmod_mpoly_init(p, F.ctx);
+    F.linear(base, 2, false);
+    for (auto _ : state) {
+        nmod_mpoly_pow_ui(p, base, static_cast<ulong>(state.range(0)), F.ctx);
+        benchmark::DoNotOptimize(p->length);
+    }
+    state.counters["terms"] = static_cast<double>(nmod_mpoly_length(p, F.ctx));
+    nmod_mpoly_clear(p, F.ctx);
+    nmod_mpoly_clear(base, F.ctx);
+}
+
+}  // namespace
+
+BENCHMARK(BM_vexal_pow_f)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_pow_f)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_mul_f_f1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_mul_f_f1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_divide_p_f)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_divrem_p_f)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_mul_sparse)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_mul_sparse)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_pow_xy)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Arg(3200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_pow_xy)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Arg(3200)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,214 @@
+// factor/quartic_factor.cpp: a quadratic factor p v^2 + q v + r of a quartic
+// A4 v^4 + A3 v^3 + A2 v^2 + A1 v + A0, searched over the divisors p of A4 and r of |A0|; the
+// first candidate accepted is returned only when its discriminant is negative.
+#include <algorithm>
+
+#include "factor/factor.h"
+#include "interp/interrupt.h"
+
+namespace {
+
+// The two conditions that depend on q (each division truncating, the products wrapping).
+bool accepts(const QuarticPair& c, int32_t q) {
+    return c.a3 == wrap_add(wrap_div(wrap_mul(c.p, c.t), q), wrap_div(wrap_mul(q, c.a4), c.p)) &&
+           c.a1 == wrap_add(wrap_div(wrap_mul(q, c.a0), c.r), wrap_div(wrap_mul(c.r, c.t), q));
+}
+
+constexpr uint64_t NONE = ~uint64_t{0};
+constexpr uint64_t TWO_32 = uint64_t{1} << 32;
+using Wide = unsigned __int128;
+
+// The least j >= 0 with (a j) mod m in [l, r], where 0 <= l <= r < m; NONE when there is none.
+// When no multiple of a falls in [l, r], the number y of times a j has wrapped past m is the least
+// y whose (m y) mod a lies in [-r, -l] mod a, which is the same question for (m mod a, a): the
+// moduli shrink as in Euclid's algorithm.
+uint64_t first_multiple_in(uint64_t a, uint64_t m, uint64_t l, uint64_t r) {
+    if (l == 0) return 0;
+    a %= m;
+    if (a == 0) return NONE;
+    const uint64_t k = (l + a - 1) / a;
+    if (static_cast<Wide>(a) * k <= r) return k;
+    const uint64_t y = first_multiple_in(m % a, a, (a - r % a) % a, (a - l % a) % a);
+    if (y == NONE) return NONE;
+    return static_cast<uint64_t>((static_cast<Wide>(m) * y + l + a - 1) / a);
+}
+
+// The least k in [k0, k1] whose wrapped product k a, read as a signed 32-bit value, lies in
+// [lo, hi]; NONE when there is none.
+uint64_t first_product_in(uint32_t a, uint64_t k0, uint64_t k1, int64_t lo, int64_t hi) {
+    // Shifting by 2^31 turns the signed range into the unsigned range [lo + 2^31, hi + 2^31].
+    const uint64_t b = (static_cast<uint64_t>(a) * k0 + (TWO_32 >> 1)) % TWO_32;
+    const uint64_t low = static_cast<uint64_t>(lo + (int64_t{1} << 31));
+    const uint64_t high = static_cast<uint64_t>(hi + (int64_t{1} << 31));
+    if (b >= low && b <= high) return k0;
+    // b lies outside, so the shifted range [low - b, high - b] mod 2^32 does not wrap past 0.
+    const uint64_t j = first_multiple_in(a, TWO_32, (low + TWO_32 - b) % TWO_32, (high + TWO_32 - b) % TWO_32);
+    if (j == NONE || j > k1 - k0) return NONE;
+    return k0 + j;
+}
+
+// The 32-bit values w whose truncated quotient by d is t, as a range; false when there are none.
+bool quotient_range(int32_t t, int32_t d, int64_t& lo, int64_t& hi) {
+    const int64_t dd = d < 0 ? -static_cast<int64_t>(d) : d;
+    const int64_t tt = d < 0 ? -static_cast<int64_t>(t) : t;  // truncation is odd in the divisor
+    if (tt > 0) {
+        lo = tt * dd;
+        hi = tt * dd + dd - 1;
+    } else if (tt < 0) {
+        lo = tt * dd - dd + 1;
+        hi = tt * dd;
+    } else {
+        lo = 1 - dd;
+        hi = dd - 1;
+    }
+    lo = std::max<int64_t>(lo, INT32_MIN);
+    hi = std::min<int64_t>(hi, INT32_MAX);
+    return lo <= hi;
+}
+
+bool product_in(uint32_t a, uint64_t k, int64_t lo, int64_t hi) {
+    const int64_t w = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(a) * k));
+    return w >= lo && w <= hi;
+}
+
+// Within a run of k where (p T)/q and (r T)/q do not change, the least k at which q = sign k
+// passes both conditions. Each condition says that the wrapped product q A4 (q A0) falls in a
+// range of 32-bit values, which the search jumps to directly, taking turns between the two.
+uint64_t first_in_run(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1) {
+    const int32_t q0 = sign < 0 ? wrap_neg(static_cast<int32_t>(k0)) : static_cast<int32_t>(k0);
+    const int32_t c1 = wrap_div(wrap_mul(c.p, c.t), q0);
+    const int32_t c3 = wrap_div(wrap_mul(c.r, c.t), q0);
+    int64_t lo1, hi1, lo3, hi3;
+    if (!quotient_range(wrap_sub(c.a3, c1), c.p, lo1, hi1)) return NONE;
+    if (!quotient_range(wrap_sub(c.a1, c3), c.r, lo3, hi3)) return NONE;
+    const uint32_t a4 = static_cast<uint32_t>(sign < 0 ? wrap_neg(c.a4) : c.a4);
+    const uint32_t a0 = static_cast<uint32_t>(sign < 0 ? wrap_neg(c.a0) : c.a0);
+    uint64_t from = k0;
+    for (unsigned turn = 0;; ++turn) {
+        if ((turn & 1023u) == 1023u) interrupt_poll();
+        const uint64_t ka = first_product_in(a4, from, k1, lo1, hi1);
+        if (ka == NONE) return NONE;
+        if (product_in(a0, ka, lo3, hi3)) return ka;
+        if (ka == k1) return NONE;
+        const uint64_t kb = first_product_in(a0, ka + 1, k1, lo3, hi3);
+        if (kb == NONE) return NONE;
+        if (product_in(a4, kb, lo1, hi1)) return kb;
+        if (kb == k1) return NONE;
+        from = kb + 1;
+    }
+}
+
+}  // namespace
+
+bool quartic_first_q_literal(const QuarticPair& c, int32_t& q_out) {
+    const int32_t bound = wrap_abs(c.t);  // -2^31 stays negative: no q to try
+    for (int32_t k = 1; k > 0 && k <= bound; ++k) {
+        if ((k & 4095) == 0) interrupt_poll();
+        if (accepts(c, wrap_neg(k))) {
+            q_out = wrap_neg(k);
+            return true;
+        }
+        if (accepts(c, k)) {
+            q_out = k;
+            return true;
+        }
+        if (k == bound) break;  // the counter never passes the bound
+    }
+    return false;
+}
+
+// The same search by runs of k over which both quotients by q stay constant: short runs are
+// tested value by value, long ones by first_in_run for each sign.
+bool quartic_first_q(const QuarticPair& c, int32_t& q_out) {
+    const int32_t bound = wrap_abs(c.t);
+    if (bound <= 0) return false;
+    const uint64_t kmax = static_cast<uint64_t>(bound);
+    const uint64_t ux = magnitude(wrap_mul(c.p, c.t));
+    const uint64_t uy = magnitude(wrap_mul(c.r, c.t));
+    unsigned runs = 0;
+    for (uint64_t k = 1; k <= kmax;) {
+        if ((++runs & 4095u) == 0) interrupt_poll();
+        uint64_t end = kmax;
+        if (k <= ux) end = std::min(end, ux / (ux / k));
+        if (k <= uy) end = std::min(end, uy / (uy / k));
+        if (end - k < 8) {
+            for (; k <= end; ++k) {
+                const int32_t q = static_cast<int32_t>(k);
+                if (accepts(c, wrap_neg(q))) {
+                    q_out = wrap_neg(q);
+                    return true;
+                }
+                if (accepts(c, q)) {
+                    q_out = q;
+                    return true;
+                }
+            }
+            continue;
+        }
+        const uint64_t kn = first_in_run(c, -1, k, end);
+        const uint64_t kp = first_in_run(c, 1, k, end);
+        if (kn != NONE || kp != NONE) {
+            const bool negative = kn <= kp;  // at the same k, -k comes first
+            const int32_t q = static_cast<int32_t>(negative ? kn : kp);
+            q_out = negative ? wrap_neg(q) : q;
+            return true;
+        }
+        k = end + 1;
+    }
+    return false;
+}
+
+Poly quartic_factor(Poly f, int16_t v) {
+    int32_t a[5] = {0, 0, 0, 0, 0};  // a[e]: the coefficient of v^e
+    for (const Term* t = f; t != nullptr; t = t->next) {
+        int16_t e = t->exps[static_cast<size_t>(v)];
+        if (e < 0 || e > 4) return nullptr;
+        a[e] = t->coef;
+    }
+    std::vector<int32_t> ps;
+    std::vector<int32_t> rs;
+    divisors_ascending(a[4], ps);          // nothing when A4 <= 0
+    divisors_ascending(wrap_abs(a[0]), rs);  // nothing when A0 is 0 or -2^31
+    QuarticPair c{a[4], a[3], a[2], a[1], a[0], 0, 0, 0};
+    for (int32_t p : ps) {
+        interrupt_poll();
+        const int32_t m = wrap_div(a[4], p);
+        for (int32_t r_abs : rs) {
+            for (int32_t r : {r_abs, wrap_neg(r_abs)}) {
+                const int32_t n = wrap_div(a[0], r);
+                const int32_t t = wrap_sub(wrap_sub(a[2], wrap_mul(p, n)), wrap_mul(r, m));
+                bool found = false;
+                int32_t q = 0;
+                if (t != 0) {
+                    // The condition on A2 does not involve q: when it fails no q can pass.
+                    const int32_t a2_again = wrap_add(wrap_add(wrap_div(wrap_mul(p, a[0]), r), t),
+                                                      wrap_div(wrap_mul(r, a[4]), p));
+                    if (a2_again != a[2]) continue;
+                    c.p = p;
+                    c.r = r;
+                    c.t = t;
+                    found = quartic_first_q(c, q);
+                } else if (wrap_mul(p, a[1]) == wrap_mul(r, a[3])) {
+                    found = true;  // q = 0
+                } else if (wrap_mul(m, a[1]) == wrap_mul(n, a[3])) {
+                    found = true;
+                    q = wrap_div(a[3], m);
+                }
+                if (!found) continue;
+                // Only an irreducible quadratic is returned; a first candidate with real roots
+                // ends the search with nothing.
+                if (wrap_sub(wrap_mul(q, q), wrap_mul(wrap_mul(4, p), r)) >= 0) return nullptr;
+                Exponents mono;
+                exponents_copy(mono, ZERO_EXPONENTS);
+                mono[static_cast<size_t>(v)] = 2;
+                Poly factor = nullptr;
+                poly_add_term(factor, p, mono);
+                mono[static_cast<size_t>(v)] = 1;
+                poly_add_term(factor, q, mono);
+                poly_add_term(factor, r, ZERO_EXPONENTS);
+                return factor;
+            }
+        }
+    }
+    return nullptr;
+}

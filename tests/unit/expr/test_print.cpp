@@ -1,0 +1,73 @@
+// The printed text of polynomials: signs, coefficients of magnitude 1, "*" between variables,
+// unsigned exponents, variables in slot order.
+#include <gtest/gtest.h>
+
+#include "expr/print.h"
+#include "interp/vartable.h"
+#include "support/capture.h"
+#include "support/oracle.h"
+
+namespace {
+
+struct T {
+    int32_t c;
+    std::initializer_list<int> e;  // exponents of slots 0, 1, ...
+};
+
+std::string printed(std::initializer_list<T> terms) {
+    Poly p = nullptr;
+    PolyGuard g(p);
+    for (const T& t : terms) {
+        Exponents x{};
+        size_t i = 0;
+        for (int v : t.e) x[i++] = static_cast<int16_t>(static_cast<uint16_t>(v));
+        poly_add_term(p, t.c, x);
+    }
+    return capture_stdout([&] { poly_print(p); });
+}
+
+class Print : public ::testing::Test {
+protected:
+    SpanScope span{exps_span};  // the table changes it; later tests find it as it was
+    void SetUp() override {
+        var_table_init();
+        var_lookup("x", VAR_MODE_REFERENCE, nullptr);  // slot 0
+        var_lookup("y", VAR_MODE_REFERENCE, nullptr);  // slot 1
+    }
+    void TearDown() override { var_table_init(); }
+};
+
+TEST_F(Print, Table) {
+    struct Case {
+        std::initializer_list<T> terms;
+        const char* text;
+    } cases[] = {
+        {{}, "0"},
+        {{{1, {}}}, "1"},
+        {{{-1, {}}}, " - 1"},
+        {{{7, {}}}, "7"},
+        {{{1, {2}}, {2, {1, 1}}, {1, {0, 2}}}, "x^2 + 2x*y + y^2"},
+        {{{-1, {1}}, {1, {}}}, " - x + 1"},
+        {{{1, {1}}, {-1, {}}}, "x - 1"},
+        {{{-3, {2, 1}}}, " - 3x^2*y"},
+        {{{1, {1, 1}}}, "x*y"},
+        {{{-1, {1}}}, " - x"},
+        {{{INT32_MIN, {}}}, " - 2147483648"},
+        {{{INT32_MIN, {0, 3}}}, " - 2147483648y^3"},
+        {{{INT32_MAX, {1}}, {-INT32_MAX, {}}}, "2147483647x - 2147483647"},
+        {{{1, {40000}}}, "x^40000"},  // exponents print unsigned
+        {{{2, {65535, 1}}}, "2x^65535*y"},
+        {{{1, {1}}, {-1, {}}, {5, {0, 1}}}, "x + 5y - 1"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(printed(c.terms), c.text);
+}
+
+TEST_F(Print, VariablesFollowSlotOrderNotNames) {
+    var_table_init();
+    var_lookup("y", VAR_MODE_REFERENCE, nullptr);  // y registered first: slot 0
+    var_lookup("x", VAR_MODE_REFERENCE, nullptr);
+    EXPECT_EQ(printed({{1, {1, 1}}}), "y*x");
+    EXPECT_EQ(printed({{1, {0, 2}}, {1, {1}}}), "x^2 + y");
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// Polynomials for the finder tests, written as text: sums and products of integers and the
+// one-letter variables x, y, z, with "^" and parentheses, built with the engine's own operations.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "factor/factor.h"
+#include "interp/vartable.h"
+
+namespace factor_test {
+
+struct TextPoly {
+    const char* at;
+
+    Poly expression() {
+        Poly sum = nullptr;
+        bool first = true;
+        for (;;) {
+            bool minus = false;
+            if (*at == '+' || *at == '-') minus = *at++ == '-';
+            else if (!first) return sum;
+            first = false;
+            Poly t = term();
+            if (minus) {
+                poly_sub(sum, t);
+            } else {
+                poly_add(sum, t);
+            }
+            poly_release(t);
+        }
+    }
+    Poly term() {
+        Poly product = factor();
+        while (*at == '(' || *at == '*' || (*at >= 'x' && *at <= 'z') || (*at >= '0' && *at <= '9')) {
+            if (*at == '*') ++at;
+            Poly f = factor();
+            Poly next = poly_mul(product, f);
+            poly_release(product);
+            poly_release(f);
+            product = next;
+        }
+        return product;
+    }
+    Poly factor() {
+        Poly f = nullptr;
+        if (*at == '(') {
+            ++at;
+            f = expression();
+            ++at;  // ")"
+        } else if (*at >= '0' && *at <= '9') {
+            uint32_t v = 0;
+            while (*at >= '0' && *at <= '9') v = v * 10u + static_cast<uint32_t>(*at++ - '0');
+            poly_add_term(f, static_cast<int32_t>(v), ZERO_EXPONENTS);
+        } else {
+            const char name[2] = {*at++, '\0'};
+            Exponents e;
+            exponents_copy(e, ZERO_EXPONENTS);
+            e[static_cast<size_t>(var_lookup(name, VAR_MODE_REFERENCE, nullptr))] = 1;
+            poly_add_term(f, 1, e);
+        }
+        if (*at == '^') {
+            ++at;
+            int n = 0;
+            while (*at >= '0' && *at <= '9') n = n * 10 + (*at++ - '0');
+            Poly power = poly_pow(f, static_cast<int16_t>(n));
+            poly_release(f);
+            f = power;
+        }
+        return f;
+    }
+};
+
+// The polynomial of a text such as "(x+2y+3)(x^2+y^2+1)"; blanks are not allowed.
+inline Poly poly_of(const char* text) {
+    if (*text == '\0') return nullptr;
+    TextPoly reader{text};
+    return reader.expression();
+}
+
+inline int16_t slot_of(const char* name) { return var_lookup(name, VAR_MODE_REFERENCE, nullptr); }
+
+// Every test starts from an empty variable table with x in slot 0, y in slot 1, z in slot 2.
+class FactorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        var_table_init();
+        slot_of("x");
+        slot_of("y");
+        slot_of("z");
+    }
+    void TearDown() override { var_table_init(); }
+};
+
+// A plain rendering for failure messages: "3*x^2*y + -1".
+inline std::string text_of(Poly p) {
+    if (p == nullptr) return "null";
+    std::string s;
+    for (const Term* t = p; t != nullptr; t = t->next) {
+        if (!s.empty()) s += " + ";
+        s += std::to_string(t->coef);
+        for (int i = 0; i < 3; ++i) {
+            int e = t->exps[static_cast<size_t>(i)];
+            if (e != 0) s += std::string("*") + "xyz"[i] + "^" + std::to_string(e);
+        }
+    }
+    return s;
+}
+
+// Compares a finder's result with the expected text ("" for null) and releases it.
+inline ::testing::AssertionResult is_factor(Poly found, const char* want) {
+    Poly expected = *want ? poly_of(want) : nullptr;
+    bool same = (found == nullptr) == (expected == nullptr) && poly_compare(found, expected) == 0;
+    std::string shown = text_of(found);
+    poly_release(found);
+    poly_release(expected);
+    if (same) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got " << shown << ", want " << (*want ? want : "null");
+}
+
+}  // namespace factor_test

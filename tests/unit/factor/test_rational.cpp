@@ -1,0 +1,155 @@
+// gcd, the low bits of a power, and the evaluation at a point of fractions.
+#include <cmath>
+#include <random>
+
+#include "expr/scan.h"
+
+#include "factor_fixture.h"
+
+namespace {
+
+using factor_test::FactorTest;
+using factor_test::poly_of;
+
+// Euclid's algorithm exactly as the factorization defines it.
+int32_t euclid(int32_t a, int32_t b) {
+    for (;;) {
+        int32_t r = wrap_rem(a, b);
+        if (r == 0) return wrap_abs(b);
+        a = b;
+        b = r;
+    }
+}
+
+TEST(Gcd, TableOfCases) {
+    const int32_t min = INT32_MIN;
+    struct { int32_t a, b, want; } cases[] = {
+        {12, 18, 6}, {-2, 4, 2}, {2, -2, 2}, {0, -7, 7}, {5, 1, 1},
+        {min, min, min}, {min, -1, 1}, {0, min, min}, {min, 6, 2}, {INT32_MAX, min, 1},
+        {7, 0, 7}, {-7, 0, 7}, {min, 0, min}, {0, 0, 0},  // a second argument of 0
+    };
+    for (const auto& c : cases) EXPECT_EQ(gcd(c.a, c.b), c.want) << c.a << ", " << c.b;
+}
+
+TEST(Gcd, AgreesWithEuclidOnRandomAndExtremeOperands) {
+    std::mt19937 rng(7);
+    const int32_t special[] = {INT32_MIN, INT32_MIN + 1, -1, 1, INT32_MAX, 0, 1 << 30, -(1 << 16)};
+    for (int i = 0; i < 200000; ++i) {
+        int32_t a = static_cast<int32_t>(rng());
+        int32_t b = static_cast<int32_t>(rng());
+        if (i % 3 == 0) a = special[rng() % 8];
+        if (i % 5 == 0) b = wrap_mul(b & 0xFFFF, special[rng() % 8] | 1);
+        if (i % 7 == 0) a = wrap_mul(a & 0xFFF, b & 0xFFF);
+        if (b == 0) continue;
+        ASSERT_EQ(gcd(a, b), euclid(a, b)) << a << ", " << b;
+    }
+}
+
+TEST(PowerLow32, TruncatesAndKeepsTheLowBits) {
+    struct { int32_t v; int16_t e; int32_t want; } cases[] = {
+        {5, 0, 1}, {0, 0, 1}, {-3, 3, -27}, {65536, 2, 0}, {65537, 2, 131073},
+        {2, -1, 0}, {-1, -3, -1}, {0, -1, 0},   // 1/2 truncates to 0; 1/0 is not finite
+        {3, 20, static_cast<int32_t>(3486784401u)},  // 3^20 keeps its low 32 bits exactly
+        {-7, 11, static_cast<int32_t>(static_cast<uint32_t>(-1977326743LL))},
+    };
+    for (const auto& c : cases) EXPECT_EQ(power_low32(c.v, c.e), c.want) << c.v << "^" << c.e;
+    // 3^40 is beyond 2^63: its double is a multiple of 2^11 and the low 32 bits of that are kept.
+    EXPECT_EQ(power_low32(3, 40), static_cast<int32_t>(static_cast<uint32_t>(std::fmod(power_of_double(3, 40), 4294967296.0))));
+    EXPECT_NE(power_low32(3, 40), 0);
+    EXPECT_EQ(power_low32(2, 100), 0);
+    EXPECT_EQ(power_low32(2147483647, 40), 0);  // beyond the range of a double
+}
+
+class EvalRational : public FactorTest {};
+
+TEST_F(EvalRational, ValuesAsReducedFractions) {
+    struct { const char* p; int32_t num, den, want_num, want_den, result; } cases[] = {
+        {"2x^2-3x-2", -1, 2, 0, 1, 0},  // the root -1/2
+        {"3x", 1, 3, 1, 1, 1},
+        {"x+1", 1, 3, 4, 3, 1},
+        {"-x-1", 1, 3, -4, 3, -1},
+        {"", 5, 7, 0, 1, 0},            // zero
+        {"7", 5, 7, 7, 1, 7},
+        {"x^2+1", 65536, 1, 1, 1, 1},   // the square wraps to 0: the term contributes nothing
+        {"x^2+1", 1, 65536, 1, 0, 0},   // its denominator wraps to 0 and stays 0: no quotient
+    };
+    int32_t num[MAX_VARIABLES];
+    int32_t den[MAX_VARIABLES];
+    for (const auto& c : cases) {
+        for (int i = 0; i < MAX_VARIABLES; ++i) {
+            num[i] = 99;  // slots the polynomial does not use are read but contribute 1
+            den[i] = 0;
+        }
+        num[0] = c.num;
+        den[0] = c.den;
+        Poly p = poly_of(c.p);
+        int32_t on = 0, od = 0;
+        EXPECT_EQ(eval_rational(p, num, den, on, od), c.result) << c.p;
+        EXPECT_EQ(on, c.want_num) << c.p;
+        EXPECT_EQ(od, c.want_den) << c.p;
+        poly_release(p);
+    }
+}
+
+// The line evaluation that the searches use gives the numerator eval_rational gives, wraps and
+// wrapped denominators included.
+TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 3000; ++round) {
+        Poly p = nullptr;
+        for (int k = 0; k < 5; ++k) {
+            Exponents e;
+            exponents_copy(e, ZERO_EXPONENTS);
+            e[0] = static_cast<int16_t>(rng() % 7);
+            e[1] = static_cast<int16_t>(rng() % 4);
+            int32_t c = static_cast<int32_t>(rng());
+            if (round % 2) c = static_cast<int32_t>(rng() % 41) - 20;
+            poly_add_term(p, c, e);
+        }
+        const int32_t pick[] = {0, 1, -1, 2, 3, 2048, 65536, 46341, INT32_MIN};
+        int32_t num[MAX_VARIABLES] = {};
+        int32_t den[MAX_VARIABLES];
+        for (int32_t& d : den) d = 1;
+        const int32_t fixed = static_cast<int32_t>(rng() % 5) - 2;
+        num[1] = fixed;
+        num[0] = round % 3 ? pick[rng() % 9] : static_cast<int32_t>(rng());
+        den[0] = round % 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(rng() | 1);
+        int32_t want = 0, od = 0;
+        eval_rational(p, num, den, want, od);
+        LineTerms line;
+        line_terms(p, 0, num, line);
+        std::vector<int32_t> pw, dpw;
+        for (int16_t e : line.exp) {
+            pw.push_back(power_low32(num[0], e));
+            dpw.push_back(power_low32(den[0], e));
+        }
+        ASSERT_EQ(line_numerator(line, pw.data(), dpw.data()), want) << "round " << round;
+        poly_release(p);
+    }
+}
+
+TEST(Divisors, InIncreasingOrder) {
+    std::vector<int32_t> d;
+    divisors_ascending(360, d);
+    EXPECT_EQ(d, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 15, 18, 20, 24, 30, 36, 40, 45, 60, 72, 90, 120, 180, 360}));
+    divisors_ascending(INT32_MAX, d);  // a prime
+    EXPECT_EQ(d, (std::vector<int32_t>{1, INT32_MAX}));
+    divisors_ascending(2 * 46337, d);  // a prime factor just below the trial bound
+    EXPECT_EQ(d, (std::vector<int32_t>{1, 2, 46337, 2 * 46337}));
+    divisors_ascending(1, d);
+    EXPECT_EQ(d, (std::vector<int32_t>{1}));
+    divisors_ascending(0, d);
+    EXPECT_TRUE(d.empty());
+    divisors_ascending(INT32_MIN, d);
+    EXPECT_TRUE(d.empty());
+    // Against testing every integer, on numbers with many divisors and on squares of primes.
+    for (int32_t n : {2095133040, 1073741824, 46337 * 46337, 1999999973, 735134400}) {
+        divisors_ascending(n, d);
+        size_t at = 0;
+        for (int32_t k = 1; k <= 100000; ++k)
+            if (n % k == 0) ASSERT_EQ(d[at++], k) << n;
+        ASSERT_EQ(d.back(), n);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// One substitution pass: defined variables replaced by their values, others left in place.
+#include <gtest/gtest.h>
+
+#include "interp/texts.h"
+#include "interp/vartable.h"
+#include "poly/poly.h"
+#include "support/capture.h"
+#include "support/oracle.h"
+
+namespace {
+
+class Substitute : public ::testing::Test {
+protected:
+    SpanScope span{exps_span};  // the table changes it; later tests find it as it was
+    void SetUp() override { var_table_init(); }
+    void TearDown() override { var_clear_all(); }
+    static Exponents mono(std::initializer_list<int> e) {
+        Exponents x{};
+        size_t i = 0;
+        for (int v : e) x[i++] = static_cast<int16_t>(static_cast<uint16_t>(v));
+        return x;
+    }
+};
+
+TEST_F(Substitute, ZeroAndPolynomialsWithoutDefinedVariables) {
+    Poly zero = poly_substitute(nullptr);
+    EXPECT_EQ(zero, nullptr);
+    var_lookup("x", VAR_MODE_REFERENCE, nullptr);
+    var_lookup("y", VAR_MODE_REFERENCE, nullptr);
+    Poly p = nullptr;
+    poly_add_term(p, 3, mono({2, 1}));
+    poly_add_term(p, -1, mono({}));
+    Poly q = poly_substitute(p);
+    PolyGuard gp(p), gq(q);
+    EXPECT_EQ(poly_compare(p, q), 0);
+    EXPECT_NE(p, q);  // a new copy
+}
+
+TEST_F(Substitute, DefinedVariableIsReplaced) {
+    // x = y + 1 (y kept in slot 0, x in slot 1); 3x^2 z gives 3y^2 z + 6yz + 3z.
+    var_lookup("y", VAR_MODE_REFERENCE, nullptr);
+    Poly value = nullptr;
+    poly_add_term(value, 1, mono({1}));
+    poly_add_term(value, 1, mono({}));
+    ASSERT_EQ(var_lookup("x", VAR_MODE_DEFINE, &value), 1);
+    var_drop_temporaries();
+    ASSERT_EQ(var_lookup("z", VAR_MODE_REFERENCE, nullptr), 2);
+    Poly p = nullptr;
+    poly_add_term(p, 3, mono({0, 2, 1}));
+    Poly q = poly_substitute(p);
+    Poly want = nullptr;
+    poly_add_term(want, 3, mono({2, 0, 1}));
+    poly_add_term(want, 6, mono({1, 0, 1}));
+    poly_add_term(want, 3, mono({0, 0, 1}));
+    PolyGuard g1(p), g2(q), g3(want);
+    EXPECT_EQ(poly_compare(q, want), 0);
+    EXPECT_EQ(var_table[0].kind, VAR_KEPT);  // left in place by the pass
+}
+
+TEST_F(Substitute, NegativeExponentOfADefinedVariableReportsEachTime) {
+    var_lookup("y", VAR_MODE_REFERENCE, nullptr);
+    Poly value = nullptr;
+    poly_add_term(value, 2, mono({1}));
+    ASSERT_EQ(var_lookup("x", VAR_MODE_DEFINE, &value), 1);  // x = 2y
+    Poly p = nullptr;
+    poly_add_term(p, 5, mono({1, -1}));  // 5 y x^-1: the power is refused, its factor is 1
+    poly_add_term(p, 1, mono({0, -1}));
+    Poly q = nullptr;
+    std::string printed = capture_stdout([&] { q = poly_substitute(p); });
+    const std::string one = std::string("vexal: Error ") + MSG_BAD_NUMBER + "\n";
+    EXPECT_EQ(printed, one + one);
+    Poly want = nullptr;
+    poly_add_term(want, 5, mono({1}));
+    poly_add_term(want, 1, mono({}));
+    PolyGuard g1(p), g2(q), g3(want);
+    EXPECT_EQ(poly_compare(q, want), 0);
+}
+
+TEST_F(Substitute, AgreesWithTheModel) {
+    // Slots 0..3: a, b kept; c = a + 2b - 1 and d = 3a^2 - b defined.
+    std::mt19937 rng(77);
+    for (const char* name : {"a", "b"}) var_lookup(name, VAR_MODE_REFERENCE, nullptr);
+    OPoly c, d;
+    oracle_add_term(c, 1, mono({1}));
+    oracle_add_term(c, 2, mono({0, 1}));
+    oracle_add_term(c, -1, mono({}));
+    oracle_add_term(d, 3, mono({2}));
+    oracle_add_term(d, -1, mono({0, 1}));
+    Poly pc = from_oracle(c), pd = from_oracle(d);
+    ASSERT_EQ(var_lookup("c", VAR_MODE_DEFINE, &pc), 2);
+    ASSERT_EQ(var_lookup("d", VAR_MODE_DEFINE, &pd), 3);
+    const std::vector<const OPoly*> values = {nullptr, nullptr, &c, &d};
+    RandomShape shape{4, 12, 0, 4, true, 0.4};
+    for (int round = 0; round < 20; ++round) {
+        OPoly p = random_oracle(rng, shape);
+        Poly pp = from_oracle(p);
+        Poly q = poly_substitute(pp);
+        PolyGuard g1(pp), g2(q);
+        OPoly want = oracle_substitute(p, values);
+        EXPECT_EQ(oracle_poly_compare(to_oracle(q), want), 0)
+            << "round " << round << "\n p = " << describe(p) << "\n engine: " << describe(to_oracle(q))
+            << "\n model:  " << describe(want);
+    }
+}
+
+}  // namespace
