@@ -193,6 +193,34 @@ vexal: Error `-'がありません.
  1:y
  2:x = y + 1
 
+=== i: followed by garbage and odd bytes
+x=y+1
+i:garbage)(
+i:⟨FF⟩
+i:⟨81⟩
+i:⟨00⟩x
+i:x⟨0D⟩+1
+i:
+I:x^2-1
+l:
+--- out
+garbage
+vexal: Error 因子がありません.
+vexal: Error 式の終端が異常です.
+0
+vexal: Error 因子がありません.
+vexal: Error 式の終端が異常です.
+0
+vexal: Error 因子がありません.
+0
+vexal: Error 式の終端が異常です.
+x
+vexal: Error 因子がありません.
+0
+(x - 1)(x + 1)
+ 1:y
+ 2:x = y + 1
+
 === every capital command letter followed by garbage
 x=y+1
 L:⟨FF⟩
