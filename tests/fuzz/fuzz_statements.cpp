@@ -113,16 +113,27 @@ bool runs_long(const std::string& s, bool any_definition) {
         }
         if (letter == 's') return false;  // 32-bit numbers: always quick
     }
-    // Powers, factorials and combinatorial constants anywhere in an expression.
+    // Powers, factorials and combinatorial constants anywhere in an expression. "i:" searches
+    // grow with the degree, so there a name's exponent counts as well (up to the wrapped ones,
+    // from 32768 on, which make the degree negative).
+    bool factoring = s.size() >= 2 && s[1] == ':' && (s[0] | 0x20) == 'i';
     uint64_t growth = 1;  // product of the exponents of non-constant bases
     for (size_t i = 0; i < s.size(); ++i) {
         unsigned char c = static_cast<unsigned char>(s[i]);
+        if (is_combinatorial_at(s, i)) {  // the count after the operator, and the number before
+            size_t j = i + 2;
+            if (digit_run(s, j) > 3000) return true;
+            ++i;
+            continue;
+        }
         if (is_digit(c) && (i == 0 || !is_alnum(static_cast<unsigned char>(s[i - 1])))) {
-            size_t start = i;
             uint64_t v = digit_run(s, i);
             bool before_op = i < s.size() && (s[i] == '!' || is_combinatorial_at(s, i));
-            bool after_op = start >= 2 && is_combinatorial_at(s, start - 2);
-            if ((before_op || after_op) && v > 3000) return true;
+            if (before_op && v > 3000) return true;
+            // The factor searches try divisors of the coefficients: large ones only at the
+            // ends of the 32-bit range, which have few divisors.
+            bool extreme = v == 2147483647 || v == 2147483648 || v == 4294967295 || v == 4294967296;
+            if (factoring && v > 100000 && !extreme) return true;
             --i;
             continue;
         }
@@ -137,7 +148,12 @@ bool runs_long(const std::string& s, bool any_definition) {
         while (b > 0 && is_alnum(static_cast<unsigned char>(s[b - 1]))) --b;
         bool constant_base = b < i && is_digit(static_cast<unsigned char>(s[b]));
         bool plain_name = b < i && !constant_base && !any_definition;
-        if (constant_base || plain_name) continue;
+        if (constant_base) continue;
+        if (plain_name) {
+            uint64_t low = v % 65536;
+            if (factoring && low > 256 && low < 32768) return true;
+            continue;
+        }
         if (v > 1) growth *= v;
         if (growth > 40) return true;
     }
