@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Long input: a 100 MB line, a million nested parentheses (refused as a whole statement, also
 # under a small stack), a name of ten million letters and a 100 MB echo each give their result
-# or an error report, and the table is intact afterwards.
+# or an error report, and the table is intact afterwards; a listing of more than 65535 primes
+# numbers them modulo 65536.
 # Usage: long_input.sh VEXAL
 set -u
 vexal=$1
@@ -43,6 +44,11 @@ done
 status=$?
 [ "$status" -eq 0 ] || fail "9999 nested groups under a 1 MB stack: status $status"
 printf "$too_deep\n$table\n" | cmp -s - "$tmp/out" || fail "9999 nested groups under a 1 MB stack: $(head -c 300 "$tmp/out")"
+
+# The running number of a prime listing is 16 bits: the 65536th prime (821641) is number 0.
+numbers=$(echo 'e:1-900000' | "$vexal" 2>/dev/null | sed -n '65534,65537p' | tr '\n' '|')
+[ "$numbers" = "65534:    821573|65535:    821603|    0:    821641|    1:    821647|" ] \
+    || fail "the running number after 65535: $numbers"
 
 # A 100 MB echo comes out whole.
 "$vexal" < "$tmp/echo" > "$tmp/out" 2>/dev/null
