@@ -41,7 +41,7 @@ struct ProgramEnded { int status; };  // exit() called from inside the statement
 bool inside_loop = false;
 volatile std::sig_atomic_t alarm_fired = 0;
 
-constexpr int ALARM_SECONDS = 3;                 // CPU seconds before a statement is abandoned
+constexpr int ALARM_SECONDS = 3;                   // CPU seconds before the input is cut short
 constexpr size_t FUZZ_BUDGET = size_t{384} << 20;  // the engine's memory, well below -rss_limit_mb
 
 void on_alarm(int) {
