@@ -40,26 +40,66 @@ int32_t falling_product(int32_t n, int32_t r) {
     return static_cast<int32_t>(f);
 }
 
+// Step i of the binomial loop, from f = f(i-1): (f * (c - i)) mod 2^32, divided by i, where c = n + 1.
+//
+// Written literally the loop may run 2^32 steps, so it takes two shortcuts that keep every value.
+// First, once f is 0 it stays 0. Second, a run of steps in which f repeats with a period p (at
+// most BINOMIAL_PERIOD_MAX) is skipped at once: for one step j taking F to G, the product
+// F * (c - j) modulo 2^32 equals A - F * j with A = (that product) + F * j, and later steps of the
+// same period class j' = j + p, j + 2p, ... keep taking F to G exactly while j' <= A / (F + G),
+// because then A - F * j' lies in 0 .. 2^32 - 1 (no other wrap) and floor(A / j') = F + G.
+// The run ends at the first step that leaves this bound in any class.
+namespace {
+
+constexpr uint64_t BINOMIAL_PERIOD_MAX = 16;
+constexpr uint64_t BINOMIAL_HISTORY = 32;  // 2 * BINOMIAL_PERIOD_MAX values, a power of two
+
+}  // namespace
+
 int32_t binomial(int32_t n, int32_t r) {
-    // Step i: f = (f * (n - i + 1)) mod 2^32, then f = f / i (unsigned, truncating).
-    const uint32_t steps = static_cast<uint32_t>(r);
-    const uint32_t c = static_cast<uint32_t>(n) + 1u;  // n + 1 modulo 2^32: step i multiplies by c - i
-    constexpr uint32_t HALF = 0x80000000u;
+    const uint64_t steps = static_cast<uint32_t>(r);
+    const uint32_t c = static_cast<uint32_t>(n) + 1u;
+    uint32_t history[BINOMIAL_HISTORY];  // history[j % 16]: f after step j; f(0) = 1
+    auto at = [&history](uint64_t j) -> uint32_t& { return history[j & (BINOMIAL_HISTORY - 1)]; };
     uint32_t f = 1;
-    const uint32_t literal_steps = steps < HALF ? steps : HALF;
-    for (uint32_t i = 1; i <= literal_steps && f != 0; ++i) {
-        f = (f * (c - i)) / i;
-        if ((i & 0xFFFFu) == 0) interrupt_poll();
+    at(0) = 1;
+    uint32_t since_poll = 0;  // steps computed one by one since the last interrupt_poll
+    for (uint64_t i = 1; i <= steps && f != 0; ++i) {
+        f = (f * (c - static_cast<uint32_t>(i))) / static_cast<uint32_t>(i);
+        at(i) = f;
+        if (++since_poll == 0x10000u) {
+            since_poll = 0;
+            interrupt_poll();
+        }
+        if (f == 0) break;
+        for (uint64_t p = 1; p <= BINOMIAL_PERIOD_MAX && 2 * p <= i; ++p) {
+            bool periodic = true;  // f(j) = f(j - p) for the last p steps
+            for (uint64_t j = i; j > i - p && periodic; --j) periodic = at(j) == at(j - p);
+            if (!periodic) continue;
+            const uint64_t base = i - p + 1;  // the steps base .. i form one period
+            uint64_t first_off = UINT64_MAX;  // the first later step that leaves the run
+            for (uint64_t j = base; j <= i; ++j) {
+                const uint64_t from = at(j - 1);
+                const uint64_t to = at(j);
+                const uint64_t product = static_cast<uint32_t>(static_cast<uint32_t>(from) * (c - static_cast<uint32_t>(j)));
+                const uint64_t bound = (product + from * j) / (from + to);  // at least j
+                const uint64_t off = j + ((bound - j) / p + 1) * p;
+                if (off < first_off) first_off = off;
+            }
+            const uint64_t last = first_off - 1 < steps ? first_off - 1 : steps;
+            if (last > i) {
+                uint32_t cycle[BINOMIAL_PERIOD_MAX];
+                for (uint64_t k = 0; k < p; ++k) cycle[k] = at(base + k);
+                // The history from here on holds the run's values, all of them true values.
+                const uint64_t fill_from = last >= base + BINOMIAL_HISTORY ? last - BINOMIAL_HISTORY + 1 : base;
+                for (uint64_t j = fill_from; j <= last; ++j) at(j) = cycle[(j - base) % p];
+                f = at(last);
+                i = last;
+            }
+            break;
+        }
     }
-    if (steps <= HALF || f == 0) return static_cast<int32_t>(f);
-    // From step 2^31 + 1 on, f is below (2^32 - 1) / i < 2, so it is 0 or 1, and with f = 1 step i
-    // gives 1 exactly when the multiplier m = (c - i) mod 2^32 is at least i. For i <= c that
-    // needs i <= c/2 < 2^31, never; for i > c, m = c + 2^32 - i, and m >= i means
-    // i <= (c + 2^32) / 2. So f stays 1 to the last step only if the first of these steps
-    // lies above c and the last one is at most (c + 2^32) / 2.
-    const uint64_t last_kept = (static_cast<uint64_t>(c) + (uint64_t{1} << 32)) / 2;
-    const bool stays = HALF + 1u > c && steps <= last_kept;
-    return stays ? 1 : 0;
+    return static_cast<int32_t>(f);
 }
 
 int32_t derangement(int16_t n) {

@@ -49,9 +49,9 @@ struct PartialSum {
     Poly     sum;
     uint64_t weight;  // how many terms of the expression it holds
 };
-// One stack for all nesting levels: a level uses the entries above the size it found. After an
-// abandoned statement it may hold stale pointers to nodes that the pool has reclaimed; a new
-// parse forgets them without releasing anything.
+// One stack for all nesting levels: a level uses the entries above the size it found. After a
+// statement interrupted by Ctrl-C it may hold stale pointers to nodes that the pool has since
+// reclaimed; a new parse forgets them without releasing anything.
 std::vector<PartialSum> partial_sums;
 
 bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -71,8 +71,7 @@ void merge_top_partial_sums() {
     PartialSum top = partial_sums.back();
     partial_sums.pop_back();
     PartialSum& below = partial_sums.back();
-    poly_add(below.sum, top.sum);
-    poly_release(top.sum);
+    poly_add_move(below.sum, top.sum);  // the parser owns both: move, not copy
     below.weight += top.weight;
 }
 

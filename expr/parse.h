@@ -10,7 +10,9 @@
 #pragma once
 #include "poly/poly.h"
 
-constexpr int MAX_NESTING_DEPTH = 10000;  // parenthesised groups open at one time
+// Parenthesised groups open at one time. One level takes about 190 bytes of stack in a release
+// build and about 500 with the sanitizers, so 4096 levels stay far inside the usual 8 MB stack.
+constexpr int MAX_NESTING_DEPTH = 4096;
 
 Poly parse_expression(const char* text);  // positions the scanner at text and parses
 Poly parse_expression();                  // continues at the scanner's position (a group)

@@ -16,16 +16,12 @@ Exponents unit_monomial(int16_t slot) {
     return m;
 }
 
-// The powers of +d and -d for every divisor d: rows 2i and 2i+1.
-void signed_powers(const std::vector<int32_t>& ds, const LineTerms& line, std::vector<int32_t>& out) {
+// The powers of every divisor d, row i for ds[i] (those of -d follow from them).
+void divisor_powers(const std::vector<int32_t>& ds, const LineTerms& line, std::vector<int32_t>& out) {
     const size_t n = line.coef.size();
-    out.assign(ds.size() * 2 * n, 0);
-    for (size_t i = 0; i < ds.size(); ++i) {
-        for (size_t j = 0; j < n; ++j) {
-            out[2 * i * n + j] = power_low32(ds[i], line.exp[j]);
-            out[(2 * i + 1) * n + j] = power_low32(wrap_neg(ds[i]), line.exp[j]);
-        }
-    }
+    out.assign(ds.size() * n, 0);
+    for (size_t i = 0; i < ds.size(); ++i)
+        for (size_t j = 0; j < n; ++j) out[i * n + j] = power_low32(ds[i], line.exp[j]);
 }
 
 // The candidate through the two root points, normalised; null when a wrap has left it without
@@ -81,9 +77,9 @@ Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y) {
     LineTerms line;
     line_terms(f, x, fixed, line);
     const size_t n = line.coef.size();
-    MemoryReservation hold(ps.size() * 2 * n * sizeof(int32_t));
+    MemoryReservation hold(ps.size() * n * sizeof(int32_t));
     std::vector<int32_t> powers;
-    signed_powers(ps, line, powers);
+    divisor_powers(ps, line, powers);
     std::vector<int32_t> zero_powers(n);
     for (size_t j = 0; j < n; ++j) zero_powers[j] = power_low32(0, line.exp[j]);
     std::vector<int32_t> den_powers(n);
@@ -103,10 +99,12 @@ Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y) {
             root_q = qs[iq];
             break;
         }
-        for (size_t row = 0; row < 2 * ps.size(); ++row) {
-            if (line_numerator(line, &powers[row * n], den_powers.data()) != 0) continue;
+        for (size_t i = 0; i < ps.size(); ++i) {
+            int32_t plus, minus;
+            line_numerators_signed(line, &powers[i * n], den_powers.data(), plus, minus);
+            if (plus != 0 && minus != 0) continue;
             found = true;
-            root_p = (row & 1u) ? wrap_neg(ps[row / 2]) : ps[row / 2];
+            root_p = plus == 0 ? ps[i] : wrap_neg(ps[i]);  // +p before -p
             root_q = qs[iq];
             break;
         }
@@ -120,21 +118,25 @@ Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y) {
     // The roots in y on the line x = 0, or x = 1 after a zero root.
     fixed[sx] = zero_root ? 1 : 0;
     line_terms(f, y, fixed, line);
-    signed_powers(ps, line, powers);
+    divisor_powers(ps, line, powers);
     std::vector<int32_t> q2s;
     divisors_ascending(ly, q2s);
     for (int32_t q2 : q2s) {
         interrupt_poll();
         for (size_t j = 0; j < n; ++j) den_powers[j] = power_low32(q2, line.exp[j]);
-        for (size_t row = 0; row < 2 * ps.size(); ++row) {
-            if (line_numerator(line, &powers[row * n], den_powers.data()) != 0) continue;
-            const int32_t s2 = (row & 1u) ? wrap_neg(ps[row / 2]) : ps[row / 2];
-            Poly candidate = line_candidate(x, y, px, qx, zero_root, s2, q2);
-            if (candidate == nullptr) continue;
-            Poly rest = poly_remainder(f, candidate);
-            if (rest == nullptr) return candidate;
-            poly_release(rest);
-            poly_release(candidate);
+        for (size_t i = 0; i < ps.size(); ++i) {
+            int32_t values[2];
+            line_numerators_signed(line, &powers[i * n], den_powers.data(), values[0], values[1]);
+            for (int sign = 0; sign < 2; ++sign) {  // +p before -p
+                if (values[sign] != 0) continue;
+                const int32_t s2 = sign == 0 ? ps[i] : wrap_neg(ps[i]);
+                Poly candidate = line_candidate(x, y, px, qx, zero_root, s2, q2);
+                if (candidate == nullptr) continue;
+                Poly rest = poly_remainder(f, candidate);
+                if (rest == nullptr) return candidate;
+                poly_release(rest);
+                poly_release(candidate);
+            }
         }
     }
     return nullptr;

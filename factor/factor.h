@@ -43,6 +43,10 @@ void    line_terms(Poly p, int16_t slot, const int32_t* fixed, LineTerms& out);
 // The numerator that eval_rational delivers for the point num/den in the varying slot (the fixed
 // slots being integers); powers[j] and den_powers[j] are power_low32 of num and den for term j.
 int32_t line_numerator(const LineTerms& t, const int32_t* powers, const int32_t* den_powers);
+// For +p and for -p at once (powers being those of +p), numerators that are 0 exactly when
+// eval_rational's are.
+void    line_numerators_signed(const LineTerms& t, const int32_t* powers, const int32_t* den_powers,
+                               int32_t& plus, int32_t& minus);
 
 // The divisors of n (1 <= n) in increasing order, from its factorization by trial division;
 // nothing for n <= 0.

@@ -26,23 +26,20 @@ Poly linear_factor(Poly f, int16_t v) {
     line_terms(f, v, zeros, line);
     const size_t n = line.coef.size();
 
-    // The powers of every signed numerator, computed once for all denominators: row 2i is +ps[i],
-    // row 2i+1 is -ps[i].
-    MemoryReservation hold(ps.size() * 2 * n * sizeof(int32_t) + n * sizeof(int32_t));
-    std::vector<int32_t> num_powers(ps.size() * 2 * n);
-    for (size_t i = 0; i < ps.size(); ++i) {
-        for (size_t j = 0; j < n; ++j) {
-            num_powers[2 * i * n + j] = power_low32(ps[i], line.exp[j]);
-            num_powers[(2 * i + 1) * n + j] = power_low32(wrap_neg(ps[i]), line.exp[j]);
-        }
-    }
+    // The powers of every numerator, computed once for all denominators (those of -p follow).
+    MemoryReservation hold(ps.size() * n * sizeof(int32_t) + n * sizeof(int32_t));
+    std::vector<int32_t> num_powers(ps.size() * n);
+    for (size_t i = 0; i < ps.size(); ++i)
+        for (size_t j = 0; j < n; ++j) num_powers[i * n + j] = power_low32(ps[i], line.exp[j]);
     std::vector<int32_t> den_powers(n);
     for (int32_t q : qs) {
         interrupt_poll();
         for (size_t j = 0; j < n; ++j) den_powers[j] = power_low32(q, line.exp[j]);
-        for (size_t row = 0; row < 2 * ps.size(); ++row) {
-            if (line_numerator(line, &num_powers[row * n], den_powers.data()) != 0) continue;
-            const int32_t s = (row & 1u) ? wrap_neg(ps[row / 2]) : ps[row / 2];
+        for (size_t i = 0; i < ps.size(); ++i) {
+            int32_t plus, minus;
+            line_numerators_signed(line, &num_powers[i * n], den_powers.data(), plus, minus);
+            if (plus != 0 && minus != 0) continue;
+            const int32_t s = plus == 0 ? ps[i] : wrap_neg(ps[i]);  // +p before -p
             const int32_t g = gcd(s, q);  // positive: q is
             Exponents mono;
             exponents_copy(mono, ZERO_EXPONENTS);

@@ -2,6 +2,7 @@
 // A4 v^4 + A3 v^3 + A2 v^2 + A1 v + A0, searched over the divisors p of A4 and r of |A0|; the
 // first candidate accepted is returned only when its discriminant is negative.
 #include <algorithm>
+#include <cmath>
 
 #include "factor/factor.h"
 #include "interp/interrupt.h"
@@ -16,7 +17,9 @@ bool accepts(const QuarticPair& c, int32_t q) {
 
 constexpr uint64_t NONE = ~uint64_t{0};
 constexpr uint64_t TWO_32 = uint64_t{1} << 32;
-using Wide = unsigned __int128;
+// A span starting at k has the length k sqrt(SPAN_WEIGHT / w), w the smaller of p |pT| and
+// |r| |rT|: about as many values of k in it meet a window as when w is SPAN_WEIGHT and it doubles.
+constexpr double SPAN_WEIGHT = 17179869184.0;
 
 // The least j >= 0 with (a j) mod m in [l, r], where 0 <= l <= r < m; NONE when there is none.
 // When no multiple of a falls in [l, r], the number y of times a j has wrapped past m is the least
@@ -27,10 +30,10 @@ uint64_t first_multiple_in(uint64_t a, uint64_t m, uint64_t l, uint64_t r) {
     a %= m;
     if (a == 0) return NONE;
     const uint64_t k = (l + a - 1) / a;
-    if (static_cast<Wide>(a) * k <= r) return k;
+    if (a * k <= r) return k;  // a k < l + a < 2^33
     const uint64_t y = first_multiple_in(m % a, a, (a - r % a) % a, (a - l % a) % a);
     if (y == NONE) return NONE;
-    return static_cast<uint64_t>((static_cast<Wide>(m) * y + l + a - 1) / a);
+    return (m * y + l + a - 1) / a;  // y < a < m <= 2^32, so this stays below 2^64
 }
 
 // The least k in [k0, k1] whose wrapped product k a, read as a signed 32-bit value, lies in
@@ -47,10 +50,17 @@ uint64_t first_product_in(uint32_t a, uint64_t k0, uint64_t k1, int64_t lo, int6
     return k0 + j;
 }
 
-// The 32-bit values w whose truncated quotient by d is t, as a range; false when there are none.
-bool quotient_range(int32_t t, int32_t d, int64_t& lo, int64_t& hi) {
+// The 32-bit values w whose truncated quotient by d lies in t1..t2, the quotients being compared
+// modulo 2^32: at most two ranges, or every value.
+struct Window {
+    bool    all;
+    int     count;
+    int64_t lo[2], hi[2];
+};
+
+void quotient_ends(int64_t t, int32_t d, int64_t& lo, int64_t& hi) {
     const int64_t dd = d < 0 ? -static_cast<int64_t>(d) : d;
-    const int64_t tt = d < 0 ? -static_cast<int64_t>(t) : t;  // truncation is odd in the divisor
+    const int64_t tt = d < 0 ? -t : t;  // truncation is odd in the divisor
     if (tt > 0) {
         lo = tt * dd;
         hi = tt * dd + dd - 1;
@@ -61,40 +71,74 @@ bool quotient_range(int32_t t, int32_t d, int64_t& lo, int64_t& hi) {
         lo = 1 - dd;
         hi = dd - 1;
     }
-    lo = std::max<int64_t>(lo, INT32_MIN);
-    hi = std::min<int64_t>(hi, INT32_MAX);
-    return lo <= hi;
 }
 
-bool product_in(uint32_t a, uint64_t k, int64_t lo, int64_t hi) {
-    const int64_t w = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(a) * k));
-    return w >= lo && w <= hi;
+void value_window(int64_t t1, int64_t t2, int32_t d, Window& w) {
+    w.all = t2 - t1 + 1 >= static_cast<int64_t>(TWO_32);
+    w.count = 0;
+    if (w.all) return;
+    // The quotients t1..t2 as 32-bit values: one run, or two when it passes 2^31 - 1.
+    const int64_t a = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(t1)));
+    const int64_t b = a + (t2 - t1);
+    int64_t from[2] = {a, INT32_MIN}, to[2] = {std::min<int64_t>(b, INT32_MAX), b - static_cast<int64_t>(TWO_32)};
+    for (int i = 0; i < (b > INT32_MAX ? 2 : 1); ++i) {
+        // Consecutive quotients own adjacent ranges of w, so the run's ends give its extent.
+        int64_t lo1, hi1, lo2, hi2;
+        quotient_ends(from[i], d, lo1, hi1);
+        quotient_ends(to[i], d, lo2, hi2);
+        const int64_t lo = std::max<int64_t>(std::min(lo1, lo2), INT32_MIN);
+        const int64_t hi = std::min<int64_t>(std::max(hi1, hi2), INT32_MAX);
+        if (lo > hi) continue;
+        w.lo[w.count] = lo;
+        w.hi[w.count] = hi;
+        ++w.count;
+    }
 }
 
-// Within a run of k where (p T)/q and (r T)/q do not change, the least k at which q = sign k
-// passes both conditions. Each condition says that the wrapped product q A4 (q A0) falls in a
-// range of 32-bit values, which the search jumps to directly, taking turns between the two.
-uint64_t first_in_run(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1) {
-    const int32_t q0 = sign < 0 ? wrap_neg(static_cast<int32_t>(k0)) : static_cast<int32_t>(k0);
-    const int32_t c1 = wrap_div(wrap_mul(c.p, c.t), q0);
-    const int32_t c3 = wrap_div(wrap_mul(c.r, c.t), q0);
-    int64_t lo1, hi1, lo3, hi3;
-    if (!quotient_range(wrap_sub(c.a3, c1), c.p, lo1, hi1)) return NONE;
-    if (!quotient_range(wrap_sub(c.a1, c3), c.r, lo3, hi3)) return NONE;
+uint64_t first_in_window(const Window& w, uint32_t a, uint64_t k0, uint64_t k1) {
+    if (w.all) return k0;
+    uint64_t best = NONE;
+    for (int i = 0; i < w.count; ++i) best = std::min(best, first_product_in(a, k0, k1, w.lo[i], w.hi[i]));
+    return best;
+}
+
+// The truncated quotients X/k for k in k0..k1, times sign, as a range (they are monotone in k).
+void quotient_span(int64_t x, int sign, uint64_t k0, uint64_t k1, int64_t& lo, int64_t& hi) {
+    const int64_t v0 = x / static_cast<int64_t>(k0);
+    const int64_t v1 = x / static_cast<int64_t>(k1);
+    lo = sign * std::min(v0, v1);
+    hi = sign * std::max(v0, v1);
+    if (lo > hi) std::swap(lo, hi);
+}
+
+// The least k in k0..k1 at which q = sign k passes both conditions, or NONE. Over the span each
+// condition confines the wrapped product q A4 (q A0) to a window of 32-bit values, whatever
+// (p T)/q ((r T)/q) is there; the search jumps from window to window, taking turns between the
+// two, and tests the conditions themselves where both windows hold.
+uint64_t first_in_span(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1) {
+    int64_t lo, hi;
+    Window w1, w3;
+    quotient_span(wrap_mul(c.p, c.t), sign, k0, k1, lo, hi);
+    value_window(c.a3 - hi, c.a3 - lo, c.p, w1);
+    quotient_span(wrap_mul(c.r, c.t), sign, k0, k1, lo, hi);
+    value_window(c.a1 - hi, c.a1 - lo, c.r, w3);
     const uint32_t a4 = static_cast<uint32_t>(sign < 0 ? wrap_neg(c.a4) : c.a4);
     const uint32_t a0 = static_cast<uint32_t>(sign < 0 ? wrap_neg(c.a0) : c.a0);
     uint64_t from = k0;
     for (unsigned turn = 0;; ++turn) {
         if ((turn & 1023u) == 1023u) interrupt_poll();
-        const uint64_t ka = first_product_in(a4, from, k1, lo1, hi1);
+        const uint64_t ka = first_in_window(w1, a4, from, k1);
         if (ka == NONE) return NONE;
-        if (product_in(a0, ka, lo3, hi3)) return ka;
-        if (ka == k1) return NONE;
-        const uint64_t kb = first_product_in(a0, ka + 1, k1, lo3, hi3);
+        const uint64_t kb = first_in_window(w3, a0, ka, k1);
         if (kb == NONE) return NONE;
-        if (product_in(a4, kb, lo1, hi1)) return kb;
-        if (kb == k1) return NONE;
-        from = kb + 1;
+        if (kb > ka) {
+            from = kb;
+            continue;
+        }
+        const int32_t q = static_cast<int32_t>(ka);
+        if (accepts(c, sign < 0 ? wrap_neg(q) : q)) return ka;
+        if (ka == k1) return NONE;
+        from = ka + 1;
     }
 }
 
@@ -117,20 +161,20 @@ bool quartic_first_q_literal(const QuarticPair& c, int32_t& q_out) {
     return false;
 }
 
-// The same search by runs of k over which both quotients by q stay constant: short runs are
-// tested value by value, long ones by first_in_run for each sign.
+// The same search over spans of k: short spans are tested value by value, longer ones by
+// first_in_span for each sign. A span's windows widen with its length and with p|pT| and |r||rT|,
+// so the spans grow fast where those are small and slowly where they are large.
 bool quartic_first_q(const QuarticPair& c, int32_t& q_out) {
     const int32_t bound = wrap_abs(c.t);
     if (bound <= 0) return false;
     const uint64_t kmax = static_cast<uint64_t>(bound);
-    const uint64_t ux = magnitude(wrap_mul(c.p, c.t));
-    const uint64_t uy = magnitude(wrap_mul(c.r, c.t));
-    unsigned runs = 0;
+    const double weight = std::min(static_cast<double>(c.p) * magnitude(wrap_mul(c.p, c.t)),
+                                   static_cast<double>(magnitude(c.r)) * magnitude(wrap_mul(c.r, c.t)));
+    const double growth = std::min(1e9, std::sqrt(SPAN_WEIGHT / std::max(weight, 1.0)));
     for (uint64_t k = 1; k <= kmax;) {
-        if ((++runs & 4095u) == 0) interrupt_poll();
-        uint64_t end = kmax;
-        if (k <= ux) end = std::min(end, ux / (ux / k));
-        if (k <= uy) end = std::min(end, uy / (uy / k));
+        interrupt_poll();
+        const uint64_t length = static_cast<uint64_t>(std::clamp(static_cast<double>(k) * growth, 1.0, 4294967296.0));
+        const uint64_t end = std::min(kmax, k + length - 1);
         if (end - k < 8) {
             for (; k <= end; ++k) {
                 const int32_t q = static_cast<int32_t>(k);
@@ -145,8 +189,8 @@ bool quartic_first_q(const QuarticPair& c, int32_t& q_out) {
             }
             continue;
         }
-        const uint64_t kn = first_in_run(c, -1, k, end);
-        const uint64_t kp = first_in_run(c, 1, k, end);
+        const uint64_t kn = first_in_span(c, -1, k, end);
+        const uint64_t kp = first_in_span(c, 1, k, end);
         if (kn != NONE || kp != NONE) {
             const bool negative = kn <= kp;  // at the same k, -k comes first
             const int32_t q = static_cast<int32_t>(negative ? kn : kp);

@@ -3,6 +3,7 @@
 
 #include "expr/parse.h"
 #include "expr/print.h"
+#include "factor/factor.h"
 #include "interp/interrupt.h"
 #include "interp/output.h"
 #include "interp/texts.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr unsigned FACTOR_LIST_SIZE = 64;  // the most factors "i:" collects
 
 bool is_alphanumeric(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -64,7 +64,7 @@ void substitution_count_command(const char* text) {
 void limits_command() {
     out_printf(LIMITS_FORMAT_VARIABLES, static_cast<unsigned>(MAX_VARIABLES));
     out_printf(LIMITS_FORMAT_NAME_LENGTH, static_cast<unsigned>(MAX_NAME_LENGTH));
-    out_printf(LIMITS_FORMAT_FACTORS, FACTOR_LIST_SIZE);
+    out_printf(LIMITS_FORMAT_FACTORS, static_cast<unsigned>(MAX_FACTORS));
     out_printf(LIMITS_FORMAT_SUBSTITUTIONS,
                static_cast<unsigned>(static_cast<uint16_t>(auto_substitution_count)));
 }

@@ -9,6 +9,10 @@
 
 VarEntry var_table[MAX_VARIABLES];
 
+// Whether a slot may hold VAR_TEMPORARY: most statements register no name, and then the end of the
+// statement and a definition need not walk the whole table.
+static bool temporaries_present = false;
+
 // exps_span: one past the highest slot in use (the run from slot 0, by the table's invariant).
 static void recompute_span() {
     int span = MAX_VARIABLES;
@@ -23,6 +27,7 @@ void var_table_init() {
         ZERO_EXPONENTS[static_cast<size_t>(i)] = 0;
     }
     exps_span = 0;
+    temporaries_present = false;
 }
 
 int16_t var_lookup(const char* name, VarMode mode, Poly* value) {
@@ -41,11 +46,14 @@ int16_t var_lookup(const char* name, VarMode mode, Poly* value) {
         e.name[MAX_NAME_LENGTH] = '\0';
         e.kind = mode;
         if (i + 1 > exps_span) exps_span = i + 1;
+        if (mode == VAR_MODE_REFERENCE) temporaries_present = true;
         if (mode == VAR_MODE_DEFINE) {
             e.value = *value;
             *value = nullptr;
-            for (VarEntry& other : var_table)
-                if (other.kind == VAR_TEMPORARY) other.kind = VAR_KEPT;
+            if (temporaries_present)
+                for (VarEntry& other : var_table)
+                    if (other.kind == VAR_TEMPORARY) other.kind = VAR_KEPT;
+            temporaries_present = false;
         }
         return static_cast<int16_t>(i);
     }
@@ -72,10 +80,13 @@ void var_clear_all() {
         poly_release(e.value);
     }
     exps_span = 0;
+    temporaries_present = false;
 }
 
 void var_drop_temporaries() {
+    if (!temporaries_present) return;
     for (VarEntry& e : var_table)
         if (e.kind == VAR_TEMPORARY) e.kind = VAR_UNUSED;
+    temporaries_present = false;
     recompute_span();
 }

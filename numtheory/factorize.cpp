@@ -88,7 +88,9 @@ using Lanes = uint32_t __attribute__((vector_size(32)));
 // The index of the first table prime in [from, to) that divides m, or to when none does. The
 // tests are independent, so they run eight at a time (with AVX2 where the processor has it) and
 // only a block with a hit is looked at one by one.
+#if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target_clones("avx2", "default")))
+#endif
 size_t first_dividing_index(uint32_t m, size_t from, size_t to) {
     const SmallPrimes& t = SMALL_PRIMES;
     const Lanes mm = Lanes{} + m;
@@ -139,7 +141,8 @@ void prime_factorize(uint32_t n, PrimeFactorization& f) {
     const SmallPrimes& t = SMALL_PRIMES;
     // The primes up to 1621, as far as the square root of what is left.
     size_t end = primes_up_to_root(m, PRIMES_UP_TO_1621);
-    for (size_t i = first_dividing_index(m, 0, end); i < end; i = first_dividing_index(m, i + 1, end)) {
+    for (size_t i = first_dividing_index(m, 0, end); i < end;
+         i = first_dividing_index(m, i + 1, end)) {
         int k = 0;
         do {
             m *= t.inverse[i];  // the exact quotient m / p

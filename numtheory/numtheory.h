@@ -40,10 +40,10 @@ struct PrimeSieve {
     uint64_t first_slot = 0;   // the slot of the current segment's first byte
     uint64_t next_slot = 0;    // the first slot of the segment after it
     uint64_t end_slot = 0;     // one past the range's last slot
-    size_t   length = 0;       // slots in the current segment (0 before the first and after the last)
+    size_t   length = 0;       // slots in the current segment (0 before the first, after the last)
     std::vector<uint8_t>  flags;     // length bytes, then zeros up to a multiple of 8
-    std::vector<uint32_t> base;      // the odd primes from 19 whose squares are at most the range's end
-    std::vector<uint32_t> multiple;  // for each base prime, the slot of its next odd multiple to strike
+    std::vector<uint32_t> base;      // the odd primes from 19 with squares up to the range's end
+    std::vector<uint32_t> multiple;  // for each base prime, the slot of its next odd multiple
 };
 
 // Sets up the sieve for the odd numbers from low to high (an empty range when low > high).

@@ -56,7 +56,8 @@ bool prime_sieve_next(PrimeSieve& s) {
         s.length = 0;
         return false;
     }
-    size_t length = static_cast<size_t>(std::min<uint64_t>(SIEVE_SEGMENT_SLOTS, s.end_slot - start));
+    size_t length =
+        static_cast<size_t>(std::min<uint64_t>(SIEVE_SEGMENT_SLOTS, s.end_slot - start));
     uint8_t* flags = s.flags.data();
 
     const uint8_t* pat = pattern();

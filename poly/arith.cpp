@@ -122,4 +122,5 @@ static void add_scaled(Poly& d, Poly s, bool negate) {
 }
 
 void poly_add(Poly& d, Poly s) { add_scaled(d, s, false); }
+void poly_add_move(Poly& d, Poly& s) { merge_into(d, s); }
 void poly_sub(Poly& d, Poly s) { add_scaled(d, s, true); }

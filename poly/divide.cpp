@@ -4,6 +4,9 @@
 // monomial D divides the remainder's leading monomial L and the remainder's leading coefficient
 // is at least as large in magnitude as the divisor's, the quotient gains the term
 // (lambda / delta) x^(L - D) and that multiple of the divisor is subtracted from the remainder.
+// Without wrapping exponents every pass moves the leading monomial down the order, which lets
+// the remainder live in a heap of rows or in a dense array instead of a list; with them the
+// loop runs on the list, as written, and a bound on passes that do not move down ends cycles.
 #include <algorithm>
 #include <bit>
 #include <vector>

@@ -119,20 +119,65 @@ struct ChainedHeap {
         int32_t chain = nodes.front().chain;
         Node last = nodes.back();
         nodes.pop_back();
-        const size_t n = nodes.size();
-        if (n > 0) {
-            size_t k = 0;
-            for (;;) {
-                size_t child = 2 * k + 1;
-                if (child >= n) break;
-                if (child + 1 < n && nodes[child + 1].key > nodes[child].key) ++child;
-                if (nodes[child].key <= last.key) break;
-                nodes[k] = nodes[child];
-                k = child;
-            }
-            nodes[k] = last;
-        }
+        if (!nodes.empty()) sift_down(last);
         return chain;
+    }
+
+    // The top node's only item, when its chain has one item.
+    bool top_is_single() const { return items[static_cast<size_t>(nodes.front().chain)].next < 0; }
+    const Item& top_item() const { return items[static_cast<size_t>(nodes.front().chain)]; }
+    // Puts (key, i, j) in place of a single-item top, with one sift instead of a pop and a
+    // push. key must not exceed the top's key. When the sift meets a node of the same key, the
+    // item joins its chain and the hole it leaves is filled by the last node.
+    void replace_top(uint64_t key, uint32_t i, uint32_t j) {
+        const int32_t it = nodes.front().chain;
+        items[static_cast<size_t>(it)] = Item{i, j, -1};
+        const size_t n = nodes.size();
+        size_t k = 0;
+        for (;;) {
+            size_t child = 2 * k + 1;
+            if (child >= n) break;
+            if (child + 1 < n && nodes[child + 1].key > nodes[child].key) ++child;
+            if (nodes[child].key == key) {
+                items[static_cast<size_t>(it)].next = nodes[child].chain;
+                nodes[child].chain = it;
+                fill_hole(k);
+                return;
+            }
+            if (nodes[child].key < key) break;
+            nodes[k] = nodes[child];
+            k = child;
+        }
+        nodes[k] = Node{key, it};
+    }
+
+    // Position k is empty: the last node moves into it, up or down to where it belongs.
+    void fill_hole(size_t k) {
+        Node last = nodes.back();
+        nodes.pop_back();
+        if (k == nodes.size()) return;  // the hole was the last position
+        while (k > 0) {
+            size_t parent = (k - 1) / 2;
+            if (nodes[parent].key >= last.key) break;
+            nodes[k] = nodes[parent];
+            k = parent;
+        }
+        sift_down_from(k, last);
+    }
+
+    void sift_down(const Node& e) { sift_down_from(0, e); }
+
+    void sift_down_from(size_t k, const Node& e) {
+        const size_t n = nodes.size();
+        for (;;) {
+            size_t child = 2 * k + 1;
+            if (child >= n) break;
+            if (child + 1 < n && nodes[child + 1].key > nodes[child].key) ++child;
+            if (nodes[child].key <= e.key) break;
+            nodes[k] = nodes[child];
+            k = child;
+        }
+        nodes[k] = e;
     }
 
     // The item at it, which goes back to be recycled; it becomes the next item of the chain.

@@ -295,6 +295,14 @@ Poly mul_heap(Poly a, Poly b, const Layout& L) {
         const uint64_t key = heap.top_key();
         uint32_t sum = 0;
         while (!heap.empty() && heap.top_key() == key) {
+            if (heap.top_is_single() && heap.top_item().j + 1 < nb) {  // the common sparse case
+                const ChainedHeap::Item p = heap.top_item();
+                sum += coef_a[p.i] * coef_b[p.j];
+                ++steps;
+                heap.replace_top(key_a[p.i] + key_b[p.j + 1], p.i, p.j + 1);
+                if (p.j == 0 && p.i + 1 < na) heap.insert(key_a[p.i + 1] + key_b[0], p.i + 1, 0);
+                continue;
+            }
             for (int32_t it = heap.pop(); it >= 0;) {
                 const ChainedHeap::Item p = heap.take(it);
                 sum += coef_a[p.i] * coef_b[p.j];

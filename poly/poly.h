@@ -67,6 +67,7 @@ int  poly_compare(Poly a, Poly b);   // 0 when equal, else -1 or 1 (first differ
 void poly_copy(Poly& d, Poly s);     // d's terms are released and d becomes a copy of s
 void poly_add(Poly& d, Poly s);      // d += s
 void poly_sub(Poly& d, Poly s);      // d -= s
+void poly_add_move(Poly& d, Poly& s);  // d += s, moving s's nodes into d (or back to the pool); s becomes null
 Poly poly_mul(Poly a, Poly b);       // a*b
 Poly poly_divide(Poly& r, Poly d);   // division by leading terms: returns the quotient, r becomes the
                                      // remainder; a zero d reports "除数が0です.", gives 0, keeps r

@@ -34,6 +34,7 @@ vexal: Error コマンドが違います. ('h:'でヘルプ)
 1;:
 --- out
 vexal: Error コマンドが違います. ('h:'でヘルプ)
+1
 
 === a backslash continues the statement on the next line, rest of the line ignored
 1\ ignored
@@ -46,6 +47,10 @@ vexal: Error コマンドが違います. ('h:'でヘルプ)
 ⟨⟩
 :
 --- out
+1
+vexal: Error 因子がありません.
+vexal: Error 式の終端が異常です.
+0
 
 === the second byte of a two-byte character that equals a backslash continues the line
 表
@@ -70,6 +75,7 @@ $ ab⟨00⟩cd
 1⟨00⟩:
 --- out
  ab
+1
 
 === the last line counts without a line end
 $ last⟨noeol⟩
@@ -84,6 +90,8 @@ vexal: Error コマンドが違います. ('h:'でヘルプ)
 === a statement of two characters with a colon second is a command, "ab:" is not
 ab:
 --- out
+vexal: Error 式の終端が異常です.
+ab
 
 === lines of any length are read whole
 $ 0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789

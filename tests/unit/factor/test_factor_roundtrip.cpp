@@ -62,9 +62,13 @@ std::string random_factor(std::mt19937& rng, bool two_variables) {
         if (c == 0) continue;
         int m = e == 0 ? 0 : e == 1 ? 1 : 3;
         if (two_variables && e > 0 && rng() % 2) m += 1;
-        text += (c > 0 ? "+" : "") + std::to_string(c) + monomials[m];
+        if (c > 0) text.push_back('+');
+        text.append(std::to_string(c)).append(monomials[m]);
     }
-    return "(" + text + ")" + (rng() % 5 == 0 ? "^2" : "");
+    std::string factor(1, '(');
+    factor.append(text).push_back(')');
+    if (rng() % 5 == 0) factor.append("^2");
+    return factor;
 }
 
 TEST(FactorRoundTrip, RandomProductsReadBackAsTheOperand) {
@@ -91,6 +95,19 @@ TEST(FactorRoundTrip, WrappingOperandsReadBackAsTheOperand) {
         "1073741824x^2+x*y+1073741824y^2+x+y", "(x*y+2147483647)(x+y)", "-2147483648x^4-1",
     };
     for (const char* operand : operands) EXPECT_TRUE(reads_back(operand));
+}
+
+// Nesting deeper than the parser allows cannot be typed in one statement, so the driver is
+// called directly: after the parser's one report nothing more is printed.
+TEST(FactorRoundTrip, AbandonedParsePrintsNothingMore) {
+    var_table_init();
+    std::string deep(MAX_NESTING_DEPTH + 1, '(');
+    deep.append("x^2-1");
+    std::string line = factor_line(deep);
+    EXPECT_EQ(line.find('\n'), line.size() - 1) << line;  // one line: the report
+    EXPECT_EQ(line.find("(x"), std::string::npos) << line;
+    EXPECT_NE(line.find("Error"), std::string::npos) << line;
+    var_drop_temporaries();
 }
 
 }  // namespace

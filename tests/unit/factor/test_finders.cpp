@@ -137,7 +137,8 @@ TEST_F(Finders, BivariateQuadraticDistributesTheXTerms) {
         {"-x^2+y^2", ""},                // a20 G = -1
         {"3x^2-9xy+5x+12y-12", ""},      // 3x - 4 is beyond this path's reach
         {"x^3+y", ""},                   // a term outside the six shapes
-        {"x^2+1073741824y^2+y", ""},     // 2 a02 wraps to 0
+        {"x^2-2147483648y^2-y", ""},     // 2 a02 wraps to 0 while s - a01 = 2 is not 0
+        {"x^2-2147483648y^2+y", ""},     // the same a02 with s - a01 = 0: no division by 2 a02
     };
     for (const Case& c : cases) {
         Poly p = poly_of(c.p);

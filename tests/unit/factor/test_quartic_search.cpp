@@ -21,7 +21,9 @@ void expect_same(const QuarticPair& c, const char* what) {
     bool literal = quartic_first_q_literal(c, literal_q);
     ASSERT_EQ(fast, literal) << what << " a4=" << c.a4 << " a3=" << c.a3 << " a1=" << c.a1 << " a0=" << c.a0
                              << " p=" << c.p << " r=" << c.r << " t=" << c.t;
-    if (fast) ASSERT_EQ(fast_q, literal_q) << what << " p=" << c.p << " r=" << c.r << " t=" << c.t;
+    if (fast) {
+        ASSERT_EQ(fast_q, literal_q) << what << " p=" << c.p << " r=" << c.r << " t=" << c.t;
+    }
 }
 
 int32_t any(std::mt19937& rng) { return static_cast<int32_t>(rng()); }

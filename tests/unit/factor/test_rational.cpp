@@ -95,7 +95,8 @@ TEST_F(EvalRational, ValuesAsReducedFractions) {
 // wrapped denominators included.
 TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
     std::mt19937 rng(11);
-    for (int round = 0; round < 3000; ++round) {
+    int zeros = 0;
+    for (int round = 0; round < 20000; ++round) {
         Poly p = nullptr;
         for (int k = 0; k < 5; ++k) {
             Exponents e;
@@ -106,7 +107,7 @@ TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
             if (round % 2) c = static_cast<int32_t>(rng() % 41) - 20;
             poly_add_term(p, c, e);
         }
-        const int32_t pick[] = {0, 1, -1, 2, 3, 2048, 65536, 46341, INT32_MIN};
+        const int32_t pick[] = {0, 1, -1, 2, 3, 2048, 65536, 46341, INT32_MIN};  // INT32_MIN is its own negation
         int32_t num[MAX_VARIABLES] = {};
         int32_t den[MAX_VARIABLES];
         for (int32_t& d : den) d = 1;
@@ -114,8 +115,26 @@ TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
         num[1] = fixed;
         num[0] = round % 3 ? pick[rng() % 9] : static_cast<int32_t>(rng());
         den[0] = round % 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(rng() | 1);
-        int32_t want = 0, od = 0;
+        if (round % 4 == 3) {
+            // A root planted at the point, so that zero numerators, exact or wrapped, are compared too.
+            num[0] = static_cast<int32_t>(rng() % 61) - 30;
+            den[0] = round % 8 == 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(1 + rng() % 9);
+            Poly root = nullptr;
+            Exponents e;
+            exponents_copy(e, ZERO_EXPONENTS);
+            e[0] = 1;
+            poly_add_term(root, den[0], e);
+            poly_add_term(root, wrap_neg(num[0]), ZERO_EXPONENTS);
+            Poly product = poly_mul(root, p);
+            poly_release(root);
+            poly_release(p);
+            p = product;
+        }
+        int32_t want = 0, want_minus = 0, od = 0;
         eval_rational(p, num, den, want, od);
+        num[0] = wrap_neg(num[0]);
+        eval_rational(p, num, den, want_minus, od);
+        num[0] = wrap_neg(num[0]);
         LineTerms line;
         line_terms(p, 0, num, line);
         std::vector<int32_t> pw, dpw;
@@ -124,8 +143,14 @@ TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
             dpw.push_back(power_low32(den[0], e));
         }
         ASSERT_EQ(line_numerator(line, pw.data(), dpw.data()), want) << "round " << round;
+        int32_t plus = 0, minus = 0;
+        line_numerators_signed(line, pw.data(), dpw.data(), plus, minus);
+        ASSERT_EQ(plus == 0, want == 0) << "round " << round;
+        ASSERT_EQ(minus == 0, want_minus == 0) << "round " << round << " at " << num[0] << "/" << den[0];
+        zeros += want == 0;
         poly_release(p);
     }
+    EXPECT_GT(zeros, 1000);  // the planted roots do give zero numerators
 }
 
 TEST(Divisors, InIncreasingOrder) {
@@ -146,8 +171,10 @@ TEST(Divisors, InIncreasingOrder) {
     for (int32_t n : {2095133040, 1073741824, 46337 * 46337, 1999999973, 735134400}) {
         divisors_ascending(n, d);
         size_t at = 0;
-        for (int32_t k = 1; k <= 100000; ++k)
-            if (n % k == 0) ASSERT_EQ(d[at++], k) << n;
+        for (int32_t k = 1; k <= 100000; ++k) {
+            if (n % k != 0) continue;
+            ASSERT_EQ(d[at++], k) << n;
+        }
         ASSERT_EQ(d.back(), n);
     }
 }

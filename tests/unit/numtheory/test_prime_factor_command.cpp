@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "numtheory/numtheory.h"
-#include "output_capture.h"
+#include "support/capture.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::string plain_factor_line(uint32_t n) {
 
 std::string factor_line(uint32_t n) {
     std::string text = std::to_string(n);
-    return captured_output([&] { prime_factor_command(text.c_str()); });
+    return capture_stdout([&] { prime_factor_command(text.c_str()); });
 }
 
 // Numbers that take every path: small factors only, a prime rest above and below 1627^2, two
@@ -79,9 +79,9 @@ TEST(PrimeFactorCommand, AgreesWithThePlainLoopOnRandomNumbers) {
 }
 
 TEST(PrimeFactorCommand, ReadsItsNumberLikeTheListing) {
-    EXPECT_EQ(captured_output([] { prime_factor_command("-5"); }), plain_factor_line(4294967291u));
-    EXPECT_EQ(captured_output([] { prime_factor_command("4294967298"); }), "");  // 2
-    EXPECT_EQ(captured_output([] { prime_factor_command(""); }), "");
+    EXPECT_EQ(capture_stdout([] { prime_factor_command("-5"); }), plain_factor_line(4294967291u));
+    EXPECT_EQ(capture_stdout([] { prime_factor_command("4294967298"); }), "");  // 2
+    EXPECT_EQ(capture_stdout([] { prime_factor_command(""); }), "");
 }
 
 TEST(PrimeIsPrime, AgreesWithThePlainDivisorTest) {

@@ -9,7 +9,7 @@
 
 #include "interp/interrupt.h"
 #include "numtheory/numtheory.h"
-#include "output_capture.h"
+#include "support/capture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string plain_listing(uint32_t a, uint32_t b) {
 
 std::string listing(uint32_t a, uint32_t b) {
     std::string text = std::to_string(a) + "-" + std::to_string(b);
-    return captured_output([&] { prime_list_command(text.data()); });
+    return capture_stdout([&] { prime_list_command(text.data()); });
 }
 
 void expect_same_listing(uint32_t a, uint32_t b) {
@@ -90,7 +90,7 @@ TEST(PrimeListCommand, AnInterruptEndsTheWholeRangeAfterOneSegment) {
     char text[] = "0-4294967295";
     interrupt_pending = 1;
     bool unwound = false;
-    std::string out = captured_output([&] {
+    std::string out = capture_stdout([&] {
         try {
             prime_list_command(text);
         } catch (const StatementInterrupted&) {

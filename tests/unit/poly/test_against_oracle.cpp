@@ -8,6 +8,11 @@
 
 namespace {
 
+struct T4 {
+    int32_t c;
+    Exponents e;
+};
+
 struct Case {
     const char* name;
     RandomShape shape;
@@ -87,6 +92,50 @@ TEST(AgainstModel, ProductsByEveryMethod) {
                 if (applies) { EXPECT_EQ(used, m) << what; }
                 if (std::string(c.name) == "too wide to pack") { EXPECT_FALSE(shape.packable) << what; }
                 expect_same(p, literal, "method " + std::to_string(static_cast<int>(m)) + ", " + what);
+            }
+        }
+    }
+}
+
+// Larger products, where many products share a monomial (so the heaps chain them) or few do,
+// against the row-by-row merge, which the model has vouched for on small cases.
+TEST(AgainstModel, LargerProductsByEveryMethodAgreeWithRows) {
+    SpanScope span(4);
+    auto power = [](std::initializer_list<T4> base, int n) {
+        Poly b = nullptr;
+        for (const T4& t : base) poly_add_term(b, t.c, t.e);
+        Poly p = poly_pow(b, static_cast<int16_t>(n));
+        poly_release(b);
+        return p;
+    };
+    auto mono = [](int x, int y, int z, int t) {
+        Exponents e{};
+        e[0] = static_cast<int16_t>(x), e[1] = static_cast<int16_t>(y);
+        e[2] = static_cast<int16_t>(z), e[3] = static_cast<int16_t>(t);
+        return e;
+    };
+    struct Pair {
+        const char* name;
+        Poly a, b;
+    } pairs[] = {
+        {"overlapping", power({{1, mono(0, 0, 0, 0)}, {1, mono(1, 0, 0, 0)}, {-1, mono(0, 1, 0, 0)}, {3, mono(0, 0, 1, 0)}}, 6),
+         power({{1, mono(0, 0, 0, 0)}, {2, mono(1, 0, 0, 0)}, {1, mono(0, 1, 0, 0)}, {1, mono(0, 0, 0, 1)}}, 5)},
+        {"sparse", power({{1, mono(0, 0, 0, 0)}, {1, mono(1, 0, 0, 0)}, {2, mono(0, 9, 0, 0)}, {3, mono(0, 0, 31, 0)}}, 4),
+         power({{1, mono(0, 0, 0, 0)}, {1, mono(0, 0, 0, 1)}, {2, mono(0, 0, 17, 0)}, {3, mono(45, 0, 0, 0)}}, 4)},
+        {"cancelling", power({{65536, mono(1, 0, 0, 0)}, {1, mono(0, 1, 0, 0)}, {-1, mono(0, 0, 0, 0)}}, 5),
+         power({{65536, mono(0, 1, 0, 0)}, {-1, mono(1, 0, 0, 0)}, {1, mono(0, 0, 1, 0)}}, 5)},
+    };
+    for (Pair& p : pairs) {
+        PolyGuard ga(p.a), gb(p.b);
+        Poly want = mul_using(p.a, p.b, MulMethod::rows);
+        PolyGuard gw(want);
+        for (MulMethod m : {MulMethod::automatic, MulMethod::dense, MulMethod::heap, MulMethod::wide}) {
+            for (bool swapped : {false, true}) {
+                MulMethod used;
+                Poly got = swapped ? mul_using(p.b, p.a, m, &used) : mul_using(p.a, p.b, m, &used);
+                PolyGuard gg(got);
+                if (m != MulMethod::automatic) { EXPECT_EQ(used, m) << p.name; }
+                EXPECT_EQ(poly_compare(got, want), 0) << p.name << " method " << static_cast<int>(m);
             }
         }
     }
