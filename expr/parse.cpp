@@ -26,16 +26,16 @@ int  nesting_depth = 0;   // groups open at the scanner's position
 bool abandoned = false;   // the nesting bound was met; the rest of the text is skipped
 uintptr_t stack_base = 0; // the frame where the statement's parse began
 
-// The stack that nested groups may take: half of the stack limit, and at most 32 MB. A level
-// takes a few hundred bytes, and several times that in a sanitized build, so the fixed bound
-// alone does not keep a small stack, or a sanitized build, from overflowing.
+// The stack that nested groups may take: three quarters of the stack limit, and at most 48 MB.
+// A level takes a few hundred bytes, and several times that in a sanitized build, so the fixed
+// bound alone does not keep a small stack, or a sanitized build, from overflowing.
 size_t stack_allowance() {
     static size_t allowance = [] {
-        size_t limit = size_t{32} << 20;
+        size_t limit = size_t{64} << 20;
         struct rlimit rl;
-        if (getrlimit(RLIMIT_STACK, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY && rl.rlim_cur < limit * 2)
-            limit = static_cast<size_t>(rl.rlim_cur) / 2;
-        return limit;
+        if (getrlimit(RLIMIT_STACK, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY && rl.rlim_cur < limit)
+            limit = static_cast<size_t>(rl.rlim_cur);
+        return limit / 4 * 3;
     }();
     return allowance;
 }
