@@ -57,7 +57,11 @@ fuzz: build-fuzz
 	    -timeout=30 -rss_limit_mb=2048 -dict=tests/fuzz/vexal.dict \
 	    -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seed-corpus
 
-test: test-plain test-sanitize test-fuzz
+# In this order, also under make -j.
+test:
+	@$(MAKE) --no-print-directory test-plain
+	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory test-fuzz
 
 install: build
 	cmake --install $(BUILD)
