@@ -30,6 +30,12 @@ for c in "${cases[@]}"; do
     grep -q 'cannot write standard output' "$tmp/err" || fail "$name: no message on standard error"
 done
 
+# The help text for a command-line argument, to a full device.
+"$vexal" anything > /dev/full 2>"$tmp/err" < /dev/null
+status=$?
+[ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "help text to a full device: status $status"
+grep -q 'cannot write standard output' "$tmp/err" || fail "help text to a full device: no message"
+
 # A closed pipe: the program ends, by SIGPIPE, with nothing on standard error but the banner.
 first=$("$vexal" < "$tmp/big.txt" 2>"$tmp/err" | head -1; echo "status=${PIPESTATUS[0]}")
 [ "$(sed -n 1p <<< "$first")" = " echoed line number 1 of a long input" ] || fail "closed pipe: first line: $first"
