@@ -1,6 +1,6 @@
 Limits: name lengths, the 255 variable slots within one statement and across statements,
 exponents and counts at 32767, 32768, 65535 and 65536, 32-bit coefficients at their ends, and
-long statements. Each case ends by listing the table, which must be intact.
+long statements. The cases that name variables end by listing the table, which must be intact.
 
 === a name of 31 characters is accepted, one of 32 is not, in an expression and in a definition
 abcdefghijklmnopqrstuvwxyzABCDE
