@@ -142,6 +142,12 @@ bool runs_long(const std::string& s, bool any_definition) {
         while (j < s.size() && (s[j] == '+' || s[j] == '-' || s[j] == '(')) ++j;
         if (j >= s.size() || !is_digit(static_cast<unsigned char>(s[j]))) continue;
         uint64_t v = digit_run(s, j);
+        // An exponent that is itself a factorial, a power or a combinatorial constant may be
+        // anything up to 65535.
+        if (j < s.size() && (s[j] == '!' || s[j] == '^' || is_combinatorial_at(s, j))) {
+            if (factoring) return true;
+            v = 65535;
+        }
         // The base: a constant is raised through double arithmetic, quickly; a name stands for
         // itself only while nothing is defined.
         size_t b = i;
