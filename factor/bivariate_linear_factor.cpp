@@ -100,6 +100,7 @@ Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y) {
             break;
         }
         for (size_t i = 0; i < ps.size(); ++i) {
+            if (line_numerators_nonzero(line, &powers[i * n], den_powers.data())) continue;
             int32_t plus, minus;
             line_numerators_signed(line, &powers[i * n], den_powers.data(), plus, minus);
             if (plus != 0 && minus != 0) continue;
@@ -125,6 +126,7 @@ Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y) {
         interrupt_poll();
         for (size_t j = 0; j < n; ++j) den_powers[j] = power_low32(q2, line.exp[j]);
         for (size_t i = 0; i < ps.size(); ++i) {
+            if (line_numerators_nonzero(line, &powers[i * n], den_powers.data())) continue;
             int32_t values[2];
             line_numerators_signed(line, &powers[i * n], den_powers.data(), values[0], values[1]);
             for (int sign = 0; sign < 2; ++sign) {  // +p before -p

@@ -48,6 +48,33 @@ int32_t line_numerator(const LineTerms& t, const int32_t* powers, const int32_t*
 void    line_numerators_signed(const LineTerms& t, const int32_t* powers, const int32_t* den_powers,
                                int32_t& plus, int32_t& minus);
 
+// true only when both numerators of line_numerators_signed are certainly not 0, decided from
+// their residues modulo powers of two without a gcd; false tells nothing (evaluate then).
+bool    line_numerators_nonzero(const LineTerms& t, const int32_t* powers, const int32_t* den_powers);
+
+// The scratch rows of the two tests below.
+struct TwoAdicScratch {
+    std::vector<int16_t> num, den, precision;
+    std::vector<uint32_t> plus, minus, stray;
+};
+
+// The trailing-zero test for many numerators at one denominator. num_zeros holds, row j after
+// row j-1, for every candidate i the trailing zeros of term j's numerator product (the coefficient
+// times power_low32 of the candidate), -1 when that product is 0; den_zeros[j] those of term j's
+// denominator power, -1 when it is 0. proven[i] becomes 1 only when both numerators of candidate
+// i are certainly not 0 (whenever it does, line_numerators_nonzero would say so too).
+void    line_valuations_nonzero(const int16_t* num_zeros, size_t terms, size_t count, const int16_t* den_zeros,
+                                int16_t* proven, TwoAdicScratch& scratch);
+
+// The test by inverses for many numerators at one denominator: products holds, row j after row
+// j-1, term j's numerator product for every candidate i (the coefficient times power_low32 of the
+// candidate). Sets proven[i] to 1 when both numerators of candidate i are certainly not 0, and
+// leaves it otherwise. It decides exactly the candidates whose every numerator product has at
+// least the trailing zeros of its denominator power (all, when the powers are odd). false, with
+// nothing changed, when a denominator power is 0.
+bool    line_inverses_nonzero(const uint32_t* products, const LineTerms& t, size_t count, const int32_t* den_powers,
+                              int16_t* proven, TwoAdicScratch& scratch);
+
 // The divisors of n (1 <= n) in increasing order, from its factorization by trial division;
 // nothing for n <= 0.
 void    divisors_ascending(int32_t n, std::vector<int32_t>& out);
