@@ -1,11 +1,16 @@
 # The two everyday commands:  make run   builds vexal (Release) and starts it
 #                             make test  builds everything and runs every test
 # Both first install the Debian packages they need (scripts/bootstrap.sh).
+# make test runs, in this order: the plain build's tests, the same tests on a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer (gcc), and the fuzz target (clang, libFuzzer)
+# for FUZZ_SECONDS on the seed corpus made from the transcript tests.
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-plain test-sanitize build bootstrap bench install package clean
+.PHONY: run test test-plain test-sanitize test-fuzz fuzz build build-sanitize build-fuzz bootstrap bench install package clean
 
 bootstrap:
 	@scripts/bootstrap.sh base
@@ -20,7 +25,43 @@ run: build
 test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test: test-plain
+build-sanitize: bootstrap
+	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXAL_SANITIZE=ON >/dev/null
+	@cmake --build $(SAN_BUILD) -j $(JOBS)
+
+test-sanitize: build-sanitize
+	@cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+build-fuzz: bootstrap
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DVEXAL_FUZZ=ON -DVEXAL_TESTS=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# A short, fixed run on a fresh copy of the seed corpus; any finding fails it (its input is
+# left in $(FUZZ_BUILD)/findings/).
+test-fuzz: build-fuzz
+	@rm -rf $(FUZZ_BUILD)/corpus-run && mkdir -p $(FUZZ_BUILD)/corpus-run $(FUZZ_BUILD)/findings
+	@$(FUZZ_BUILD)/tests/fuzz/fuzz_statements -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	    -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 -dict=tests/fuzz/vexal.dict \
+	    -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus-run $(FUZZ_BUILD)/seed-corpus \
+	    </dev/null 2>$(FUZZ_BUILD)/fuzz.log \
+	    || { tail -60 $(FUZZ_BUILD)/fuzz.log; exit 1; }
+	@grep -E '^(stat::number_of_executed_units|Done)' $(FUZZ_BUILD)/fuzz.log || true
+
+# Fuzzing at length: FUZZ_JOBS processes for FUZZ_SECONDS each, on a corpus that is kept.
+FUZZ_JOBS ?= 4
+fuzz: build-fuzz
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings $(FUZZ_BUILD)/slow
+	@VEXAL_FUZZ_SLOW_DIR=$(FUZZ_BUILD)/slow $(FUZZ_BUILD)/tests/fuzz/fuzz_statements \
+	    -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	    -timeout=30 -rss_limit_mb=2048 -dict=tests/fuzz/vexal.dict \
+	    -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seed-corpus
+
+# In this order, also under make -j.
+test:
+	@$(MAKE) --no-print-directory test-plain
+	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory test-fuzz
 
 # make bench: vexal against its peers (FLINT, PARI/GP, Singular, primesieve, GNU factor), one
 # table; BENCH_QUICK=1 runs one tiny workload only. Never part of make test, never fails.
@@ -35,4 +76,4 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)

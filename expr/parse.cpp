@@ -11,6 +11,8 @@
 // which its terms are added.
 #include "expr/parse.h"
 
+#include <cstdint>
+#include <sys/resource.h>
 #include <vector>
 
 #include "expr/scan.h"
@@ -22,6 +24,26 @@ namespace {
 
 int  nesting_depth = 0;   // groups open at the scanner's position
 bool abandoned = false;   // the nesting bound was met; the rest of the text is skipped
+uintptr_t stack_base = 0; // the frame where the statement's parse began
+
+// The stack that nested groups may take: three quarters of the stack limit, and at most 48 MB.
+// A level takes a few hundred bytes, and several times that in a sanitized build, so the fixed
+// bound alone does not keep a small stack, or a sanitized build, from overflowing.
+size_t stack_allowance() {
+    static size_t allowance = [] {
+        size_t limit = size_t{64} << 20;
+        struct rlimit rl;
+        if (getrlimit(RLIMIT_STACK, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY && rl.rlim_cur < limit)
+            limit = static_cast<size_t>(rl.rlim_cur);
+        return limit / 4 * 3;
+    }();
+    return allowance;
+}
+
+bool stack_nearly_full() {
+    uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    return here < stack_base && stack_base - here > stack_allowance();
+}
 
 struct PartialSum {
     Poly     sum;
@@ -102,7 +124,7 @@ Poly parse_sum() {
 
 // "(" expression ")" ["^" constant]; current is the "(".
 Poly parse_group() {
-    if (nesting_depth >= MAX_NESTING_DEPTH) {
+    if (nesting_depth >= MAX_NESTING_DEPTH || stack_nearly_full()) {
         report_error(MSG_NESTING_TOO_DEEP);
         abandoned = true;
         scan_skip_to_end();  // every open level now meets the end of the text
@@ -178,6 +200,7 @@ Poly parse_group() {
 }  // namespace
 
 Poly parse_expression(const char* text) {
+    stack_base = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     abandoned = false;
     nesting_depth = 0;
     partial_sums.clear();

@@ -2,7 +2,8 @@
 // The parser never gives up: every error is reported, parsing goes on where the scanner stands,
 // and the caller always receives a Poly (possibly zero), which it owns.
 //
-// The one exception is nesting: parentheses nested deeper than MAX_NESTING_DEPTH report
+// The one exception is nesting: parentheses nested deeper than MAX_NESTING_DEPTH, or deeper
+// than three quarters of the stack can hold, report
 // "括弧の入れ子が深すぎます." once, the rest of the text is skipped without further messages,
 // and parse_was_abandoned() tells the caller to end the statement without using the result
 // (which it still owns and releases).

@@ -252,7 +252,13 @@ bool line_numerators_nonzero(const LineTerms& t, const int32_t* powers, const in
 // known only to be at least that. Negating a numerator keeps its count, so one pass serves +p and
 // -p. The lanes are independent and the steps free of branches, for the compiler to vectorise.
 // Both passes over the candidates are also built for AVX2, picked at start-up where it is there.
+// Only with gcc on x86-64: clang 14 gives the dispatcher of a cloned function another symbol name,
+// so calls from the other files of the finders would not link.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define VEXAL_LANE_PASS __attribute__((target_clones("avx2", "default")))
+#else
+#define VEXAL_LANE_PASS
+#endif
 
 VEXAL_LANE_PASS
 void line_valuations_nonzero(const int16_t* num_zeros, size_t terms, size_t count, const int16_t* den_zeros,

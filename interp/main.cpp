@@ -1,4 +1,12 @@
 // interp/main.cpp: the vexal program.
-#include "interp/statement.h"
+#include <new>
 
-int main(int argc, char** argv) { return vexal_main(argc, argv); }
+#include "interp/statement.h"
+#include "poly/poly.h"
+
+int main(int argc, char** argv) {
+    // Memory outside the term pool (line buffers, containers) that cannot be had ends the
+    // program as an exhausted pool does: "メモリ不足です." and status 1.
+    std::set_new_handler([] { out_of_memory(); });
+    return vexal_main(argc, argv);
+}

@@ -41,6 +41,8 @@ int     monomial_divides(const Exponents& m, const Exponents& d);  // 1 when d[i
 
 [[noreturn]] void out_of_memory();   // reports "メモリ不足です.", flushes, ends the program with status 1
 size_t  memory_budget();             // bytes the engine may hold (term pool and work space together)
+void    memory_set_budget(size_t bytes);  // replaces the computed budget (sanitized and fuzzed runs,
+                                          // where the address space tells nothing)
 bool    memory_reserve(size_t bytes);    // counts work space against the budget; false when over it
 void    memory_unreserve(size_t bytes);  // gives back what memory_reserve counted
 size_t  pool_nodes_allocated();      // term nodes ever taken from the heap

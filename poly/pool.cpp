@@ -29,8 +29,20 @@ std::vector<Block> blocks;     // every block ever allocated, for pool_reclaim
 size_t bytes_held = 0;         // pool blocks plus reserved work space
 size_t budget = 0;             // 0 until first computed
 
-// The budget: three quarters of the address-space limit when one is set, and at most three
-// quarters of the physical memory, which leaves room for the rest of the system.
+// The budget: three quarters of what the address-space limit leaves beside the memory the
+// process maps already (code, libraries, stacks, buffers) when a limit is set, and at most three
+// quarters of the physical memory, which leaves room for the rest of the system. The quarter
+// kept back is for what the program allocates outside the budget (line buffers, containers).
+size_t mapped_bytes() {
+    size_t pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%zu", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    long page_size = sysconf(_SC_PAGESIZE);
+    return page_size > 0 ? pages * static_cast<size_t>(page_size) : 0;
+}
+
 size_t compute_budget() {
     size_t limit = SIZE_MAX;
     long pages = sysconf(_SC_PHYS_PAGES);
@@ -38,9 +50,13 @@ size_t compute_budget() {
     if (pages > 0 && page_size > 0)
         limit = static_cast<size_t>(pages) / 4 * 3 * static_cast<size_t>(page_size);
     struct rlimit rl;
-    if (getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY)
-        limit = std::min(limit, static_cast<size_t>(rl.rlim_cur) / 4 * 3);
-    return limit;
+    if (getrlimit(RLIMIT_AS, &rl) == 0 && rl.rlim_cur != RLIM_INFINITY) {
+        size_t as_limit = static_cast<size_t>(rl.rlim_cur);
+        size_t mapped = mapped_bytes();
+        size_t room = as_limit > mapped ? as_limit - mapped : 0;
+        limit = std::min(limit, room / 4 * 3);
+    }
+    return std::max<size_t>(limit, 1);  // 0 means "not yet computed"
 }
 
 Term* new_block() {
@@ -67,6 +83,8 @@ size_t memory_budget() {
     if (budget == 0) budget = compute_budget();
     return budget;
 }
+
+void memory_set_budget(size_t bytes) { budget = std::max<size_t>(bytes, 1); }
 
 bool memory_reserve(size_t bytes) {
     size_t limit = memory_budget();

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Memory that runs out is reported: under a small address-space limit, a statement that needs
+# more terms than fit, and a line longer than the memory left for buffers, both end with
+# "vexal: Error メモリ不足です." on standard output and status 1, never with a signal.
+# Usage: memory_limit.sh VEXAL
+set -u
+vexal=$1
+if ldd "$vexal" 2>/dev/null | grep -q 'libasan' || nm "$vexal" 2>/dev/null | grep -q ' __asan_init'; then
+    echo "memory limit: skipped, the sanitizers need far more address space than the limit"
+    exit 0
+fi
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The expected report, in code page 932.
+printf 'vexal: Error \x83\x81\x83\x82\x83\x8a\x95\x73\x91\xab\x82\xc5\x82\xb7.\n' > "$tmp/want"
+
+printf '(x+y+z+w+1)^300\n$ not reached\n' > "$tmp/power.txt"
+# A line of 100 MB: 1+1+...+1.
+{ yes 1 | head -n 50000000 | tr '\n' '+'; echo 1; } > "$tmp/line.txt"
+
+# name | input | address-space limit in MB
+cases=(
+    "terms beyond the pool's budget|power.txt|64"
+    "a 100 MB line beyond the memory left|line.txt|128"
+)
+for c in "${cases[@]}"; do
+    IFS='|' read -r name input mb <<< "$c"
+    prlimit --as=$((mb * 1024 * 1024)) "$vexal" < "$tmp/$input" > "$tmp/out" 2>"$tmp/err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "$name: status $status, expected 1 ($(head -c 200 "$tmp/err"))"
+    cmp -s "$tmp/out" "$tmp/want" || fail "$name: standard output: $(head -c 200 "$tmp/out" | od -c | head -3)"
+done
+
+# With room enough, the 100 MB line is an ordinary statement.
+result=$(prlimit --as=$((1024 * 1024 * 1024)) "$vexal" < "$tmp/line.txt" 2>/dev/null)
+[ "$result" = 50000001 ] || fail "a 100 MB line with room: $(head -c 200 <<< "$result")"
+
+[ "$failures" -eq 0 ] && echo "memory limit: all passed"
+exit $((failures != 0))
