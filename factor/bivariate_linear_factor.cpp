@@ -9,13 +9,6 @@
 
 namespace {
 
-Exponents unit_monomial(int16_t slot) {
-    Exponents m;
-    exponents_copy(m, ZERO_EXPONENTS);
-    m[static_cast<size_t>(slot)] = 1;
-    return m;
-}
-
 // The powers of every divisor d, row i for ds[i] (those of -d follow from them).
 void divisor_powers(const std::vector<int32_t>& ds, const LineTerms& line, std::vector<int32_t>& out) {
     const size_t n = line.coef.size();

@@ -8,13 +8,6 @@
 
 namespace {
 
-Exponents unit_monomial(int16_t slot) {
-    Exponents m;
-    exponents_copy(m, ZERO_EXPONENTS);
-    m[static_cast<size_t>(slot)] = 1;
-    return m;
-}
-
 Poly linear_poly(int16_t x, int32_t cx, int16_t y, int32_t cy, int32_t c0) {
     Poly f = nullptr;
     poly_add_term(f, cx, unit_monomial(x));

@@ -33,3 +33,10 @@ void monomial_factor(Poly p, Exponents& out) {
         for (size_t i = 0; i < static_cast<size_t>(MAX_VARIABLES); ++i)
             if (static_cast<uint16_t>(t->exps[i]) < static_cast<uint16_t>(out[i])) out[i] = t->exps[i];
 }
+
+Exponents unit_monomial(int16_t slot) {
+    Exponents m;
+    exponents_copy(m, ZERO_EXPONENTS);
+    m[static_cast<size_t>(slot)] = 1;
+    return m;
+}

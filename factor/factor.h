@@ -21,6 +21,7 @@ bool    count_variables(Poly p, int16_t& first, int16_t& second);
 int32_t poly_content(Poly p);  // 0 for zero; the first coefficient, then gcd with every further one
 // Lowest exponent of every slot over all terms, compared as unsigned 16-bit; nothing for zero.
 void    monomial_factor(Poly p, Exponents& out);
+Exponents unit_monomial(int16_t slot);  // the monomial of the variable in slot alone, exponent 1
 
 // Rational evaluation and gcd ----------------------------------------------------------------
 // Euclid by truncating remainders; -2^31 only when both are 0 or -2^31. gcd(a, 0) is the 32-bit

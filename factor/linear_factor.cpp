@@ -75,9 +75,7 @@ Poly linear_factor(Poly f, int16_t v) {
             if (plus != 0 && minus != 0) continue;
             const int32_t s = plus == 0 ? ps[i] : wrap_neg(ps[i]);  // +p before -p
             const int32_t g = gcd(s, q);  // positive: q is
-            Exponents mono;
-            exponents_copy(mono, ZERO_EXPONENTS);
-            mono[static_cast<size_t>(v)] = 1;
+            const Exponents mono = unit_monomial(v);
             Poly factor = nullptr;
             poly_add_term(factor, wrap_div(q, g), mono);
             poly_add_term(factor, wrap_div(wrap_neg(s), g), ZERO_EXPONENTS);

@@ -19,9 +19,7 @@ Poly quadratic_factor(Poly f, int16_t v) {
     if (wrap_mul(s, s) != d) return nullptr;
     const int32_t root_num = wrap_sub(s, a[1]);  // the root (s - A1) / (2 A2)
     const int32_t g = gcd(root_num, twice_a2);   // not 0, since 2 A2 is not
-    Exponents mono;
-    exponents_copy(mono, ZERO_EXPONENTS);
-    mono[static_cast<size_t>(v)] = 1;
+    const Exponents mono = unit_monomial(v);
     Poly factor = nullptr;
     poly_add_term(factor, wrap_div(twice_a2, g), mono);
     poly_add_term(factor, wrap_neg(wrap_div(root_num, g)), ZERO_EXPONENTS);
