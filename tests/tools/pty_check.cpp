@@ -27,7 +27,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <iconv.h>
 #include <poll.h>
 #include <pty.h>
 #include <string>
@@ -36,7 +35,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "transcript.h"
+
 namespace {
+
+using transcript::to_cp932;
 
 std::string unescape(const std::string& s) {
     std::string r;
@@ -50,21 +53,6 @@ std::string unescape(const std::string& s) {
         else r += c;
     }
     return r;
-}
-
-std::string to_cp932(const std::string& utf8) {
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    std::string src = utf8, out(utf8.size() * 2 + 8, '\0');
-    char* ip = src.data();
-    char* op = out.data();
-    size_t il = src.size(), ol = out.size();
-    if (cd == reinterpret_cast<iconv_t>(-1) || iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1)) {
-        std::fprintf(stderr, "cannot convert to CP932: %s\n", utf8.c_str());
-        std::exit(2);
-    }
-    iconv_close(cd);
-    out.resize(out.size() - ol);
-    return out;
 }
 
 std::string printable(const std::string& s) {
