@@ -10,7 +10,7 @@ SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-plain test-sanitize test-fuzz fuzz build build-sanitize build-fuzz bootstrap bench install package clean
+.PHONY: bench-engine run test test-plain test-sanitize test-fuzz fuzz build build-sanitize build-fuzz bootstrap bench install package clean
 
 bootstrap:
 	@scripts/bootstrap.sh base
@@ -68,6 +68,13 @@ test:
 bench:
 	-@scripts/bootstrap.sh bench
 	-@bench/compare/run.sh $(if $(BENCH_QUICK),quick,full)
+
+# The engine alone, in process, beside FLINT's nmod_mpoly (Google Benchmark); never part of make test.
+bench-engine:
+	-@scripts/bootstrap.sh bench
+	-@cmake -S . -B build-bench-engine -DCMAKE_BUILD_TYPE=Release -DVEXAL_TESTS=OFF -DVEXAL_BENCH_ENGINE=ON >/dev/null \
+	    && cmake --build build-bench-engine -j $(JOBS) --target bench_engine \
+	    && build-bench-engine/bench/engine/bench_engine --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 install: build
 	cmake --install $(BUILD)
