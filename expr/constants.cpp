@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "expr/scan.h"
-#include "interp/interrupt.h"
+#include "base/interrupt.h"
 
 int32_t factorial(int32_t n) {
     // The product of any 34 consecutive integers is divisible by 34!, hence by 2^32: the loop

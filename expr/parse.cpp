@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "expr/scan.h"
-#include "interp/interrupt.h"
-#include "interp/texts.h"
-#include "interp/vartable.h"
+#include "base/interrupt.h"
+#include "base/texts.h"
+#include "vars/vartable.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "interp/output.h"
-#include "interp/vartable.h"
+#include "base/output.h"
+#include "vars/vartable.h"
 
 void poly_print(Poly p) {
     if (p == nullptr) {

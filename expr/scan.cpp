@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "interp/texts.h"
+#include "base/texts.h"
 
 Scanner scanner;
 

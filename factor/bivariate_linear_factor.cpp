@@ -5,7 +5,7 @@
 // Both root searches run over the divisors of their bounds in increasing order, listed from the
 // bounds' factorizations; the points tried and their order are those of testing every integer.
 #include "factor/factor.h"
-#include "interp/interrupt.h"
+#include "base/interrupt.h"
 
 namespace {
 

@@ -8,8 +8,9 @@
 #include "expr/parse.h"
 #include "expr/print.h"
 #include "factor/factor.h"
-#include "interp/output.h"
-#include "interp/texts.h"
+#include "base/output.h"
+#include "base/texts.h"
+#include "vars/vartable.h"
 
 namespace {
 
@@ -126,8 +127,9 @@ void factor_command(const char* text) {
         poly_release(p);
         return;
     }
+    const Substitution values = var_substitution();
     for (int16_t pass = 0; pass < auto_substitution_count; ++pass) {
-        Poly next = poly_substitute(p);
+        Poly next = poly_substitute(p, values);
         poly_release(p);
         p = next;
     }

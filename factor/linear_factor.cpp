@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "factor/factor.h"
-#include "interp/interrupt.h"
+#include "base/interrupt.h"
 
 Poly linear_factor(Poly f, int16_t v) {
     if (f == nullptr) return nullptr;

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "factor/factor.h"
-#include "interp/interrupt.h"
+#include "base/interrupt.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // factor/reduced_factor.cpp: a factor of a polynomial in powers of v^g, found by writing it in an
 // auxiliary variable "@" that stands for v^i, for the divisors i of g from the smallest up.
 #include "factor/factor.h"
-#include "interp/vartable.h"
+#include "vars/vartable.h"
 
 namespace {
 

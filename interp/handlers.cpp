@@ -1,13 +1,13 @@
-// interp/handlers.cpp: definitions, expansion, "n:" and "z:".
+// interp/handlers.cpp: definitions, expansion, "l:", "n:" and "z:".
 #include "interp/handlers.h"
 
 #include "expr/parse.h"
 #include "expr/print.h"
 #include "factor/factor.h"
-#include "interp/interrupt.h"
-#include "interp/output.h"
-#include "interp/texts.h"
-#include "interp/vartable.h"
+#include "base/interrupt.h"
+#include "base/output.h"
+#include "base/texts.h"
+#include "vars/vartable.h"
 
 namespace {
 
@@ -38,14 +38,28 @@ void run_expression(char* s) {
     Poly v = parse_expression(s);
     PolyGuard guard(v);
     if (parse_was_abandoned()) return;  // the nesting report was the statement's only output
+    const Substitution values = var_substitution();
     for (int pass = 0; pass < auto_substitution_count; ++pass) {
-        Poly w = poly_substitute(v);
+        Poly w = poly_substitute(v, values);
         poly_release(v);
         v = w;
         interrupt_poll();
     }
     poly_print(v);
     out_char('\n');
+}
+
+void var_list() {
+    for (int i = 0; i < MAX_VARIABLES; ++i) {
+        const VarEntry& e = var_table[i];
+        if (e.kind == VAR_UNUSED) continue;
+        out_printf("%2u:%s", static_cast<unsigned>(i + 1), e.name);
+        if (e.kind == VAR_DEFINED) {
+            out_str(" = ");
+            poly_print(e.value);
+        }
+        out_char('\n');
+    }
 }
 
 void substitution_count_command(const char* text) {

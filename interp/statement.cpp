@@ -8,10 +8,10 @@
 #include "factor/factor.h"
 #include "interp/handlers.h"
 #include "interp/input.h"
-#include "interp/interrupt.h"
-#include "interp/output.h"
-#include "interp/texts.h"
-#include "interp/vartable.h"
+#include "base/interrupt.h"
+#include "base/output.h"
+#include "base/texts.h"
+#include "vars/vartable.h"
 #include "numtheory/numtheory.h"
 
 std::string statement_buffer;

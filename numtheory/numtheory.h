@@ -1,6 +1,6 @@
 // numtheory/numtheory.h: "s:" and "e:" on unsigned 32-bit integers.
 // Every number here is unsigned 32-bit and every comparison unsigned. The commands write through
-// the output buffer (interp/output.h); their long loops call interrupt_poll, and nothing they hold
+// the output buffer (base/output.h); their long loops call interrupt_poll, and nothing they hold
 // across it needs more than RAII to be freed.
 #pragma once
 #include <cstddef>

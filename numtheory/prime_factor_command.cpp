@@ -3,7 +3,7 @@
 // to 2 print nothing at all.
 #include <charconv>
 
-#include "interp/output.h"
+#include "base/output.h"
 #include "numtheory/numtheory.h"
 
 void prime_factor_command(const char* text) {

@@ -5,9 +5,9 @@
 #include <bit>
 #include <cstring>
 
-#include "interp/interrupt.h"
-#include "interp/output.h"
-#include "interp/texts.h"
+#include "base/interrupt.h"
+#include "base/output.h"
+#include "base/texts.h"
 #include "numtheory/numtheory.h"
 
 namespace {

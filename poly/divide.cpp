@@ -11,8 +11,8 @@
 #include <bit>
 #include <vector>
 
-#include "interp/interrupt.h"
-#include "interp/texts.h"
+#include "base/interrupt.h"
+#include "base/texts.h"
 #include "poly/engine.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <bit>
 #include <vector>
 
-#include "interp/interrupt.h"
+#include "base/interrupt.h"
 #include "poly/engine.h"
 
 namespace {

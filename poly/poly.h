@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/memory.h"
+
 constexpr int MAX_VARIABLES = 255;
 using Exponents = std::array<int16_t, MAX_VARIABLES>;  // element i: exponent of the variable in slot i
 
@@ -39,27 +41,11 @@ int     monomial_compare(const Exponents& a, const Exponents& b);  // -1 when a 
 void    exponents_copy(Exponents& dst, const Exponents& src);      // all 255 elements
 int     monomial_divides(const Exponents& m, const Exponents& d);  // 1 when d[i] <= m[i] in every slot
 
-[[noreturn]] void out_of_memory();   // reports "メモリ不足です.", flushes, ends the program with status 1
-size_t  memory_budget();             // bytes the engine may hold (term pool and work space together)
-void    memory_set_budget(size_t bytes);  // replaces the computed budget (sanitized and fuzzed runs,
-                                          // where the address space tells nothing)
-bool    memory_reserve(size_t bytes);    // counts work space against the budget; false when over it
-void    memory_unreserve(size_t bytes);  // gives back what memory_reserve counted
 size_t  pool_nodes_allocated();      // term nodes ever taken from the heap
 size_t  pool_nodes_free();           // nodes now in the pool
 // After an abandoned statement: every node that is not in one of the count polynomials at live
 // becomes free again, and the pool is rebuilt from them.
 void    pool_reclaim(const Poly* live, size_t count);
-
-// Counts work space against the memory budget for as long as it lives; ends the program with
-// "メモリ不足です." when the budget cannot hold it.
-struct MemoryReservation {
-    size_t bytes;
-    explicit MemoryReservation(size_t n) : bytes(n) { if (!memory_reserve(n)) out_of_memory(); }
-    MemoryReservation(const MemoryReservation&) = delete;
-    MemoryReservation& operator=(const MemoryReservation&) = delete;
-    ~MemoryReservation() { memory_unreserve(bytes); }
-};
 
 // Arithmetic ---------------------------------------------------------------------------------
 void poly_add_term(Poly& p, int32_t c, const Exponents& e);  // p += c*x^e; nothing when c is 0
@@ -78,7 +64,12 @@ Poly poly_pow(Poly p, int16_t n);    // p^n; p^0 is 1 even for p = 0. A negative
 size_t poly_length(Poly p);          // number of terms
 
 // Substitution -------------------------------------------------------------------------------
-Poly poly_substitute(Poly p);        // one pass: every variable with a value is replaced by it
+// The values one substitution pass puts in place of variables: value[i], when not null, replaces
+// the variable of slot i; the variables of the other slots stay.
+struct Substitution {
+    const Poly* value[MAX_VARIABLES] = {};
+};
+Poly poly_substitute(Poly p, const Substitution& values);  // one pass: every variable with a value is replaced by it
 
 // Integer helpers: 32-bit wrapping arithmetic without undefined behaviour --------------------
 inline int32_t wrap_add(int32_t a, int32_t b) {

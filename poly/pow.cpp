@@ -1,6 +1,6 @@
 // poly/pow.cpp: non-negative integer powers by repeated squaring. The product of n copies of p
 // does not depend on the order of the multiplications, so squaring gives the same polynomial.
-#include "interp/texts.h"
+#include "base/texts.h"
 #include "poly/poly.h"
 
 Poly poly_pow(Poly p, int16_t n) {

@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "interp/vartable.h"
 #include "poly/engine.h"
 
 namespace {
@@ -18,8 +17,9 @@ void multiply_by(Poly& acc, Poly factor) {
 // The powers of the defined variables' values that this pass has formed, each formed once.
 // A negative exponent is never kept: each such power reports its bad count itself.
 struct PowerCache {
+    const Substitution& values;
     std::map<std::pair<int, int16_t>, Poly> powers;
-    PowerCache() = default;
+    explicit PowerCache(const Substitution& v) : values(v) {}
     PowerCache(const PowerCache&) = delete;
     PowerCache& operator=(const PowerCache&) = delete;
     ~PowerCache() {
@@ -27,19 +27,19 @@ struct PowerCache {
     }
     Poly get(int slot, int16_t e) {
         auto [it, fresh] = powers.try_emplace(std::make_pair(slot, e), nullptr);
-        if (fresh) it->second = poly_pow(var_table[slot].value, e);
+        if (fresh) it->second = poly_pow(*values.value[slot], e);
         return it->second;
     }
 };
 
 }  // namespace
 
-Poly poly_substitute(Poly p) {
+Poly poly_substitute(Poly p, const Substitution& values) {
     // Each term is rebuilt as its coefficient times, for every variable in it, the variable's
     // value raised to the exponent, or the variable itself. The variables that stay are gathered
     // into one monomial first, and the rebuilt terms are summed at once at the end: neither the
     // order of the factors nor the order in which terms are added changes the result.
-    PowerCache cache;
+    PowerCache cache(values);
     std::vector<Term*> pieces;
     for (const Term* t = p; t != nullptr; t = t->next) {
         Exponents kept;
@@ -48,14 +48,14 @@ Poly poly_substitute(Poly p) {
         for (int i = 0; i < exps_span; ++i) {
             int16_t e = t->exps[static_cast<size_t>(i)];
             if (e == 0) continue;
-            if (var_table[i].kind == VAR_DEFINED) defined.emplace_back(i, e);
+            if (values.value[i] != nullptr) defined.emplace_back(i, e);
             else kept[static_cast<size_t>(i)] = e;
         }
         Poly acc = nullptr;
         poly_add_term(acc, t->coef, kept);
         for (auto [slot, e] : defined) {
             if (e < 0) {
-                Poly power = poly_pow(var_table[slot].value, e);  // reports the bad count
+                Poly power = poly_pow(*values.value[slot], e);  // reports the bad count
                 multiply_by(acc, power);
                 poly_release(power);
             } else {

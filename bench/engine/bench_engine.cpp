@@ -9,7 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <flint/nmod_mpoly.h>
 
-#include "interp/vartable.h"
+#include "vars/vartable.h"
 #include "poly/engine.h"
 #include "poly/poly.h"
 

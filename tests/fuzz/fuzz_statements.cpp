@@ -27,11 +27,11 @@
 #include <unistd.h>
 
 #include "interp/input.h"
-#include "interp/interrupt.h"
-#include "interp/output.h"
+#include "base/interrupt.h"
+#include "base/output.h"
 #include "interp/statement.h"
-#include "interp/texts.h"
-#include "interp/vartable.h"
+#include "base/texts.h"
+#include "vars/vartable.h"
 #include "poly/poly.h"
 
 namespace {

@@ -20,7 +20,7 @@ if [ -s "$root/warnings" ]; then cat "$root/warnings" >&2; exit 1; fi
 for heading in NAME SYNOPSIS DESCRIPTION STATEMENTS COMMANDS "AT A TERMINAL" MESSAGES "EXIT STATUS" EXAMPLES; do
     grep -q "^$heading" <<<"$text" || { echo "manual page lacks $heading" >&2; exit 1; }
 done
-texts=$(dirname "$0")/../../interp/texts.cpp.in
+texts=$(dirname "$0")/../../base/texts.cpp.in
 grep -o '^const char MSG_[A-Z_]*\[\] = ".*";' "$texts" | sed 's/^[^"]*"//; s/";$//' |
 while IFS= read -r message; do
     grep -qF -- "$message" <<<"$text" || { echo "manual page lacks the message $message" >&2; exit 1; }

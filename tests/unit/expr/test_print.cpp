@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "expr/print.h"
-#include "interp/vartable.h"
+#include "vars/vartable.h"
 #include "support/capture.h"
 #include "support/oracle.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "factor/factor.h"
-#include "interp/vartable.h"
+#include "vars/vartable.h"
 
 namespace factor_test {
 

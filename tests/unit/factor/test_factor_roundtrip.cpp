@@ -9,8 +9,8 @@
 
 #include "expr/parse.h"
 #include "factor/factor.h"
-#include "interp/output.h"
-#include "interp/vartable.h"
+#include "base/output.h"
+#include "vars/vartable.h"
 
 namespace {
 

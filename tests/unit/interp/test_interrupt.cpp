@@ -2,9 +2,9 @@
 // term node is back in the pool, however the statement had left them.
 #include <gtest/gtest.h>
 
-#include "interp/interrupt.h"
+#include "base/interrupt.h"
 #include "interp/statement.h"
-#include "interp/vartable.h"
+#include "vars/vartable.h"
 #include "poly/poly.h"
 
 namespace {

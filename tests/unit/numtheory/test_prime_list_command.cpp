@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "interp/interrupt.h"
+#include "base/interrupt.h"
 #include "numtheory/numtheory.h"
 #include "support/capture.h"
 

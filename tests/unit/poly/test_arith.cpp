@@ -1,7 +1,7 @@
 // Insertion, comparison, division and powers on small cases whose results are known.
 #include <gtest/gtest.h>
 
-#include "interp/texts.h"
+#include "base/texts.h"
 #include "poly/engine.h"
 #include "support/capture.h"
 #include "support/oracle.h"

@@ -2,7 +2,7 @@
 // pending interrupt, unwinds, and leaves the pool whole once the abandoned nodes are reclaimed.
 #include <gtest/gtest.h>
 
-#include "interp/interrupt.h"
+#include "base/interrupt.h"
 #include "poly/engine.h"
 #include "support/oracle.h"
 

@@ -1,8 +1,8 @@
 // One substitution pass: defined variables replaced by their values, others left in place.
 #include <gtest/gtest.h>
 
-#include "interp/texts.h"
-#include "interp/vartable.h"
+#include "base/texts.h"
+#include "vars/vartable.h"
 #include "poly/poly.h"
 #include "support/capture.h"
 #include "support/oracle.h"
@@ -23,14 +23,14 @@ protected:
 };
 
 TEST_F(Substitute, ZeroAndPolynomialsWithoutDefinedVariables) {
-    Poly zero = poly_substitute(nullptr);
+    Poly zero = poly_substitute(nullptr, var_substitution());
     EXPECT_EQ(zero, nullptr);
     var_lookup("x", VAR_MODE_REFERENCE, nullptr);
     var_lookup("y", VAR_MODE_REFERENCE, nullptr);
     Poly p = nullptr;
     poly_add_term(p, 3, mono({2, 1}));
     poly_add_term(p, -1, mono({}));
-    Poly q = poly_substitute(p);
+    Poly q = poly_substitute(p, var_substitution());
     PolyGuard gp(p), gq(q);
     EXPECT_EQ(poly_compare(p, q), 0);
     EXPECT_NE(p, q);  // a new copy
@@ -47,7 +47,7 @@ TEST_F(Substitute, DefinedVariableIsReplaced) {
     ASSERT_EQ(var_lookup("z", VAR_MODE_REFERENCE, nullptr), 2);
     Poly p = nullptr;
     poly_add_term(p, 3, mono({0, 2, 1}));
-    Poly q = poly_substitute(p);
+    Poly q = poly_substitute(p, var_substitution());
     Poly want = nullptr;
     poly_add_term(want, 3, mono({2, 0, 1}));
     poly_add_term(want, 6, mono({1, 0, 1}));
@@ -66,7 +66,7 @@ TEST_F(Substitute, NegativeExponentOfADefinedVariableReportsEachTime) {
     poly_add_term(p, 5, mono({1, -1}));  // 5 y x^-1: the power is refused, its factor is 1
     poly_add_term(p, 1, mono({0, -1}));
     Poly q = nullptr;
-    std::string printed = capture_stdout([&] { q = poly_substitute(p); });
+    std::string printed = capture_stdout([&] { q = poly_substitute(p, var_substitution()); });
     const std::string one = std::string("vexal: Error ") + MSG_BAD_NUMBER + "\n";
     EXPECT_EQ(printed, one + one);
     Poly want = nullptr;
@@ -94,7 +94,7 @@ TEST_F(Substitute, AgreesWithTheModel) {
     for (int round = 0; round < 20; ++round) {
         OPoly p = random_oracle(rng, shape);
         Poly pp = from_oracle(p);
-        Poly q = poly_substitute(pp);
+        Poly q = poly_substitute(pp, var_substitution());
         PolyGuard g1(pp), g2(q);
         OPoly want = oracle_substitute(p, values);
         EXPECT_EQ(oracle_poly_compare(to_oracle(q), want), 0)

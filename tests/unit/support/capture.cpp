@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "interp/output.h"
+#include "base/output.h"
 
 std::string capture_stdout(const std::function<void()>& body) {
     out_flush();

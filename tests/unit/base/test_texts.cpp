@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "interp/texts.h"
+#include "base/texts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// interp/texts.h: the program's own texts, the error report and the two settings that every
+// base/texts.h: the program's own texts, the error report and the two settings that every
 // module shares. Every text is a NUL-terminated string of code page 932 bytes; the source of
 // the texts is UTF-8 (texts.cpp.in) and the build converts it.
 #pragma once

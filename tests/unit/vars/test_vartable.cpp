@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "interp/texts.h"
-#include "interp/vartable.h"
+#include "base/texts.h"
+#include "interp/handlers.h"
+#include "vars/vartable.h"
 #include "support/capture.h"
 #include "support/oracle.h"
 

@@ -1,6 +1,6 @@
-// interp/output.cpp: the buffered standard output and the unbuffered standard error, and the
+// base/output.cpp: the buffered standard output and the unbuffered standard error, and the
 // conversion between code page 932 and the encoding of a terminal.
-#include "interp/output.h"
+#include "base/output.h"
 
 #include <cerrno>
 #include <clocale>

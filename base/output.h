@@ -1,4 +1,4 @@
-// interp/output.h: standard output and standard error. All of the program's output goes through
+// base/output.h: standard output and standard error. All of the program's output goes through
 // here. Standard output is collected in a large buffer and written in blocks: when the buffer is
 // full, before every prompt, and at the end of the program. Standard error is written at once,
 // after standard output has been flushed, so results and prompts never come out of order.

@@ -1,11 +1,9 @@
-// interp/vartable.cpp: the variable table; linear scans over the 255 slots.
-#include "interp/vartable.h"
+// vars/vartable.cpp: the variable table; linear scans over the 255 slots.
+#include "vars/vartable.h"
 
 #include <cstring>
 
-#include "expr/print.h"
-#include "interp/output.h"
-#include "interp/texts.h"
+#include "base/texts.h"
 
 VarEntry var_table[MAX_VARIABLES];
 
@@ -61,19 +59,6 @@ int16_t var_lookup(const char* name, VarMode mode, Poly* value) {
     return -1;
 }
 
-void var_list() {
-    for (int i = 0; i < MAX_VARIABLES; ++i) {
-        const VarEntry& e = var_table[i];
-        if (e.kind == VAR_UNUSED) continue;
-        out_printf("%2u:%s", static_cast<unsigned>(i + 1), e.name);
-        if (e.kind == VAR_DEFINED) {
-            out_str(" = ");
-            poly_print(e.value);
-        }
-        out_char('\n');
-    }
-}
-
 void var_clear_all() {
     for (VarEntry& e : var_table) {
         e.kind = VAR_UNUSED;
@@ -89,4 +74,11 @@ void var_drop_temporaries() {
         if (e.kind == VAR_TEMPORARY) e.kind = VAR_UNUSED;
     temporaries_present = false;
     recompute_span();
+}
+
+Substitution var_substitution() {
+    Substitution s;
+    for (int i = 0; i < MAX_VARIABLES; ++i)
+        if (var_table[i].kind == VAR_DEFINED) s.value[i] = &var_table[i].value;
+    return s;
 }

@@ -1,4 +1,4 @@
-// interp/vartable.h: the variable table. Every variable name has a slot 0..254, which is its
+// vars/vartable.h: the variable table. Every variable name has a slot 0..254, which is its
 // position in every Exponents; the table also holds the values of defined variables and carries
 // the "l:" and "c:" commands. At the start of every statement the slots in use form one run
 // from slot 0 (new names take the lowest free slot), and exps_span is kept at its length.
@@ -34,6 +34,6 @@ void    var_table_init();        // every slot unused, ZERO_EXPONENTS cleared
 // and *value becomes null, and the statement's temporaries are kept. A new name while all slots
 // are in use reports "使われている変数が多すぎます." and gives -1; *value is not taken.
 int16_t var_lookup(const char* name, VarMode mode, Poly* value);
-void    var_list();              // "l:": one line per slot in use
 void    var_clear_all();         // "c:": every slot unused, every value released
 void    var_drop_temporaries();  // the end of a statement: temporaries become unused
+Substitution var_substitution(); // the values of the defined variables, for poly_substitute

@@ -1,5 +1,5 @@
-// interp/interrupt.cpp: the interrupt flag and the unwinding.
-#include "interp/interrupt.h"
+// base/interrupt.cpp: the interrupt flag and the unwinding.
+#include "base/interrupt.h"
 
 volatile std::sig_atomic_t interrupt_pending = 0;
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "interp/output.h"
+#include "base/output.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// interp/report.cpp: the error report, the help command and the two settings.
-#include "interp/output.h"
-#include "interp/texts.h"
+// base/report.cpp: the error report, the help command and the two settings.
+#include "base/output.h"
+#include "base/texts.h"
 
 const char* program_name = "vexal";
 int16_t auto_substitution_count = 0;

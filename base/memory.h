@@ -1,0 +1,24 @@
+// base/memory.h: the memory budget. The engine's memory (its polynomials and its work space) is
+// held below a budget, so that running out is reported while the machine still has room, instead
+// of the process being killed without a word.
+#pragma once
+#include <cstddef>
+
+[[noreturn]] void out_of_memory();   // reports "メモリ不足です.", flushes, ends the program with status 1
+size_t  memory_budget();             // bytes the engine may hold
+void    memory_set_budget(size_t bytes);  // replaces the computed budget (sanitized and fuzzed runs,
+                                          // where the address space tells nothing)
+bool    memory_reserve(size_t bytes);    // counts bytes against the budget; false when over it
+void    memory_unreserve(size_t bytes);  // gives back what memory_reserve counted
+
+// Counts work space against the memory budget for as long as it lives; ends the program with
+// "メモリ不足です." when the budget cannot hold it.
+struct MemoryReservation {
+    size_t bytes;
+    explicit MemoryReservation(size_t n) : bytes(n) {
+        if (!memory_reserve(n)) out_of_memory();
+    }
+    MemoryReservation(const MemoryReservation&) = delete;
+    MemoryReservation& operator=(const MemoryReservation&) = delete;
+    ~MemoryReservation() { memory_unreserve(bytes); }
+};
