@@ -96,52 +96,47 @@ Poly collect_terms(size_t base) {
 
 bool ends_expression(unsigned char c) { return c == '\0' || c == '#' || c == ')' || c == ';'; }
 
+// The further terms of a sum, added to r, the first. The helpers of the recursion are kept out of
+// line, so that their locals do not sit in the frames of the recursion through groups: each
+// level of parentheses costs only the frames of parse_sum, parse_term, parse_factor and
+// parse_group, with one polynomial in each.
+[[gnu::noinline]] void add_further_terms(Poly& r) {
+    const PartialSumsLevel level(partial_sums.size());
+    push_term(std::move(r), level.base);
+    while (scanner.current == '+' || scanner.current == '-') {
+        const bool minus = scanner.current == '-';
+        scan_next();
+        Poly t = parse_term();
+        if (minus) poly_neg(t);  // the same as multiplying by the constant -1
+        push_term(std::move(t), level.base);
+        interrupt_poll();
+    }
+    r = collect_terms(level.base);
+}
+
 // expression = ["+" | "-"] term {("+" | "-") term}
 Poly parse_sum() {
-    Poly r;
-    if (scanner.current == '+') {
-        scan_next();
-        r = parse_term();
-    } else if (scanner.current == '-') {
-        scan_next();
-        r = parse_term();
-        poly_neg(r);  // the same as multiplying by the constant -1, since c and -c vanish together
-    } else {
-        r = parse_term();
-    }
-    if (scanner.current == '+' || scanner.current == '-') {
-        const PartialSumsLevel level(partial_sums.size());
-        push_term(std::move(r), level.base);
-        while (scanner.current == '+' || scanner.current == '-') {
-            const bool minus = scanner.current == '-';
-            scan_next();
-            Poly t = parse_term();
-            if (minus) poly_neg(t);
-            push_term(std::move(t), level.base);
-            interrupt_poll();
-        }
-        r = collect_terms(level.base);
-    }
+    const unsigned char sign = scanner.current;
+    if (sign == '+' || sign == '-') scan_next();
+    Poly r = parse_term();
+    if (sign == '-') poly_neg(r);  // the same as multiplying by the constant -1
+    if (scanner.current == '+' || scanner.current == '-') add_further_terms(r);
     if (!ends_expression(scanner.current)) report_error(MSG_BAD_END);  // nothing is consumed
     return r;
 }
 
-// "(" expression ")" ["^" constant]; current is the "(".
-Poly parse_group() {
-    if (nesting_depth >= MAX_NESTING_DEPTH || stack_nearly_full()) {
-        report_error(MSG_NESTING_TOO_DEEP);
-        abandoned = true;
-        scan_skip_to_end();  // every open level now meets the end of the text
-        return Poly{};
-    }
-    ++nesting_depth;
-    scan_next();
-    Poly r = parse_expression();
-    --nesting_depth;
-    if (abandoned) return r;
+[[gnu::noinline]] Poly refuse_nesting() {
+    report_error(MSG_NESTING_TOO_DEEP);
+    abandoned = true;
+    scan_skip_to_end();  // every open level now meets the end of the text
+    return Poly{};
+}
+
+// The ")" of a group whose value is r, and its power.
+[[gnu::noinline]] void close_group(Poly& r) {
     if (scanner.current != ')') {
         report_error(MSG_NO_CLOSE_PAREN);  // the inner value, and no "^" is looked at
-        return r;
+        return;
     }
     scan_next();
     if (scanner.current == '^') {
@@ -149,6 +144,16 @@ Poly parse_group() {
         const int16_t k = low_16_bits(scan_constant());
         r = poly_pow(r, k);
     }
+}
+
+// "(" expression ")" ["^" constant]; current is the "(".
+Poly parse_group() {
+    if (nesting_depth >= MAX_NESTING_DEPTH || stack_nearly_full()) return refuse_nesting();
+    ++nesting_depth;
+    scan_next();
+    Poly r = parse_expression();
+    --nesting_depth;
+    if (!abandoned) close_group(r);
     return r;
 }
 
@@ -208,22 +213,32 @@ Poly parse_expression(const char* text) {
 
 Poly parse_expression() { return parse_sum(); }
 
+namespace {
+
+// The next factor of a term and its operator, applied to acc; false when no operator follows.
+[[gnu::noinline]] bool apply_next_factor(Poly& acc) {
+    unsigned char op = scanner.current;
+    if (op == '(') {
+        op = '*';  // implicit multiplication; the "(" is the next factor's
+    } else if (op == '*' || op == '/' || op == '%') {
+        scan_next();
+    } else {
+        return false;
+    }
+    const Poly f = parse_factor();
+    acc = op == '*' ? poly_mul(acc, f) : op == '/' ? poly_quotient(acc, f) : poly_remainder(acc, f);
+    interrupt_poll();
+    return true;
+}
+
+}  // namespace
+
 // term = factor {("*" | "/" | "%") factor | factor that begins with "("}
 Poly parse_term() {
     Poly acc = parse_factor();
-    for (;;) {
-        unsigned char op = scanner.current;
-        if (op == '(') {
-            op = '*';  // implicit multiplication; the "(" is the next factor's
-        } else if (op == '*' || op == '/' || op == '%') {
-            scan_next();
-        } else {
-            return acc;
-        }
-        const Poly f = parse_factor();
-        acc = op == '*' ? poly_mul(acc, f) : op == '/' ? poly_quotient(acc, f) : poly_remainder(acc, f);
-        interrupt_poll();
+    while (apply_next_factor(acc)) {
     }
+    return acc;
 }
 
 Poly parse_factor() { return scanner.current == '(' ? parse_group() : parse_monomial(); }

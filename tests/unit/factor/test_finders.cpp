@@ -107,7 +107,7 @@ TEST_F(Finders, ReducedRegistersTheAuxiliaryVariableOnlyWhenItReduces) {
 }
 
 TEST_F(Finders, ReducedGivesUpWhenTheTableIsFull) {
-    char name[8];
+    char name[16];
     for (int i = 3; i < MAX_VARIABLES; ++i) {
         std::snprintf(name, sizeof name, "v%d", i);
         slot_of(name);
