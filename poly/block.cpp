@@ -5,6 +5,7 @@
 // fits in it, or grows it with mremap, finds its pages already there. Every block, kept ones
 // included, counts against the memory budget.
 #include <cstdlib>
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include "poly/engine.h"
@@ -117,10 +118,23 @@ void* alloc_large(size_t bytes) {
     return p;
 }
 
+// Blocks below LARGE come from malloc's heap, where a freed block is reused without new page
+// faults: malloc is told not to map them on their own (it would from 128 KiB on) nor to give
+// the heap's top back to the system while it is below KEPT_HEAP.
+constexpr size_t KEPT_HEAP = size_t{64} << 20;
+void tune_malloc() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(KEPT_HEAP));
+}
+
 }  // namespace
 
 void* block_alloc(size_t bytes) {
     if (bytes >= LARGE) return alloc_large(bytes);
+    tune_malloc();
     reserve(bytes);
     void* p = std::malloc(bytes);
     if (p == nullptr) fail(bytes);
@@ -149,6 +163,7 @@ void block_free(void* p, size_t bytes) {
 void* block_realloc(void* p, size_t old_bytes, size_t new_bytes) {
     if (p == nullptr) return block_alloc(new_bytes);
     if (old_bytes < LARGE && new_bytes < LARGE) {
+        tune_malloc();
         if (new_bytes > old_bytes) reserve(new_bytes - old_bytes);
         void* q = std::realloc(p, new_bytes);
         if (q == nullptr) fail(new_bytes > old_bytes ? new_bytes - old_bytes : 0);

@@ -83,7 +83,10 @@ bool poly_exact(const Poly& p, int& max_degree);
 //          in use); only for exact operands and a small box of monomials
 //   heap:  the rows merged at once through a heap of packed monomials; only for exact operands
 //          of at most HEAP_MAX_WORDS words
-enum class MulMethod { automatic, rows, dense, heap };
+//   sort:  every product written out, then sorted; works for any operands, meant for a few
+//          dozen products (automatic takes it up to SORT_MAX_PRODUCTS)
+enum class MulMethod { automatic, rows, dense, heap, sort };
+constexpr size_t SORT_MAX_PRODUCTS = 64;
 constexpr int HEAP_MAX_WORDS = 4;
 
 // What poly_mul knows about a product before forming it.
@@ -98,6 +101,7 @@ ProductShape product_shape(const Poly& a, const Poly& b);
 // used, when not null, receives the method that formed the product.
 Poly mul_using(const Poly& a, const Poly& b, MulMethod method, MulMethod* used = nullptr);
 Poly mul_rows(const Poly& a, const Poly& b);
+Poly mul_sort(const Poly& a, const Poly& b);   // a and b of the same width
 Poly mul_dense(const Poly& a, const Poly& b);  // a and b exact, of the same width
 Poly mul_heap(const Poly& a, const Poly& b);   // a and b exact, of the same width, at most HEAP_MAX_WORDS
 // a times the single term c*x^m; its terms stay in order when exact is true.

@@ -1,6 +1,8 @@
 // poly/monomial.cpp: packing and unpacking monomials, and the lane checks that need a loop.
 #include "poly/monomial.h"
 
+#include <cstring>
+
 uint64_t lanes_times(uint64_t a, uint32_t n) {
     uint64_t r = 0;
     for (int shift = 0; shift < 64; shift += 16) {
@@ -13,7 +15,8 @@ uint64_t lanes_times(uint64_t a, uint32_t n) {
 void monomial_pack(uint64_t* m, int words, const Exponents& e) {
     uint16_t degree = 0;
     for (int w = 0; w < words; ++w) m[w] = 0;
-    for (int s = 0; s < MAX_VARIABLES; ++s) {
+    const int slots = 4 * words - 1 < MAX_VARIABLES ? 4 * words - 1 : MAX_VARIABLES;
+    for (int s = 0; s < slots; ++s) {
         const uint16_t v = static_cast<uint16_t>(e[static_cast<size_t>(s)]);
         if (v == 0) continue;
         degree = static_cast<uint16_t>(degree + v);
@@ -29,9 +32,24 @@ void monomial_unpack(const uint64_t* m, int words, Exponents& e) {
 }
 
 int exponents_words(const Exponents& e) {
+    // Four slots at a time from the top (slot 254 alone first): most monomials use the lowest
+    // few slots only.
     int top = MAX_VARIABLES;
+    if (e[MAX_VARIABLES - 1] != 0) return monomial_words_for(top);
+    --top;
+    for (; top >= 4; top -= 4) {
+        uint64_t four;
+        std::memcpy(&four, e.data() + top - 4, sizeof four);
+        if (four != 0) break;
+    }
     while (top > 0 && e[static_cast<size_t>(top - 1)] == 0) --top;
     return monomial_words_for(top);
+}
+
+void monomial_set_degree(uint64_t* m, int words) {
+    uint16_t sum = 0;
+    for (int k = 1; k < 4 * words; ++k) sum = static_cast<uint16_t>(sum + static_cast<uint16_t>(monomial_lane(m, k)));
+    monomial_set_lane(m, 0, static_cast<int16_t>(sum));
 }
 
 bool monomial_degree_consistent(const uint64_t* m, int words) {

@@ -40,6 +40,13 @@ inline int16_t monomial_exponent(const uint64_t* m, int words, int slot) {
     return slot + 1 < 4 * words ? monomial_lane(m, slot + 1) : int16_t{0};
 }
 
+inline void monomial_set_lane(uint64_t* m, int lane, int16_t v) {
+    const int w = lane_word(lane), shift = lane_shift(lane);
+    m[w] = (m[w] & ~(uint64_t{0xFFFF} << shift)) | static_cast<uint64_t>(static_cast<uint16_t>(v)) << shift;
+}
+// Sets the degree lane to the wrapped sum of the slot lanes (after slot lanes were changed).
+void monomial_set_degree(uint64_t* m, int words);
+
 // -1 when a sorts before b, 0 when equal, 1 after.
 inline int monomial_compare(const uint64_t* a, const uint64_t* b, int words) {
     for (int w = 0; w < words; ++w) {

@@ -26,6 +26,11 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
     const Poly& a = poly_at_width(a0, words, spare_a);
     const Poly& b = poly_at_width(b0, words, spare_b);
     if (method == MulMethod::rows) return mul_rows(a, b);
+    if (method == MulMethod::sort || (method == MulMethod::automatic && a.length * b.length <= SORT_MAX_PRODUCTS &&
+                                      a.length > 1 && b.length > 1)) {
+        if (used != nullptr) *used = MulMethod::sort;
+        return mul_sort(a, b);
+    }
     int da = 0, db = 0;
     const bool exact = poly_exact(a, da) && poly_exact(b, db) && da + db <= 32767;
     if (method == MulMethod::automatic) {

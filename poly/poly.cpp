@@ -2,9 +2,11 @@
 // its terms.
 #include "poly/engine.h"
 
+// Both arrays live in one block: the exponent words, then the coefficients.
 namespace {
 
 size_t exps_bytes(size_t terms, int words) { return terms * static_cast<size_t>(words) * sizeof(uint64_t); }
+size_t block_bytes(size_t terms, int words) { return exps_bytes(terms, words) + terms * sizeof(int32_t); }
 
 }  // namespace
 
@@ -30,8 +32,7 @@ Poly& Poly::operator=(Poly&& other) noexcept {
 Poly::~Poly() { poly_release(*this); }
 
 void poly_release(Poly& p) {
-    block_free(p.exps, exps_bytes(p.alloc, p.words));
-    block_free(p.coefs, p.alloc * sizeof(int32_t));
+    block_free(p.exps, block_bytes(p.alloc, p.words));
     p.exps = nullptr;
     p.coefs = nullptr;
     p.length = p.alloc = 0;
@@ -39,16 +40,12 @@ void poly_release(Poly& p) {
 
 void poly_fit_length(Poly& p, size_t n) {
     if (n <= p.alloc) return;
-    // The new coefficients first, so that p is unchanged when either block cannot be had.
-    int32_t* coefs = static_cast<int32_t*>(block_alloc(n * sizeof(int32_t)));
-    try {
-        p.exps = static_cast<uint64_t*>(block_realloc(p.exps, exps_bytes(p.alloc, p.words), exps_bytes(n, p.words)));
-    } catch (...) {
-        block_free(coefs, n * sizeof(int32_t));
-        throw;
-    }
-    if (p.length > 0) std::memcpy(coefs, p.coefs, p.length * sizeof(int32_t));
-    block_free(p.coefs, p.alloc * sizeof(int32_t));
+    // The block grows (p is unchanged when it cannot), then the coefficients move up to their
+    // new place behind the longer exponent array.
+    char* block = static_cast<char*>(block_realloc(p.exps, block_bytes(p.alloc, p.words), block_bytes(n, p.words)));
+    int32_t* coefs = reinterpret_cast<int32_t*>(block + exps_bytes(n, p.words));
+    if (p.length > 0) std::memmove(coefs, block + exps_bytes(p.alloc, p.words), p.length * sizeof(int32_t));
+    p.exps = reinterpret_cast<uint64_t*>(block);
     p.coefs = coefs;
     p.alloc = n;
 }

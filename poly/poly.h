@@ -27,7 +27,7 @@ inline constexpr Exponents ZERO_EXPONENTS{};  // the monomial 1
 
 struct Poly {
     uint64_t* exps = nullptr;   // length * words packed monomials, leading term first
-    int32_t*  coefs = nullptr;  // length coefficients, never 0
+    int32_t*  coefs = nullptr;  // length coefficients, never 0 (in the same block, after exps)
     size_t    length = 0;       // number of terms; 0 is the zero polynomial
     size_t    alloc = 0;        // terms both arrays have room for
     int       words = 1;        // 64-bit words per monomial, 1 to 64; grows with the slots in use

@@ -57,7 +57,7 @@ Poly poly_substitute(const Poly& p, const Substitution& values) {
     PowerTable table;
     for (size_t t = 0; t < p.length; ++t)
         for (int s = 0; s < slots; ++s) {
-            const int16_t e = poly_exponent(p, t, s);
+            const int16_t e = monomial_lane(poly_monomial(p, t), s + 1);
             if (e > 0 && values.value[s] != nullptr) table.entries.push_back(PowerTable::Entry{s, e, 1, Poly{}});
         }
     std::sort(table.entries.begin(), table.entries.end(), [](const PowerTable::Entry& x, const PowerTable::Entry& y) {
@@ -87,23 +87,27 @@ Poly poly_substitute(const Poly& p, const Substitution& values) {
     }
 
     std::vector<PartialSum> sums;
-    Exponents kept;
+    std::vector<PowerTable::Entry*> factors;
+    const size_t w = static_cast<size_t>(p.words);
+    uint64_t kept[MAX_WORDS];  // the monomial of the variables that stay
     for (size_t t = 0; t < p.length; ++t) {
-        poly_term_exponents(p, t, kept);
-        std::vector<PowerTable::Entry*> factors;
+        std::memcpy(kept, poly_monomial(p, t), w * sizeof(uint64_t));
+        factors.clear();
         for (int s = 0; s < slots; ++s) {
-            const int16_t e = kept[static_cast<size_t>(s)];
+            const int16_t e = monomial_lane(kept, s + 1);
             if (e == 0 || values.value[s] == nullptr) continue;
-            kept[static_cast<size_t>(s)] = 0;
+            monomial_set_lane(kept, s + 1, 0);
             if (e < 0) {
                 poly_pow(*values.value[s], e);  // reports the bad count; the factor is 1
                 continue;
             }
             factors.push_back(table.find(s, e));
         }
+        monomial_set_degree(kept, p.words);
         Poly acc;
-        poly_add_term(acc, p.coefs[t], kept);
-        const bool unit = p.coefs[t] == 1 && kept == ZERO_EXPONENTS;
+        poly_reset(acc, p.words, 1);
+        poly_append(acc, p.coefs[t], kept);
+        const bool unit = p.coefs[t] == 1 && monomial_is_one(kept, p.words);
         if (unit && factors.size() == 1 && factors[0]->uses == 1) {
             acc = std::move(factors[0]->power);  // its last use: no copy
         } else {

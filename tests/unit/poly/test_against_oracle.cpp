@@ -81,11 +81,12 @@ TEST(AgainstModel, ProductsByEveryMethod) {
             const Poly pa = from_oracle(a), pb = from_oracle(b);
             const ProductShape shape = product_shape(pa, pb);
             const int words = std::max(pa.words, pb.words);
-            for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap}) {
+            for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort}) {
                 MulMethod used;
                 const Poly p = mul_using(pa, pb, m, &used);
                 const bool applies = m == MulMethod::dense  ? shape.exact && shape.box <= (uint64_t{1} << 26)
                                      : m == MulMethod::heap ? shape.exact && words <= HEAP_MAX_WORDS
+                                     : m == MulMethod::sort ? !a.empty() && !b.empty()
                                                             : m == MulMethod::rows;
                 if (applies) { EXPECT_EQ(used, m) << what; }
                 expect_same(p, literal, "method " + std::to_string(static_cast<int>(m)) + ", " + what);
@@ -124,7 +125,7 @@ TEST(AgainstModel, LargerProductsByEveryMethodAgreeWithRows) {
     };
     for (Pair& p : pairs) {
         const Poly want = mul_using(p.a, p.b, MulMethod::rows);
-        for (MulMethod m : {MulMethod::automatic, MulMethod::dense, MulMethod::heap}) {
+        for (MulMethod m : {MulMethod::automatic, MulMethod::dense, MulMethod::heap, MulMethod::sort}) {
             for (bool swapped : {false, true}) {
                 MulMethod used;
                 const Poly got = swapped ? mul_using(p.b, p.a, m, &used) : mul_using(p.a, p.b, m, &used);
@@ -151,7 +152,7 @@ TEST(AgainstModel, ProductsThatCancelModulo2To32) {
     oracle_add_term(d, 1, x);
     oracle_add_term(d, -65536, one);
     const Poly pa = from_oracle(a), pb = from_oracle(b), pc = from_oracle(c), pd = from_oracle(d);
-    for (MulMethod m : {MulMethod::rows, MulMethod::dense, MulMethod::heap}) {
+    for (MulMethod m : {MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort}) {
         MulMethod used;
         const Poly p = mul_using(pa, pb, m, &used);
         EXPECT_EQ(used, m);
