@@ -5,31 +5,20 @@
 
 namespace {
 
-// P's terms in P's own order, with the exponents of slot v, divided by i (read as unsigned
-// 16-bit), moved to slot a. Only read by the finders; its order is P's, which they rely on.
-Poly reduced(const Poly& p, int16_t v, int16_t a, uint32_t i) {
+// p's terms with the exponents of slot `from` moved to slot `to`, each read as unsigned 16-bit
+// and divided by i (reducing: v^e becomes @^(e/i)) or multiplied by i (expanding: @^j becomes
+// v^(i*j), a 16-bit product). A reduced polynomial keeps p's order, which the finders that read it
+// rely on, so its terms are appended as they come; an expanded one is sorted as every Poly is.
+Poly with_slot_moved(const Poly& p, int16_t from, int16_t to, uint32_t i, bool reducing) {
     Poly r;
     Exponents e;
     for (size_t t = 0; t < p.length; ++t) {
         poly_term_exponents(p, t, e);
-        const uint16_t ev = static_cast<uint16_t>(e[static_cast<size_t>(v)]);
-        e[static_cast<size_t>(v)] = 0;
-        e[static_cast<size_t>(a)] = static_cast<int16_t>(static_cast<uint16_t>(ev / i));
-        poly_push_term(r, p.coefs[t], e);
-    }
-    return r;
-}
-
-// Puts v^(i*j) in place of every @^j (a 16-bit product).
-Poly expanded(const Poly& p, int16_t v, int16_t a, uint32_t i) {
-    Poly r;
-    Exponents e;
-    for (size_t t = 0; t < p.length; ++t) {
-        poly_term_exponents(p, t, e);
-        const uint32_t j = static_cast<uint16_t>(e[static_cast<size_t>(a)]);
-        e[static_cast<size_t>(a)] = 0;
-        e[static_cast<size_t>(v)] = static_cast<int16_t>(static_cast<uint16_t>(i * j));
-        poly_add_term(r, p.coefs[t], e);
+        const uint32_t old = static_cast<uint16_t>(e[static_cast<size_t>(from)]);
+        e[static_cast<size_t>(from)] = 0;
+        e[static_cast<size_t>(to)] = static_cast<int16_t>(static_cast<uint16_t>(reducing ? old / i : old * i));
+        if (reducing) poly_push_term(r, p.coefs[t], e);
+        else poly_add_term(r, p.coefs[t], e);
     }
     return r;
 }
@@ -48,7 +37,7 @@ Poly reduced_factor(const Poly& f, int16_t v) {
     if (a < 0) return Poly{};  // the table is full and has said so
     for (uint32_t i = 2; i <= g; ++i) {
         if (g % i != 0) continue;
-        const Poly r = reduced(f, v, a, i);
+        const Poly r = with_slot_moved(f, v, a, i, true);
         Poly found;
         if (poly_exponent(r, 0, a) == 2) {
             found = quadratic_factor(r, a);
@@ -56,7 +45,7 @@ Poly reduced_factor(const Poly& f, int16_t v) {
             if (poly_exponent(r, 0, a) == 4) found = quartic_factor(r, a);
             if (poly_is_zero(found)) found = linear_factor(r, a);
         }
-        if (!poly_is_zero(found)) return expanded(found, v, a, i);
+        if (!poly_is_zero(found)) return with_slot_moved(found, a, v, i, false);
     }
     return Poly{};
 }

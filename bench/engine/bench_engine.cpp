@@ -179,10 +179,11 @@ void BM_vexal_divide_sparse(benchmark::State& state) {
     state.counters["terms"] = static_cast<double>(terms);
 }
 
-void BM_flint_mul_sparse(benchmark::State& state) {
-    Flint F(5);
-    nmod_mpoly_t base1, base2, f, g, p;
-    for (auto* x : {base1, base2, f, g, p}) nmod_mpoly_init(x, F.ctx);
+// The two factors of the sparse product, each to the power k.
+void flint_sparse_factors(Flint& F, nmod_mpoly_t f, nmod_mpoly_t g, ulong k) {
+    nmod_mpoly_t base1, base2;
+    nmod_mpoly_init(base1, F.ctx);
+    nmod_mpoly_init(base2, F.ctx);
     nmod_mpoly_set_ui(base1, 1, F.ctx);
     nmod_mpoly_set_ui(base2, 1, F.ctx);
     ulong exps[5];
@@ -194,40 +195,37 @@ void BM_flint_mul_sparse(benchmark::State& state) {
         exps[4 - i] = static_cast<ulong>(SPARSE_EXPS[i]);
         nmod_mpoly_set_coeff_ui_ui(base2, static_cast<ulong>(SPARSE_COEFS[i]), exps, F.ctx);
     }
-    nmod_mpoly_pow_ui(f, base1, static_cast<ulong>(state.range(0)), F.ctx);
-    nmod_mpoly_pow_ui(g, base2, static_cast<ulong>(state.range(0)), F.ctx);
+    nmod_mpoly_pow_ui(f, base1, k, F.ctx);
+    nmod_mpoly_pow_ui(g, base2, k, F.ctx);
+    nmod_mpoly_clear(base1, F.ctx);
+    nmod_mpoly_clear(base2, F.ctx);
+}
+
+void BM_flint_mul_sparse(benchmark::State& state) {
+    Flint F(5);
+    nmod_mpoly_t f, g, p;
+    for (auto* x : {f, g, p}) nmod_mpoly_init(x, F.ctx);
+    flint_sparse_factors(F, f, g, static_cast<ulong>(state.range(0)));
     for (auto _ : state) {
         nmod_mpoly_mul(p, f, g, F.ctx);
         benchmark::DoNotOptimize(p->length);
     }
     state.counters["terms"] = static_cast<double>(nmod_mpoly_length(p, F.ctx));
-    for (auto* x : {base1, base2, f, g, p}) nmod_mpoly_clear(x, F.ctx);
+    for (auto* x : {f, g, p}) nmod_mpoly_clear(x, F.ctx);
 }
 
 void BM_flint_divrem_sparse(benchmark::State& state) {
     Flint F(5);
-    nmod_mpoly_t base1, base2, f, g, p, q, r;
-    for (auto* x : {base1, base2, f, g, p, q, r}) nmod_mpoly_init(x, F.ctx);
-    nmod_mpoly_set_ui(base1, 1, F.ctx);
-    nmod_mpoly_set_ui(base2, 1, F.ctx);
-    ulong exps[5];
-    for (int i = 0; i < 5; ++i) {
-        for (int v = 0; v < 5; ++v) exps[v] = 0;
-        exps[i] = static_cast<ulong>(SPARSE_EXPS[i]);
-        nmod_mpoly_set_coeff_ui_ui(base1, static_cast<ulong>(SPARSE_COEFS[i]), exps, F.ctx);
-        for (int v = 0; v < 5; ++v) exps[v] = 0;
-        exps[4 - i] = static_cast<ulong>(SPARSE_EXPS[i]);
-        nmod_mpoly_set_coeff_ui_ui(base2, static_cast<ulong>(SPARSE_COEFS[i]), exps, F.ctx);
-    }
-    nmod_mpoly_pow_ui(f, base1, static_cast<ulong>(state.range(0)), F.ctx);
-    nmod_mpoly_pow_ui(g, base2, static_cast<ulong>(state.range(0)), F.ctx);
+    nmod_mpoly_t f, g, p, q, r;
+    for (auto* x : {f, g, p, q, r}) nmod_mpoly_init(x, F.ctx);
+    flint_sparse_factors(F, f, g, static_cast<ulong>(state.range(0)));
     nmod_mpoly_mul(p, f, g, F.ctx);
     for (auto _ : state) {
         nmod_mpoly_divrem(q, r, p, g, F.ctx);
         benchmark::DoNotOptimize(q->length);
     }
     state.counters["terms"] = static_cast<double>(nmod_mpoly_length(q, F.ctx) + nmod_mpoly_length(r, F.ctx));
-    for (auto* x : {base1, base2, f, g, p, q, r}) nmod_mpoly_clear(x, F.ctx);
+    for (auto* x : {f, g, p, q, r}) nmod_mpoly_clear(x, F.ctx);
 }
 
 void BM_vexal_pow_xy(benchmark::State& state) {
