@@ -1,7 +1,7 @@
 // base/interrupt.h: abandoning a statement on Ctrl-C. The signal handler only sets a flag; long
 // loops call interrupt_poll at points where the variable table is consistent (never inside
 // var_lookup), and when the flag is set the statement is abandoned by unwinding to the statement
-// loop, which then gives every term node not held by the variable table back to the pool.
+// loop; every polynomial the statement held is freed on the way.
 #pragma once
 #include <csignal>
 

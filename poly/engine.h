@@ -46,13 +46,14 @@ void poly_reset(Poly& p, int words, size_t n);
 void poly_widen(Poly& p, int words);
 // a with at least the given words: a itself, or a widened copy kept in spare.
 const Poly& poly_at_width(const Poly& a, int words, Poly& spare);
-// Appends a term (the caller keeps the order); room must be there.
+// Appends a term (the caller keeps the order); room must be there. With poly_append_grow below,
+// the way arrays are filled in order; poly_add_term_packed is the way a term finds its place.
 inline void poly_append(Poly& p, int32_t c, const uint64_t* m) {
     const size_t w = static_cast<size_t>(p.words);
     std::memcpy(p.exps + p.length * w, m, w * sizeof(uint64_t));
     p.coefs[p.length++] = c;
 }
-// p += c*x^m, m of p's width: the one place where a term finds its place among others.
+// p += c*x^m, m of p's width, by a binary search and one move of the tail.
 void poly_add_term_packed(Poly& p, int32_t c, const uint64_t* m);
 // Appends without looking, growing the arrays when needed.
 inline void poly_append_grow(Poly& p, int32_t c, const uint64_t* m) {
@@ -117,12 +118,15 @@ Poly mul_term(const Poly& a, int32_t c, const uint64_t* m, bool exact);
 //          operands and a small box of monomials below the leading degree
 // When the named method does not apply, the list is used.
 enum class DivMethod { automatic, list, heap, dense };
-// Divides a by d (not zero): the quotient into q and the remainder into r, each when not null;
-// a is only read.
+// Divides a by d (not zero): the quotient into q and the remainder into r, each when not null
+// (what is not asked for is not built). a is only read, and written only at the end, when r is a
+// itself: the remainder then replaces the dividend without the dividend ever being copied.
 void divide_using(const Poly& a, const Poly& d, Poly* q, Poly* r, DivMethod method, DivMethod* used = nullptr);
+// The methods, for a and d of the same width; false: the method does not apply (automatic: or
+// would not pay), and nothing is changed.
 void divide_list(const Poly& a, const Poly& d, Poly* q, Poly* r);
-bool divide_heap(const Poly& a, const Poly& d, Poly* q, Poly* r);   // false: does not apply
-bool divide_dense(const Poly& a, const Poly& d, Poly* q, Poly* r, bool automatic);  // false: does not apply
+bool divide_heap(const Poly& a, const Poly& d, Poly* q, Poly* r);
+bool divide_dense(const Poly& a, const Poly& d, Poly* q, Poly* r, bool automatic);
 
 // A division whose leading monomial fails to move down the order this many times gives up
 // there, as if the remainder's leading term were not divisible. It can only happen when exponents

@@ -2,10 +2,14 @@
 // all polynomial arithmetic.
 //
 // A Poly owns two arrays: `length` monomials of `words` 64-bit words each (poly/monomial.h says
-// how a monomial packs into words) and `length` coefficients, leading term first. The zero
-// polynomial has no terms. A Poly made by the engine has no zero coefficient, no repeated
-// monomial, and its terms in monomial order: higher total degree first, then the larger exponent
-// in the lowest slot first.
+// how a monomial packs into 16-bit lanes: the total degree, then slot 0, 1, ...) and `length`
+// coefficients, leading term first. The zero polynomial has no terms. A Poly made by the engine
+// has no zero coefficient, no repeated monomial, a degree lane that is the wrapped sum of its
+// exponents, and its terms in monomial order: higher total degree first, then the larger exponent
+// in the lowest slot first. A Poly is as wide as the highest slot it has met needs; operands of
+// different widths are widened to the wider one, and a term in a higher slot widens the Poly it
+// joins. Exponents (all 255 slots unpacked) is the form at the edges: terms are made from it
+// and read back into it, never stored that way.
 // Coefficients are 32-bit and wrap modulo 2^32; exponents and total degrees are 16-bit and wrap
 // modulo 2^16; every exponent comparison is signed.
 // A Poly is a move-only handle: it frees its arrays when it goes out of scope, so a statement
