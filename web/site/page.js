@@ -46,11 +46,15 @@ function decoder(fd) {
   return session.decoders[fd];
 }
 
-// The screen is a run of blocks of whole lines, then the line being written, which ends with
-// the input field. Finished lines are never laid out again, however long the scrollback.
-const BLOCK_CHARS = 65536;
+// The screen is a run of blocks of finished text, then the line being written, which ends with
+// the input field. A block holds at most BLOCK_CHARS characters, so that a long answer (a
+// polynomial of megabytes is one line) is laid out only where it is seen (content-visibility
+// in vexal.css); a block of a long line ends after a blank, where the line would wrap anyway.
+// Every line end is in the text itself, so the text copied from the screen is the program's.
+const BLOCK_CHARS = 16384;
 let currentLine = null;
 let lastBlock = null;
+let lastBlockChars = 0;
 
 function startLine() {
   currentLine = document.createElement('div');
@@ -71,15 +75,31 @@ function appendSpan(parent, before, text, kind) {
   parent.insertBefore(span, before);
 }
 
-// The current line is finished: its spans move to the last block.
-function sealLine() {
-  if (!lastBlock || lastBlock.textContent.length > BLOCK_CHARS) {
-    lastBlock = document.createElement('div');
-    screen.insertBefore(lastBlock, currentLine);
+function addToBlocks(text, kind) {
+  while (text !== '') {
+    if (!lastBlock || lastBlockChars >= BLOCK_CHARS) {
+      lastBlock = document.createElement('div');
+      lastBlock.className = 'block';
+      lastBlockChars = 0;
+      screen.insertBefore(lastBlock, currentLine);
+    }
+    const room = BLOCK_CHARS - lastBlockChars;
+    let cut = text.length;
+    if (cut > room) {
+      cut = Math.max(text.lastIndexOf(' ', room - 1), text.lastIndexOf('\n', room - 1)) + 1;
+      if (cut < room / 2) cut = room;
+    }
+    appendSpan(lastBlock, null, text.slice(0, cut), kind);
+    lastBlockChars += cut;
+    text = text.slice(cut);
   }
+}
+
+// The current line is finished: its text moves to the blocks.
+function sealLine() {
   for (const span of [...currentLine.childNodes]) {
     if (span === lineInput) continue;
-    appendSpan(lastBlock, null, span.textContent, span.className);
+    addToBlocks(span.textContent, span.className);
     span.remove();
   }
 }
@@ -335,6 +355,16 @@ function inputsFromAddress(hash) {
   }
   return inputs;
 }
+
+// Copying from the screen: the text as the program wrote it, without the breaks between blocks.
+document.getElementById('console').addEventListener('copy', (event) => {
+  const selection = window.getSelection();
+  if (selection.rangeCount === 0 || selection.isCollapsed) return;
+  let text = '';
+  for (let i = 0; i < selection.rangeCount; ++i) text += selection.getRangeAt(i).cloneContents().textContent;
+  event.clipboardData.setData('text/plain', text);
+  event.preventDefault();
+});
 
 // Keys -------------------------------------------------------------------------------------------
 

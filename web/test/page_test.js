@@ -123,7 +123,6 @@ const cases = [
   }],
   ['the shared address replays the session in a new page', async () => {
     const address = await page.eval('location.href');
-    await page.screenshot(path.join(options.artifacts, 'page.png'));
     const shared = await page.browser.newPage();
     await shared.goto(address);
     await shared.until(IDLE, 30000, 'the replay');
@@ -131,6 +130,8 @@ const cases = [
     // The same screen, less the stopped statement and what it printed before it was stopped.
     expect(replayed, transcript, 'the replayed screen');
     expect(await shared.eval('location.href'), address, 'the address');
+    await shared.eval(`document.getElementById('script').value = 'a = 2\\nb = a + 1\\n$ 合計\\na*b\\nl:\\n'`);
+    await shared.screenshot(path.join(options.artifacts, 'page.png'));
     if (shared.errors.length) throw new Error(shared.errors.join('\n'));
     await shared.close();
   }],
