@@ -3,14 +3,14 @@
 # Both first install the Debian packages they need (scripts/bootstrap.sh).
 # make test runs, in this order: the plain build's tests, the same tests on a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (gcc), and the fuzz target (clang, libFuzzer)
-# for FUZZ_SECONDS on the seed corpus made from the transcript tests.
+# for FUZZ_SECONDS on the seed corpus made from the transcript tests, then the page (test-web).
 JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD     ?= build
 SAN_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: bench-engine run test test-plain test-sanitize test-fuzz fuzz build build-sanitize build-fuzz bootstrap bench install package clean
+.PHONY: web test-web bench-web bench-engine run test test-plain test-sanitize test-fuzz fuzz build build-sanitize build-fuzz bootstrap bench install package clean
 
 bootstrap:
 	@scripts/bootstrap.sh base
@@ -57,11 +57,29 @@ fuzz: build-fuzz
 	    -timeout=30 -rss_limit_mb=2048 -dict=tests/fuzz/vexal.dict \
 	    -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seed-corpus
 
+# The page: vexal in WebAssembly (emscripten) as a static site in $(WEB_BUILD)/site/; serve that
+# folder with any static server (python3 -m http.server -d build-web/site) and open it.
+WEB_BUILD ?= build-web
+web:
+	@scripts/bootstrap.sh web
+	@cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DVEXAL_WEB_JOBS=$(JOBS) >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The transcripts against the WebAssembly program under Node, and the page in headless Chromium
+# (its screenshots are left in $(WEB_BUILD)/artifacts/).
+test-web: web
+	@cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The page's speed: load, answers, and f*(f+1) beside the native program. Never part of make test.
+bench-web: web build
+	-@node web/bench/bench_web.js --site $(WEB_BUILD)/site --native $(BUILD)/vexal
+
 # In this order, also under make -j.
 test:
 	@$(MAKE) --no-print-directory test-plain
 	@$(MAKE) --no-print-directory test-sanitize
 	@$(MAKE) --no-print-directory test-fuzz
+	@$(MAKE) --no-print-directory test-web
 
 # make bench: vexal against its peers (FLINT, PARI/GP, Singular, primesieve, GNU factor), one
 # table; BENCH_QUICK=1 runs one tiny workload only. Never part of make test, never fails.
@@ -83,4 +101,4 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)
