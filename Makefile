@@ -3,6 +3,7 @@
 #   make test         builds everything and runs every test: the one command for all of it
 #   make package      the Debian package, build/vexal_<version>_<arch>.deb
 #   make install      installs vexal and its manual page under PREFIX (/usr/local: needs root)
+#   make check-fresh  make test, make run and the package on a new minimal Debian 12 (needs root)
 # Each first installs the Debian packages it needs: one group of scripts/bootstrap.sh each.
 # make test runs, in this order: the plain build's tests, the same tests on a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (gcc), and the fuzz target (clang, libFuzzer)
@@ -19,7 +20,7 @@ FUZZ_SECONDS ?= 60
 PREFIX     ?= /usr/local
 
 .PHONY: run program test test-plain test-sanitize test-fuzz fuzz build-plain build-sanitize \
-        build-fuzz bench bench-engine install package clean
+        build-fuzz bench bench-engine install package check-fresh clean
 
 # The program alone. A new build folder is configured without the tests, which need GoogleTest;
 # one that exists keeps its settings. Only the program's own output goes to standard output.
@@ -106,6 +107,12 @@ install: program
 package: program
 	@scripts/bootstrap.sh package
 	@cmake --build $(BUILD) -j $(JOBS) --target package
+
+# A new minimal Debian 12 root, made from this machine's apt sources, in which a newcomer's
+# commands run from a clone of the committed HEAD (scripts/check_fresh.sh says what it runs).
+check-fresh:
+	@scripts/bootstrap.sh check
+	@scripts/check_fresh.sh
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD) build-bench-engine

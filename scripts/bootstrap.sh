@@ -6,6 +6,7 @@
 #   package  the Debian package: CPack's `file` and dpkg-shlibdeps, with run  (make package)
 #   test     everything make test needs: run and package, GoogleTest, clang with its sanitizer
 #            and libFuzzer run-time, man-db and groff for the manual page     (make test)
+#   check    the fresh-machine check: debootstrap                              (make check-fresh)
 #   bench    the peers of the benchmarks, with run                             (make bench)
 #
 # A group is a list of packages and of other groups (written @name). To add one, add a line to
@@ -19,13 +20,14 @@ group_members() {
         package) echo @run file dpkg-dev ;;
         test)    echo @run @package libgtest-dev libgmock-dev clang libclang-rt-14-dev \
                       man-db groff-base bsdextrautils util-linux libc-bin ;;
+        check)   echo debootstrap ;;
         bench)   echo @run libbenchmark-dev libflint-dev pari-gp primesieve hyperfine singular \
                       time coreutils ;;
         *)       return 1 ;;
     esac
 }
 
-[ $# -gt 0 ] || { echo "usage: $0 GROUP... (run, package, test, bench)" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 GROUP... (run, package, test, check, bench)" >&2; exit 2; }
 
 declare -A seen=()
 want=()
