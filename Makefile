@@ -24,8 +24,10 @@ PREFIX     ?= /usr/local
 
 # The program alone. A new build folder is configured without the tests, which need GoogleTest;
 # one that exists keeps its settings. Only the program's own output goes to standard output.
+# PACKAGES is the bootstrap group (make package sets its own, which includes run).
+PACKAGES = run
 program:
-	@scripts/bootstrap.sh run
+	@scripts/bootstrap.sh $(PACKAGES)
 	@[ -f $(BUILD)/CMakeCache.txt ] || \
 	    cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVEXAL_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target vexal >&2
@@ -104,8 +106,8 @@ install: program
 	@cmake --build $(BUILD) -j $(JOBS) >&2
 	@cmake --install $(BUILD) --prefix '$(PREFIX)'
 
+package: PACKAGES = package
 package: program
-	@scripts/bootstrap.sh package
 	@cmake --build $(BUILD) -j $(JOBS) --target package
 
 # A new minimal Debian 12 root, made from this machine's apt sources, in which a newcomer's
