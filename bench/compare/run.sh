@@ -3,7 +3,7 @@
 #
 #   bench/compare/run.sh [full|quick]
 #
-# full   every workload, the scaling series and the bytes per term (about 10 to 20 minutes)
+# full   every workload, the scaling series and the bytes per term (bench/README.md: how long)
 # quick  one tiny workload, to show that the scripts, the tools and the peers still work
 #
 # Builds vexal in Release in build-bench (tests off) and the helper programs of this folder,
