@@ -16,6 +16,7 @@ const char* in_next = in_buffer;   // the first unread byte
 const char* in_end = in_buffer;    // one past the last byte read
 bool in_at_end = false;            // the source has reported its end
 bool in_memory = false;            // lines come from a block of memory, not from standard input
+bool in_first_line = true;         // no line has been read yet
 
 // Refills the buffer from standard input; false when nothing more can be read.
 bool refill() {
@@ -40,7 +41,10 @@ bool refill() {
 
 bool input_is_terminal() { return !in_memory && ::isatty(0) == 1; }
 
-bool input_read_line(std::string& line) {
+namespace {
+
+// Reads the next line as it is, without its line end.
+bool read_raw_line(std::string& line) {
     line.clear();
     bool any = false;
     for (;;) {
@@ -59,9 +63,23 @@ bool input_read_line(std::string& line) {
     return any;  // a last line without a line end still counts
 }
 
+}  // namespace
+
+bool input_read_line(std::string& line) {
+    if (!read_raw_line(line)) return false;
+    // An editor may begin a UTF-8 file with a byte order mark: it is not part of the first
+    // statement. Anywhere else, and in typed text, the same bytes stay as they are.
+    if (in_first_line) {
+        in_first_line = false;
+        if (line.compare(0, 3, "\xEF\xBB\xBF") == 0 && !input_is_terminal()) line.erase(0, 3);
+    }
+    return true;
+}
+
 void input_from_memory(const char* data, size_t n) {
     in_memory = true;
     in_at_end = false;
+    in_first_line = true;
     in_next = data;
     in_end = data + n;
 }
