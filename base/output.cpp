@@ -44,17 +44,14 @@ int write_all(int fd, const char* s, size_t n) {
 }
 
 [[noreturn]] void output_failed(int error) {
+    out_broken = true;
     if (error == EPIPE) {
         // The reader has gone: end as a command-line tool does when SIGPIPE is not ignored.
         std::signal(SIGPIPE, SIG_DFL);
         std::raise(SIGPIPE);
         _exit(141);
     }
-    char message[256];
-    int n = std::snprintf(message, sizeof message, "vexal: cannot write standard output: %s\n",
-                          std::strerror(error));
-    (void)write_all(2, message, static_cast<size_t>(n));
-    _exit(2);
+    stream_failed("write standard output", error);
 }
 
 // Writes the code page 932 text s (n bytes) to fd in the terminal's encoding. A byte that is not
@@ -71,20 +68,14 @@ size_t write_converted(int fd, const char* s, size_t n, bool keep_tail) {
         size_t r = iconv(to_terminal, &in, &in_left, &out, &out_left);
         int reason = errno;
         int error = write_all(fd, converted, static_cast<size_t>(out - converted));
-        if (error != 0 && fd == 1) {
-            out_broken = true;
-            output_failed(error);
-        }
+        if (error != 0 && fd == 1) output_failed(error);
         s = in;
         n = in_left;
         if (r != static_cast<size_t>(-1) || reason == E2BIG) continue;
         if (reason == EINVAL && keep_tail) return n;  // a lead byte whose trail byte comes later
         // Not code page 932 text: the byte goes out as it is, neither dropped nor replaced.
         error = write_all(fd, s, 1);
-        if (error != 0 && fd == 1) {
-            out_broken = true;
-            output_failed(error);
-        }
+        if (error != 0 && fd == 1) output_failed(error);
         ++s;
         --n;
     }
@@ -103,10 +94,7 @@ void flush_buffer(bool keep_tail = true) {
     }
     int error = write_all(1, out_buffer, out_length);
     out_length = 0;
-    if (error != 0) {
-        out_broken = true;
-        output_failed(error);
-    }
+    if (error != 0) output_failed(error);
 }
 
 // The code page 932 family: a terminal in one of these shows the program's bytes as they are.
@@ -158,6 +146,17 @@ bool convert_all(iconv_t cd, const std::string& in, std::string& out) {
 }
 
 }  // namespace
+
+void stream_failed(const char* what, int error) {
+    if (!out_broken) {
+        out_broken = true;  // a failure while writing what is pending ends here too
+        flush_buffer(false);
+    }
+    char message[256];
+    int n = std::snprintf(message, sizeof message, "vexal: cannot %s: %s\n", what, std::strerror(error));
+    (void)write_all(2, message, static_cast<size_t>(n));
+    _exit(2);
+}
 
 void output_init() {
     out_length = 0;
@@ -247,10 +246,7 @@ void out_echo(const char* s, size_t n, bool typed) {
     // terminal untouched, after everything written before them.
     flush_buffer(false);
     int error = write_all(1, s, n);
-    if (error != 0) {
-        out_broken = true;
-        output_failed(error);
-    }
+    if (error != 0) output_failed(error);
 }
 
 char* out_reserve(size_t n) {

@@ -34,3 +34,8 @@ bool terminal_to_cp932(const std::string& typed, std::string& text);
 
 void err_write(const char* s, size_t n);      // standard error, at once, after flushing standard output
 void err_str(const char* s);
+
+// Ends the program with status 2 after a standard stream failed for a reason other than its end:
+// writes what is pending on standard output (unless that is what failed), then
+// "vexal: cannot <what>: <the system's reason>" on standard error.
+[[noreturn]] void stream_failed(const char* what, int error);

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
 #include "base/output.h"
@@ -31,9 +32,19 @@ bool refill() {
             in_end = in_buffer + n;
             return true;
         }
-        if (n < 0 && errno == EINTR) continue;
-        in_at_end = true;  // the end of input, or an error that nothing can mend
-        return false;
+        if (n == 0) {
+            in_at_end = true;
+            return false;
+        }
+        if (errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {  // someone made the descriptor non-blocking
+            pollfd ready = {0, POLLIN, 0};
+            (void)::poll(&ready, 1, -1);
+            continue;
+        }
+        // A directory, a closed descriptor, a device error: the rest of the input cannot be had,
+        // and taking this for its end would drop it without a word.
+        stream_failed("read standard input", errno);
     }
 }
 
