@@ -13,14 +13,29 @@
 #include <iconv.h>
 #include <langinfo.h>
 #include <strings.h>
+#include <sys/time.h>
 #include <unistd.h>
+
+#include "base/interrupt.h"
 
 namespace {
 
+// The buffer holds out_buffer[out_sent, out_length) still to be written; the bytes before
+// out_complete are the output of completed statements. A write of only the completed part
+// leaves the rest in place (out_sent moves instead), so a pointer that out_reserve handed out
+// stays good across interrupt_poll.
 constexpr size_t OUT_CAPACITY = 1 << 16;
 char out_buffer[OUT_CAPACITY];
 size_t out_length = 0;
+size_t out_sent = 0;
+size_t out_complete = 0;
 bool out_broken = false;
+
+// The timer that writes completed output while a long statement runs.
+constexpr long FLUSH_DELAY_US = 100000;
+bool flush_timer_on = false;
+volatile std::sig_atomic_t flush_timer_armed = 0;
+volatile std::sig_atomic_t flush_due = 0;
 
 const iconv_t NO_CONVERSION = reinterpret_cast<iconv_t>(-1);
 iconv_t to_terminal = NO_CONVERSION;    // code page 932 to the terminal's encoding
@@ -56,10 +71,12 @@ int write_all(int fd, const char* s, size_t n) {
 
 // Writes the code page 932 text s (n bytes) to fd in the terminal's encoding. A byte that is not
 // code page 932 text is written unchanged. When keep_tail is set, a two-byte character cut off at
-// the end is not written: the count of its bytes left at the end of s is returned, else 0.
-size_t write_converted(int fd, const char* s, size_t n, bool keep_tail) {
+// the end is not written: the count of its bytes left at the end of s is returned, else 0. A
+// failed write stops it, with errno in *error.
+size_t write_converted(int fd, const char* s, size_t n, bool keep_tail, int* error) {
     char converted[4096];
     iconv(to_terminal, nullptr, nullptr, nullptr, nullptr);
+    *error = 0;
     while (n > 0) {
         char* in = const_cast<char*>(s);
         size_t in_left = n;
@@ -67,34 +84,60 @@ size_t write_converted(int fd, const char* s, size_t n, bool keep_tail) {
         size_t out_left = sizeof converted;
         size_t r = iconv(to_terminal, &in, &in_left, &out, &out_left);
         int reason = errno;
-        int error = write_all(fd, converted, static_cast<size_t>(out - converted));
-        if (error != 0 && fd == 1) output_failed(error);
+        if ((*error = write_all(fd, converted, static_cast<size_t>(out - converted))) != 0) return 0;
         s = in;
         n = in_left;
         if (r != static_cast<size_t>(-1) || reason == E2BIG) continue;
         if (reason == EINVAL && keep_tail) return n;  // a lead byte whose trail byte comes later
         // Not code page 932 text: the byte goes out as it is, neither dropped nor replaced.
-        error = write_all(fd, s, 1);
-        if (error != 0 && fd == 1) output_failed(error);
+        if ((*error = write_all(fd, s, 1)) != 0) return 0;
         ++s;
         --n;
     }
     return 0;
 }
 
-// Writes the buffer. A terminal in its own encoding gets it converted; with keep_tail, a
-// two-byte character cut off at the end of the buffer stays there for the next write.
+// Writes out_buffer[out_sent, end) to standard output, converted for a terminal that wants its
+// own encoding; the count of the bytes of a cut two-byte character left unwritten at the end
+// (only with keep_tail), and errno of a failed write in *error.
+size_t write_out(size_t end, bool keep_tail, int* error) {
+    if (stdout_converts) return write_converted(1, out_buffer + out_sent, end - out_sent, keep_tail, error);
+    *error = write_all(1, out_buffer + out_sent, end - out_sent);
+    return 0;
+}
+
+// Writes the buffer. With keep_tail, a two-byte character cut off at the end of the buffer stays
+// there for the next write.
 void flush_buffer(bool keep_tail = true) {
-    if (out_length == 0) return;
-    if (stdout_converts) {
-        size_t tail = write_converted(1, out_buffer, out_length, keep_tail);
-        std::memmove(out_buffer, out_buffer + out_length - tail, tail);
-        out_length = tail;
+    if (out_length == out_sent) {
+        out_length = out_sent = out_complete = 0;
         return;
     }
-    int error = write_all(1, out_buffer, out_length);
-    out_length = 0;
+    int error = 0;
+    size_t tail = write_out(out_length, keep_tail, &error);
     if (error != 0) output_failed(error);
+    size_t written = out_length - tail;
+    std::memmove(out_buffer, out_buffer + written, tail);
+    out_complete = out_complete > written ? out_complete - written : 0;
+    out_length = tail;
+    out_sent = 0;
+}
+
+// Writes the output of the completed statements; with quiet, a failure is let pass (the program
+// is ending anyway).
+void flush_complete(bool quiet) {
+    if (out_complete <= out_sent) return;
+    int error = 0;
+    (void)write_out(out_complete, false, &error);
+    if (error != 0 && !quiet) output_failed(error);
+    out_sent = out_complete;
+    if (out_sent == out_length) out_length = out_sent = out_complete = 0;
+}
+
+extern "C" void on_flush_timer(int) {
+    flush_timer_armed = 0;
+    flush_due = 1;
+    if (interrupt_pending == 0) interrupt_pending = INTERRUPT_OUTPUT_DUE;
 }
 
 // The code page 932 family: a terminal in one of these shows the program's bytes as they are.
@@ -159,7 +202,7 @@ void stream_failed(const char* what, int error) {
 }
 
 void output_init() {
-    out_length = 0;
+    out_length = out_sent = out_complete = 0;
     out_broken = false;
     if (to_terminal != NO_CONVERSION) iconv_close(to_terminal);
     if (from_terminal != NO_CONVERSION) iconv_close(from_terminal);
@@ -258,14 +301,45 @@ void out_commit(size_t n) { out_length += n; }
 
 void out_flush() { flush_buffer(false); }
 
+void out_statement_done() {
+    out_complete = out_length;
+    if (!flush_timer_on) return;
+    if (flush_due) {
+        flush_due = 0;
+        flush_complete(false);
+    } else if (!flush_timer_armed && out_complete > out_sent) {
+        flush_timer_armed = 1;
+        itimerval once{};
+        once.it_value.tv_usec = FLUSH_DELAY_US;
+        setitimer(ITIMER_REAL, &once, nullptr);
+    }
+}
+
+void out_flush_timer_start() {
+    struct sigaction action {};
+    action.sa_handler = on_flush_timer;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;  // nothing that waits is disturbed
+    flush_timer_on = sigaction(SIGALRM, &action, nullptr) == 0;
+}
+
+void out_flush_due() {
+    if (!flush_due) return;
+    flush_due = 0;
+    flush_complete(false);
+}
+
+void out_write_complete() { flush_complete(true); }
+
 bool out_failed() { return out_broken; }
 
 bool out_is_terminal() { return stdout_terminal; }
 
 void err_write(const char* s, size_t n) {
     flush_buffer(false);
+    int error = 0;
     if (stderr_converts)
-        (void)write_converted(2, s, n, false);
+        (void)write_converted(2, s, n, false, &error);
     else
         (void)write_all(2, s, n);
 }

@@ -1,7 +1,10 @@
 // base/output.h: standard output and standard error. All of the program's output goes through
 // here. Standard output is collected in a large buffer and written in blocks: when the buffer is
-// full, before every prompt, and at the end of the program. Standard error is written at once,
-// after standard output has been flushed, so results and prompts never come out of order.
+// full, before the program waits for input (every prompt included), and at the end of the
+// program; and while a statement runs long, what the statements before it printed is written
+// within about 100 ms, so nothing a reader waits for stays behind in the buffer. Standard error
+// is written at once, after standard output has been flushed, so results and prompts never come
+// out of order.
 // A terminal is written in its own encoding, from the locale (normally UTF-8): the code page 932
 // bytes are converted on their way out. A redirected stream gets the code page 932 bytes as they
 // are, and so does a terminal whose locale is ASCII or itself of the code page 932 family.
@@ -25,6 +28,16 @@ void out_echo(const char* s, size_t n, bool typed);  // "$" text typed at a term
 char* out_reserve(size_t n);                  // room for n bytes (n <= 4096) at the end of the buffer
 void out_commit(size_t n);                    // the first n reserved bytes are written
 void out_flush();                             // writes what is buffered
+
+// Everything buffered so far is the output of completed statements (the statement loop says so
+// after each statement). Once the timer runs, it is written within about 100 ms even if the
+// next statement runs long: at the next statement's start or end, or at its next interrupt_poll.
+void out_statement_done();
+void out_flush_timer_start();                 // once, by the program (SIGALRM); tests and the fuzz
+                                              // target run without it
+void out_flush_due();                         // writes the completed output if its time is up
+void out_write_complete();                    // writes the completed output, letting a failure
+                                              // pass: for a program that is ending on a signal
 bool out_failed();                            // a write to standard output has failed
 bool out_is_terminal();                       // standard output is a terminal
 

@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "base/interrupt.h"
 #include "base/output.h"
 
 namespace {
@@ -22,9 +23,10 @@ bool in_first_line = true;         // no line has been read yet
 // Refills the buffer from standard input; false when nothing more can be read.
 bool refill() {
     if (in_at_end || in_memory) return false;
-    // Someone watching the results sees them before the program waits for more input; a file or
-    // a pipe gets its output in large blocks.
-    if (out_is_terminal()) out_flush();
+    // Whoever waits for the results (a person, or a program that sends one statement and reads
+    // the answer) has them before the program waits for more input. Everything buffered is the
+    // output of completed statements: a statement's "$" echo ends its last line.
+    out_flush();
     for (;;) {
         ssize_t n = ::read(0, in_buffer, IN_CAPACITY);
         if (n > 0) {
@@ -36,7 +38,12 @@ bool refill() {
             in_at_end = true;
             return false;
         }
-        if (errno == EINTR) continue;
+        if (errno == EINTR) {
+            if (ending_signal) end_by_signal();
+            // Ctrl-C while the terminal's own line input waits: the line is dropped.
+            if (interrupt_pending == INTERRUPT_STATEMENT && input_is_terminal()) interrupt_raise();
+            continue;
+        }
         if (errno == EAGAIN || errno == EWOULDBLOCK) {  // someone made the descriptor non-blocking
             pollfd ready = {0, POLLIN, 0};
             (void)::poll(&ready, 1, -1);
