@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <charconv>
 #include <string>
@@ -40,6 +41,9 @@ volatile std::sig_atomic_t flush_due = 0;
 const iconv_t NO_CONVERSION = reinterpret_cast<iconv_t>(-1);
 iconv_t to_terminal = NO_CONVERSION;    // code page 932 to the terminal's encoding
 iconv_t from_terminal = NO_CONVERSION;  // the terminal's encoding to code page 932
+iconv_t cp932_check = NO_CONVERSION;    // code page 932 to UTF-8, to check what is typed at a
+                                        // terminal of the code page 932 family
+std::string terminal_encoding;          // the terminal's character set; "": bytes as they are
 bool stdout_converts = false;           // standard output is a terminal that wants its own encoding
 bool stderr_converts = false;
 bool stdout_terminal = false;           // standard output is a terminal
@@ -149,21 +153,54 @@ bool is_cp932_codeset(const char* codeset) {
     return false;
 }
 
-// Opens the conversions for the locale's codeset. ASCII (the "C" locale) cannot show Japanese at
-// all, so there the bytes stay as they are, as in the code page 932 family.
+// An ASCII character set: the C and POSIX locales. A terminal in one of these shows no Japanese
+// at all, so the bytes pass unchanged both ways, as they pass at a terminal of the code page 932
+// family.
+bool is_ascii_codeset(const char* codeset) {
+    return strcasecmp(codeset, "ANSI_X3.4-1968") == 0 || strcasecmp(codeset, "ASCII") == 0 ||
+           strcasecmp(codeset, "US-ASCII") == 0;
+}
+
+// The terminal's character set: the locale's when the locale can be loaded; else the one its
+// name gives (ja_JP.eucJP on a machine where that locale was never made), if iconv knows it.
+// "" when the bytes pass unchanged: an ASCII locale, or a name that gives no character set.
+std::string terminal_codeset() {
+    std::string codeset;
+    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+        const char* c = nl_langinfo(CODESET);
+        if (c != nullptr) codeset = c;
+    } else {
+        // The variable that names the locale of character classes, in the C library's order.
+        const char* name = nullptr;
+        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            name = std::getenv(variable);
+            if (name != nullptr && *name != '\0') break;
+        }
+        codeset = locale_name_codeset(name != nullptr ? name : "");
+    }
+    if (codeset.empty() || is_ascii_codeset(codeset.c_str())) return "";
+    iconv_t probe = iconv_open("CP932", codeset.c_str());
+    if (probe == NO_CONVERSION) return "";
+    iconv_close(probe);
+    return codeset;
+}
+
+// Opens the conversions for the terminal's character set: none for the code page 932 family,
+// whose terminals show the program's bytes as they are; there, typed text is only checked.
 void open_terminal_conversion() {
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
-    if (codeset == nullptr || *codeset == '\0' || is_cp932_codeset(codeset) ||
-        strcasecmp(codeset, "ANSI_X3.4-1968") == 0 || strcasecmp(codeset, "ASCII") == 0 ||
-        strcasecmp(codeset, "US-ASCII") == 0)
+    terminal_encoding = terminal_codeset();
+    if (terminal_encoding.empty()) return;
+    if (is_cp932_codeset(terminal_encoding.c_str())) {
+        cp932_check = iconv_open("UTF-8", "CP932");
         return;
-    to_terminal = iconv_open(codeset, "CP932");
-    from_terminal = iconv_open("CP932", codeset);
+    }
+    to_terminal = iconv_open(terminal_encoding.c_str(), "CP932");
+    from_terminal = iconv_open("CP932", terminal_encoding.c_str());
     if (to_terminal == NO_CONVERSION || from_terminal == NO_CONVERSION) {
         if (to_terminal != NO_CONVERSION) iconv_close(to_terminal);
         if (from_terminal != NO_CONVERSION) iconv_close(from_terminal);
         to_terminal = from_terminal = NO_CONVERSION;
+        terminal_encoding.clear();
     }
 }
 
@@ -204,9 +241,11 @@ void stream_failed(const char* what, int error) {
 void output_init() {
     out_length = out_sent = out_complete = 0;
     out_broken = false;
-    if (to_terminal != NO_CONVERSION) iconv_close(to_terminal);
-    if (from_terminal != NO_CONVERSION) iconv_close(from_terminal);
-    to_terminal = from_terminal = NO_CONVERSION;
+    for (iconv_t* cd : {&to_terminal, &from_terminal, &cp932_check}) {
+        if (*cd != NO_CONVERSION) iconv_close(*cd);
+        *cd = NO_CONVERSION;
+    }
+    terminal_encoding.clear();
     stdout_converts = stderr_converts = false;
     // Only a terminal changes anything: with every stream redirected the locale is not even read.
     bool in_tty = ::isatty(0) == 1, out_tty = ::isatty(1) == 1, err_tty = ::isatty(2) == 1;
@@ -217,10 +256,22 @@ void output_init() {
     stderr_converts = err_tty && to_terminal != NO_CONVERSION;
 }
 
+std::string locale_name_codeset(const char* name) {
+    const char* dot = std::strchr(name, '.');
+    if (dot == nullptr) return "";
+    const char* at = std::strchr(dot, '@');
+    return at == nullptr ? std::string(dot + 1) : std::string(dot + 1, at);
+}
+
+const char* terminal_charset() { return terminal_encoding.c_str(); }
+
 bool terminal_to_cp932(const std::string& typed, std::string& text) {
     if (from_terminal == NO_CONVERSION) {
+        // The bytes are the text; at a terminal of the code page 932 family they must be text of
+        // it (no lead byte left without its trail byte).
         text = typed;
-        return true;
+        std::string ignored;
+        return cp932_check == NO_CONVERSION || convert_all(cp932_check, typed, ignored);
     }
     // One way mappings (a yen sign to a backslash, say) would change what the user typed without
     // a word: the text must come back unchanged from code page 932.
@@ -345,3 +396,8 @@ void err_write(const char* s, size_t n) {
 }
 
 void err_str(const char* s) { err_write(s, std::strlen(s)); }
+
+void err_write_bytes(const char* s, size_t n) {
+    flush_buffer(false);
+    (void)write_all(2, s, n);
+}

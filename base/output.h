@@ -5,9 +5,10 @@
 // within about 100 ms, so nothing a reader waits for stays behind in the buffer. Standard error
 // is written at once, after standard output has been flushed, so results and prompts never come
 // out of order.
-// A terminal is written in its own encoding, from the locale (normally UTF-8): the code page 932
-// bytes are converted on their way out. A redirected stream gets the code page 932 bytes as they
-// are, and so does a terminal whose locale is ASCII or itself of the code page 932 family.
+// A terminal is written in its own encoding, from the locale (normally UTF-8; the character set
+// its name gives when the locale is not installed): the code page 932 bytes are converted on
+// their way out. A redirected stream gets the code page 932 bytes as they are, and so does a
+// terminal whose locale is ASCII (or gives no character set) or of the code page 932 family.
 // A write to standard output that fails ends the program: quietly, as by SIGPIPE, when the reader
 // of a pipe has gone; with a short message on standard error and status 2 otherwise.
 #pragma once
@@ -44,9 +45,16 @@ bool out_is_terminal();                       // standard output is a terminal
 // Text typed at a terminal, in the terminal's encoding, as code page 932 in text. False when it
 // holds a character that code page 932 cannot hold, or bytes that are no text of the encoding.
 bool terminal_to_cp932(const std::string& typed, std::string& text);
+// The terminal's character set, as iconv names it: the locale's, or when the locale is not
+// installed the one its name gives. "" when bytes pass unchanged (the C locale, or a name without
+// a character set).
+const char* terminal_charset();
+std::string locale_name_codeset(const char* name);  // "ja_JP.eucJP@x" gives "eucJP"; "" for none
 
 void err_write(const char* s, size_t n);      // standard error, at once, after flushing standard output
 void err_str(const char* s);
+void err_write_bytes(const char* s, size_t n); // standard error as it is, not converted: the line
+                                              // editor's display, already in the terminal's bytes
 
 // Ends the program with status 2 after a standard stream failed for a reason other than its end:
 // writes what is pending on standard output (unless that is what failed), then
