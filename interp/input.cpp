@@ -28,6 +28,7 @@ bool refill() {
     // output of completed statements: a statement's "$" echo ends its last line.
     out_flush();
     for (;;) {
+        if (ending_signal) end_by_signal();  // it came while the output was being written
         ssize_t n = ::read(0, in_buffer, IN_CAPACITY);
         if (n > 0) {
             in_next = in_buffer;
