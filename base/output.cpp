@@ -134,8 +134,7 @@ void flush_complete(bool quiet) {
     int error = 0;
     (void)write_out(out_complete, false, &error);
     if (error != 0 && !quiet) output_failed(error);
-    out_sent = out_complete;
-    if (out_sent == out_length) out_length = out_sent = out_complete = 0;
+    out_sent = out_complete;  // the bytes stay where they are until the buffer is written
 }
 
 extern "C" void on_flush_timer(int) {
