@@ -26,7 +26,7 @@ void install(int sig, void (*handler)(int), bool once) {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = once ? SA_RESETHAND : 0;
+    action.sa_flags = once ? static_cast<int>(SA_RESETHAND) : 0;
     sigaction(sig, &action, nullptr);
 }
 
