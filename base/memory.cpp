@@ -56,17 +56,21 @@ size_t compute_budget() {
 
 // --- the control groups ----------------------------------------------------------------------
 
-// The first line of a file, without its line end; false when it cannot be read.
-bool read_first_line(const std::string& path, std::string& line) {
+// Every line of a file, without its line end; none when it cannot be read.
+std::vector<std::string> read_lines(const std::string& path) {
+    std::vector<std::string> lines;
     FILE* f = std::fopen(path.c_str(), "r");
-    if (f == nullptr) return false;
-    char buf[256];
-    bool ok = std::fgets(buf, sizeof buf, f) != nullptr;
+    if (f == nullptr) return lines;
+    char* line = nullptr;
+    size_t capacity = 0;
+    ssize_t n;
+    while ((n = getline(&line, &capacity, f)) >= 0) {
+        lines.emplace_back(line, static_cast<size_t>(n));
+        if (!lines.back().empty() && lines.back().back() == '\n') lines.back().pop_back();
+    }
+    std::free(line);
     std::fclose(f);
-    if (!ok) return false;
-    line = buf;
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    return true;
+    return lines;
 }
 
 // A decimal count of bytes; false for anything else ("max", nothing, or beyond 64 bits).
@@ -80,21 +84,21 @@ bool parse_bytes(const std::string& text, uint64_t& value) {
     return true;
 }
 
+// The count of bytes a file of one line holds; false when it holds none ("max", say).
+bool read_bytes(const std::string& path, uint64_t& value) {
+    std::vector<std::string> lines = read_lines(path);
+    return !lines.empty() && parse_bytes(lines[0], value);
+}
+
 // The value of the line "key N" of a memory.stat file, or 0.
 uint64_t stat_value(const std::string& path, const char* key) {
-    FILE* f = std::fopen(path.c_str(), "r");
-    if (f == nullptr) return 0;
+    std::string prefix = std::string(key) + " ";
     uint64_t value = 0;
-    size_t key_length = std::strlen(key);
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, f) != nullptr) {
-        if (std::strncmp(buf, key, key_length) != 0 || buf[key_length] != ' ') continue;
-        std::string text = buf + key_length + 1;
-        if (!text.empty() && text.back() == '\n') text.pop_back();
-        if (!parse_bytes(text, value)) value = 0;
-        break;
-    }
-    std::fclose(f);
+    for (const std::string& line : read_lines(path))
+        if (line.compare(0, prefix.size(), prefix) == 0) {
+            if (!parse_bytes(line.substr(prefix.size()), value)) value = 0;
+            break;
+        }
     return value;
 }
 
@@ -139,10 +143,9 @@ const GroupFiles V2_FILES = {"memory.max", "memory.current", "inactive_file"};
 size_t room_up_from(std::string dir, const std::string& top, const GroupFiles& files) {
     size_t room = SIZE_MAX;
     for (;;) {
-        std::string text;
         uint64_t limit = 0, usage = 0;
-        if (read_first_line(dir + "/" + files.limit, text) && parse_bytes(text, limit)) {
-            if (!read_first_line(dir + "/" + files.usage, text) || !parse_bytes(text, usage)) usage = 0;
+        if (read_bytes(dir + "/" + files.limit, limit)) {
+            if (!read_bytes(dir + "/" + files.usage, usage)) usage = 0;
             uint64_t reclaimable = std::min(usage, stat_value(dir + "/memory.stat", files.cache_key));
             uint64_t in_use = usage - reclaimable;
             uint64_t left = limit > in_use ? limit - in_use : 0;
@@ -162,38 +165,27 @@ size_t memory_cgroup_room(const std::string& root) {
     // "0::/path" (version 2, one hierarchy).
     std::string v1_path, v2_path;
     bool v1 = false, v2 = false;
-    if (FILE* f = std::fopen((root + "/proc/self/cgroup").c_str(), "r")) {
-        char buf[4096];
-        while (std::fgets(buf, sizeof buf, f) != nullptr) {
-            std::string line = buf;
-            if (!line.empty() && line.back() == '\n') line.pop_back();
-            size_t first = line.find(':'), second = line.find(':', first + 1);
-            if (first == std::string::npos || second == std::string::npos) continue;
-            std::string controllers = line.substr(first + 1, second - first - 1);
-            std::string path = line.substr(second + 1);
-            if (line.compare(0, first, "0") == 0 && controllers.empty()) {
-                v2 = true;
-                v2_path = path;
-            }
-            for (const std::string& c : split(controllers, ','))
-                if (c == "memory") {
-                    v1 = true;
-                    v1_path = path;
-                }
+    for (const std::string& line : read_lines(root + "/proc/self/cgroup")) {
+        size_t first = line.find(':'), second = line.find(':', first + 1);
+        if (first == std::string::npos || second == std::string::npos) continue;
+        std::string controllers = line.substr(first + 1, second - first - 1);
+        std::string path = line.substr(second + 1);
+        if (line.compare(0, first, "0") == 0 && controllers.empty()) {
+            v2 = true;
+            v2_path = path;
         }
-        std::fclose(f);
+        for (const std::string& c : split(controllers, ','))
+            if (c == "memory") {
+                v1 = true;
+                v1_path = path;
+            }
     }
     if (!v1 && !v2) return SIZE_MAX;
 
     // Where each hierarchy is mounted: "id parent dev root mount-point options ... - type source
     // super-options". A mount shows the group named by its root; the process's group lies below.
     size_t room = SIZE_MAX;
-    FILE* f = std::fopen((root + "/proc/self/mountinfo").c_str(), "r");
-    if (f == nullptr) return SIZE_MAX;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, f) != nullptr) {
-        std::string line = buf;
-        if (!line.empty() && line.back() == '\n') line.pop_back();
+    for (const std::string& line : read_lines(root + "/proc/self/mountinfo")) {
         std::vector<std::string> fields = split(line, ' ');
         auto dash = std::find(fields.begin(), fields.end(), "-");
         if (fields.size() < 5 || dash == fields.end() || fields.end() - dash < 4) continue;
@@ -218,7 +210,6 @@ size_t memory_cgroup_room(const std::string& root) {
         if (below == "/") below.clear();
         room = std::min(room, room_up_from(mount_point + below, mount_point, is_v1 ? V1_FILES : V2_FILES));
     }
-    std::fclose(f);
     return room;
 }
 
