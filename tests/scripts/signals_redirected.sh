@@ -13,8 +13,9 @@ trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done; rm -rf "$tmp"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# A statement that runs for seconds in little memory (degrees that wrap past 32767).
-long='(x+1)^16383*(x+1)^16383*(x+1)^16383*0'
+# A statement that runs for many seconds in little memory (one variable; degrees past 32767
+# wrap), cut short by every case.
+long='(x+1)^16383*(x+1)^16383*(x+1)^16383*(x+1)^16383*(x+1)^16383*0'
 printf '360 = 2^3 * 3^2 * 5\n2\n' > "$tmp/done"   # the output of "s:360" and "1+1"
 
 # Waits up to 3 seconds for file $1 to hold exactly the bytes of file $2.
