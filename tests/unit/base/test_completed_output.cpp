@@ -3,77 +3,63 @@
 // handed out stays good while the completed part is written.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include "base/output.h"
+#include "support/capture.h"
 
 namespace {
 
-// What reaches standard output (a file) while body runs, without a flush at its end.
-template <typename F>
-std::string written_by(F body) {
-    std::FILE* file = std::tmpfile();
-    int saved = dup(1);
-    dup2(fileno(file), 1);
-    body();
-    dup2(saved, 1);
-    close(saved);
-    std::string got;
-    std::rewind(file);
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) got.append(buf, n);
-    std::fclose(file);
-    return got;
+// How many bytes standard output (a file, under capture_stdout) has received so far.
+size_t bytes_written() {
+    struct stat st {};
+    fstat(1, &st);
+    return static_cast<size_t>(st.st_size);
 }
 
-class CompletedOutput : public ::testing::Test {
-protected:
-    void SetUp() override { out_flush(); }
-};
-
-TEST_F(CompletedOutput, OnlyWhatCompletedStatementsPrinted) {
-    std::string got = written_by([] {
+TEST(CompletedOutput, OnlyWhatCompletedStatementsPrinted) {
+    size_t at_end = 0;
+    std::string got = capture_stdout([&] {
         out_str("first\n");
         out_statement_done();
         out_str("second\n");
         out_statement_done();
         out_str(" echo of the running statement\n");
         out_write_complete();
+        at_end = bytes_written();
     });
-    EXPECT_EQ(got, "first\nsecond\n");
+    EXPECT_EQ(got.substr(0, at_end), "first\nsecond\n");
     // What the running statement printed stays buffered and comes after, in order.
-    got = written_by([] { out_flush(); });
-    EXPECT_EQ(got, " echo of the running statement\n");
+    EXPECT_EQ(got, "first\nsecond\n echo of the running statement\n");
 }
 
-TEST_F(CompletedOutput, AReservedPlaceStaysGoodWhileTheCompletedPartIsWritten) {
-    std::string got = written_by([] {
+TEST(CompletedOutput, AReservedPlaceStaysGoodWhileTheCompletedPartIsWritten) {
+    std::string got = capture_stdout([] {
         out_str("done\n");
         out_statement_done();
         char* p = out_reserve(8);
         out_write_complete();
         std::memcpy(p, "after\n", 6);
         out_commit(6);
-        out_flush();
     });
     EXPECT_EQ(got, "done\nafter\n");
 }
 
-TEST_F(CompletedOutput, AFullBufferGoesOutWholeAndTheMarkFollows) {
+TEST(CompletedOutput, AFullBufferGoesOutWholeAndTheMarkFollows) {
     std::string big(100000, 'x');
-    std::string got = written_by([&] {
+    size_t at_end = 0;
+    std::string got = capture_stdout([&] {
         out_str("a\n");
         out_statement_done();
         out_write(big.data(), big.size());  // longer than the buffer: written as it comes
         out_str("tail");
         out_write_complete();                // nothing more is complete
+        at_end = bytes_written();
     });
-    EXPECT_EQ(got, "a\n" + big);
-    EXPECT_EQ(written_by([] { out_flush(); }), "tail");
+    EXPECT_EQ(at_end, 2 + big.size());
+    EXPECT_EQ(got, "a\n" + big + "tail");
 }
 
 }  // namespace
