@@ -1,38 +1,59 @@
-# The two everyday commands:  make run   builds vexal (Release) and starts it
-#                             make test  builds everything and runs every test
-# Both first install the Debian packages they need (scripts/bootstrap.sh).
+# The everyday commands (the README says more):
+#   make run          builds vexal (Release) and starts it; standard output is the program's alone
+#   make test         builds everything and runs every test: the one command for all of it
+#   make package      the Debian package, build/vexal_<version>_<arch>.deb
+#   make install      installs vexal and its manual page under PREFIX (/usr/local: needs root)
+#   make check-fresh  make test, make run and the package on a new minimal Debian 12 (needs root)
+# Each first installs the Debian packages it needs: one group of scripts/bootstrap.sh each.
 # make test runs, in this order: the plain build's tests, the same tests on a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (gcc), and the fuzz target (clang, libFuzzer)
-# for FUZZ_SECONDS on the seed corpus made from the transcript tests.
-JOBS      ?= $(shell nproc 2>/dev/null || echo 2)
-BUILD     ?= build
-SAN_BUILD ?= build-sanitize
+# for FUZZ_SECONDS on the seed corpus made from the transcript tests, then the page (test-web). The
+# plain and the sanitized builds stop at a compiler warning.
+MAKEFLAGS  += --no-print-directory
+JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+BUILD      ?= build
+SAN_BUILD  ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
+BENCH_BUILD ?= build-bench
+export BENCH_BUILD
 FUZZ_SECONDS ?= 60
+PREFIX     ?= /usr/local
 
-.PHONY: bench-engine run test test-plain test-sanitize test-fuzz fuzz build build-sanitize build-fuzz bootstrap bench install package clean
+.PHONY: run program test test-plain test-sanitize test-fuzz fuzz build-plain build-sanitize \
+        build-fuzz web test-web bench-web bench bench-engine install package check-fresh clean
 
-bootstrap:
-	@scripts/bootstrap.sh base
+# The program alone. A new build folder is configured without the tests, which need GoogleTest;
+# one that exists keeps its settings. Only the program's own output goes to standard output.
+# PACKAGES is the bootstrap group (make package sets its own, which includes run).
+PACKAGES = run
+program:
+	@scripts/bootstrap.sh $(PACKAGES)
+	@[ -f $(BUILD)/CMakeCache.txt ] || \
+	    cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVEXAL_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target vexal >&2
 
-build: bootstrap
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
-
-run: build
+run: program
 	@$(BUILD)/vexal
 
-test-plain: build
+build-plain:
+	@scripts/bootstrap.sh test
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVEXAL_TESTS=ON -DVEXAL_WERROR=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test-plain: build-plain
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-build-sanitize: bootstrap
-	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXAL_SANITIZE=ON >/dev/null
+build-sanitize:
+	@scripts/bootstrap.sh test
+	@cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXAL_SANITIZE=ON \
+	    -DVEXAL_WERROR=ON >/dev/null
 	@cmake --build $(SAN_BUILD) -j $(JOBS)
 
 test-sanitize: build-sanitize
 	@cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-build-fuzz: bootstrap
+build-fuzz:
+	@scripts/bootstrap.sh test
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    -DVEXAL_FUZZ=ON -DVEXAL_TESTS=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
@@ -57,11 +78,29 @@ fuzz: build-fuzz
 	    -timeout=30 -rss_limit_mb=2048 -dict=tests/fuzz/vexal.dict \
 	    -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seed-corpus
 
+# The page: vexal in WebAssembly (emscripten) as a static site in $(WEB_BUILD)/site/; serve that
+# folder with any static server (python3 -m http.server -d build-web/site) and open it.
+WEB_BUILD ?= build-web
+web:
+	@scripts/bootstrap.sh web
+	@cmake -S web -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DVEXAL_WEB_JOBS=$(JOBS) >/dev/null
+	@cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The transcripts against the WebAssembly program under Node, and the page in headless Chromium
+# (its screenshots are left in $(WEB_BUILD)/artifacts/).
+test-web: web
+	@cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The page's speed: load, answers, and f*(f+1) beside the native program. Never part of make test.
+bench-web: web program
+	-@node web/bench/bench_web.js --site $(WEB_BUILD)/site --native $(BUILD)/vexal
+
 # In this order, also under make -j.
 test:
-	@$(MAKE) --no-print-directory test-plain
-	@$(MAKE) --no-print-directory test-sanitize
-	@$(MAKE) --no-print-directory test-fuzz
+	@$(MAKE) test-plain
+	@$(MAKE) test-sanitize
+	@$(MAKE) test-fuzz
+	@$(MAKE) test-web
 
 # make bench: vexal against its peers (FLINT, PARI/GP, Singular, primesieve, GNU factor), one
 # table; BENCH_QUICK=1 runs one tiny workload only. Never part of make test, never fails.
@@ -76,11 +115,24 @@ bench-engine:
 	    && cmake --build build-bench-engine -j $(JOBS) --target bench_engine \
 	    && build-bench-engine/bench/engine/bench_engine --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-install: build
-	cmake --install $(BUILD)
+# The program, its manual page and its copyright file under PREFIX; a PREFIX that is not yours
+# (the default /usr/local) needs root.
+install: program
+	@p='$(PREFIX)'; while [ ! -e "$$p" ]; do p=$$(dirname "$$p"); done; [ -w "$$p" ] || { \
+	    echo "make install: $(PREFIX) is not writable: run it as root, or choose another prefix," \
+	         "as in make install PREFIX=\$$HOME/.local" >&2; exit 1; }
+	@cmake --build $(BUILD) -j $(JOBS) >&2
+	@cmake --install $(BUILD) --prefix '$(PREFIX)'
 
-package: build
-	cmake --build $(BUILD) --target package
+package: PACKAGES = package
+package: program
+	@cmake --build $(BUILD) -j $(JOBS) --target package
+
+# A new minimal Debian 12 root, made from this machine's apt sources, in which a newcomer's
+# commands run from a clone of the committed HEAD (scripts/check_fresh.sh says what it runs).
+check-fresh:
+	@scripts/bootstrap.sh check
+	@scripts/check_fresh.sh
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(BENCH_BUILD) build-bench-engine

@@ -1,9 +1,74 @@
-// base/interrupt.cpp: the interrupt flag and the unwinding.
+// base/interrupt.cpp: the interrupt flags, the unwinding and the end by a signal.
 #include "base/interrupt.h"
 
+#include <unistd.h>
+
+#include "base/output.h"
+
 volatile std::sig_atomic_t interrupt_pending = 0;
+volatile std::sig_atomic_t ending_signal = 0;
+
+namespace {
+
+extern "C" void on_interrupt(int) { interrupt_pending = INTERRUPT_STATEMENT; }
+
+extern "C" void on_ending_signal(int sig) {
+    ending_signal = sig;
+    interrupt_pending = INTERRUPT_STATEMENT;
+}
+
+// Without SA_RESTART, so that a read waiting for input returns and sees the flag. An ending
+// signal's handler is reset when it runs: a second one ends the program at once, should the
+// first wait for a slow reader of the output.
+void install(int sig, void (*handler)(int), bool once) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = once ? static_cast<int>(SA_RESETHAND) : 0;
+    sigaction(sig, &action, nullptr);
+}
+
+}  // namespace
 
 void interrupt_raise() {
     interrupt_pending = 0;
     throw StatementInterrupted{};
+}
+
+void interrupt_service() {
+    if (ending_signal) end_by_signal();
+    if (interrupt_pending == INTERRUPT_OUTPUT_DUE) {
+        // Only a pending output write is cleared here: a Ctrl-C that has just come stays.
+        __sync_bool_compare_and_swap(&interrupt_pending, INTERRUPT_OUTPUT_DUE, 0);
+        out_flush_due();
+        return;
+    }
+    interrupt_raise();
+}
+
+void signals_install(bool typed) {
+    install(SIGINT, typed ? on_interrupt : on_ending_signal, !typed);
+    install(SIGTERM, on_ending_signal, true);
+    install(SIGHUP, on_ending_signal, true);
+    out_flush_timer_start();
+}
+
+void interrupt_statement_begins() {
+    if (ending_signal) end_by_signal();
+    interrupt_pending = 0;
+    out_flush_due();
+}
+
+void end_by_signal() {
+    int sig = ending_signal;
+    out_write_complete();
+    std::signal(sig, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, sig);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(sig);  // only this process, never its process group
+    _exit(128 + sig);
 }

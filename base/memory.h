@@ -3,6 +3,7 @@
 // of the process being killed without a word.
 #pragma once
 #include <cstddef>
+#include <string>
 
 [[noreturn]] void out_of_memory();   // reports "メモリ不足です.", flushes, ends the program with status 1
 size_t  memory_budget();             // bytes the engine may hold
@@ -10,6 +11,13 @@ void    memory_set_budget(size_t bytes);  // replaces the computed budget (sanit
                                           // where the address space tells nothing)
 bool    memory_reserve(size_t bytes);    // counts bytes against the budget; false when over it
 void    memory_unreserve(size_t bytes);  // gives back what memory_reserve counted
+
+// What the memory control groups the process runs in leave it: over its group and the groups
+// above it (version 1's memory controller and version 2, wherever /proc/self/mountinfo shows them
+// mounted), the least of each limit less what the group uses, not counting the file cache the
+// kernel can reclaim; SIZE_MAX when no group sets a limit. Every path read is root followed by
+// its usual name ("" for this machine; tests give a tree of their own).
+size_t  memory_cgroup_room(const std::string& root);
 
 // Counts work space against the memory budget for as long as it lives; ends the program with
 // "メモリ不足です." when the budget cannot hold it.

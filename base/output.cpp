@@ -7,24 +7,43 @@
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <charconv>
 #include <string>
 #include <iconv.h>
 #include <langinfo.h>
 #include <strings.h>
+#include <sys/time.h>
 #include <unistd.h>
+
+#include "base/interrupt.h"
 
 namespace {
 
+// The buffer holds out_buffer[out_sent, out_length) still to be written; the bytes before
+// out_complete are the output of completed statements. A write of only the completed part
+// leaves the rest in place (out_sent moves instead), so a pointer that out_reserve handed out
+// stays good across interrupt_poll.
 constexpr size_t OUT_CAPACITY = 1 << 16;
 char out_buffer[OUT_CAPACITY];
 size_t out_length = 0;
+size_t out_sent = 0;
+size_t out_complete = 0;
 bool out_broken = false;
+
+// The timer that writes completed output while a long statement runs.
+constexpr long FLUSH_DELAY_US = 100000;
+bool flush_timer_on = false;
+volatile std::sig_atomic_t flush_timer_armed = 0;
+volatile std::sig_atomic_t flush_due = 0;
 
 const iconv_t NO_CONVERSION = reinterpret_cast<iconv_t>(-1);
 iconv_t to_terminal = NO_CONVERSION;    // code page 932 to the terminal's encoding
 iconv_t from_terminal = NO_CONVERSION;  // the terminal's encoding to code page 932
+iconv_t cp932_check = NO_CONVERSION;    // code page 932 to UTF-8, to check what is typed at a
+                                        // terminal of the code page 932 family
+std::string terminal_encoding;          // the terminal's character set; "": bytes as they are
 bool stdout_converts = false;           // standard output is a terminal that wants its own encoding
 bool stderr_converts = false;
 bool stdout_terminal = false;           // standard output is a terminal
@@ -44,25 +63,24 @@ int write_all(int fd, const char* s, size_t n) {
 }
 
 [[noreturn]] void output_failed(int error) {
+    out_broken = true;
     if (error == EPIPE) {
         // The reader has gone: end as a command-line tool does when SIGPIPE is not ignored.
         std::signal(SIGPIPE, SIG_DFL);
         std::raise(SIGPIPE);
         _exit(141);
     }
-    char message[256];
-    int n = std::snprintf(message, sizeof message, "vexal: cannot write standard output: %s\n",
-                          std::strerror(error));
-    (void)write_all(2, message, static_cast<size_t>(n));
-    _exit(2);
+    stream_failed("write standard output", error);
 }
 
 // Writes the code page 932 text s (n bytes) to fd in the terminal's encoding. A byte that is not
 // code page 932 text is written unchanged. When keep_tail is set, a two-byte character cut off at
-// the end is not written: the count of its bytes left at the end of s is returned, else 0.
-size_t write_converted(int fd, const char* s, size_t n, bool keep_tail) {
+// the end is not written: the count of its bytes left at the end of s is returned, else 0. A
+// failed write stops it, with errno in *error.
+size_t write_converted(int fd, const char* s, size_t n, bool keep_tail, int* error) {
     char converted[4096];
     iconv(to_terminal, nullptr, nullptr, nullptr, nullptr);
+    *error = 0;
     while (n > 0) {
         char* in = const_cast<char*>(s);
         size_t in_left = n;
@@ -70,43 +88,59 @@ size_t write_converted(int fd, const char* s, size_t n, bool keep_tail) {
         size_t out_left = sizeof converted;
         size_t r = iconv(to_terminal, &in, &in_left, &out, &out_left);
         int reason = errno;
-        int error = write_all(fd, converted, static_cast<size_t>(out - converted));
-        if (error != 0 && fd == 1) {
-            out_broken = true;
-            output_failed(error);
-        }
+        if ((*error = write_all(fd, converted, static_cast<size_t>(out - converted))) != 0) return 0;
         s = in;
         n = in_left;
         if (r != static_cast<size_t>(-1) || reason == E2BIG) continue;
         if (reason == EINVAL && keep_tail) return n;  // a lead byte whose trail byte comes later
         // Not code page 932 text: the byte goes out as it is, neither dropped nor replaced.
-        error = write_all(fd, s, 1);
-        if (error != 0 && fd == 1) {
-            out_broken = true;
-            output_failed(error);
-        }
+        if ((*error = write_all(fd, s, 1)) != 0) return 0;
         ++s;
         --n;
     }
     return 0;
 }
 
-// Writes the buffer. A terminal in its own encoding gets it converted; with keep_tail, a
-// two-byte character cut off at the end of the buffer stays there for the next write.
+// Writes out_buffer[out_sent, end) to standard output, converted for a terminal that wants its
+// own encoding; the count of the bytes of a cut two-byte character left unwritten at the end
+// (only with keep_tail), and errno of a failed write in *error.
+size_t write_out(size_t end, bool keep_tail, int* error) {
+    if (stdout_converts) return write_converted(1, out_buffer + out_sent, end - out_sent, keep_tail, error);
+    *error = write_all(1, out_buffer + out_sent, end - out_sent);
+    return 0;
+}
+
+// Writes the buffer. With keep_tail, a two-byte character cut off at the end of the buffer stays
+// there for the next write.
 void flush_buffer(bool keep_tail = true) {
-    if (out_length == 0) return;
-    if (stdout_converts) {
-        size_t tail = write_converted(1, out_buffer, out_length, keep_tail);
-        std::memmove(out_buffer, out_buffer + out_length - tail, tail);
-        out_length = tail;
+    if (out_length == out_sent) {
+        out_length = out_sent = out_complete = 0;
         return;
     }
-    int error = write_all(1, out_buffer, out_length);
-    out_length = 0;
-    if (error != 0) {
-        out_broken = true;
-        output_failed(error);
-    }
+    int error = 0;
+    size_t tail = write_out(out_length, keep_tail, &error);
+    if (error != 0) output_failed(error);
+    size_t written = out_length - tail;
+    std::memmove(out_buffer, out_buffer + written, tail);
+    out_complete = out_complete > written ? out_complete - written : 0;
+    out_length = tail;
+    out_sent = 0;
+}
+
+// Writes the output of the completed statements; with quiet, a failure is let pass (the program
+// is ending anyway).
+void flush_complete(bool quiet) {
+    if (out_complete <= out_sent) return;
+    int error = 0;
+    (void)write_out(out_complete, false, &error);
+    if (error != 0 && !quiet) output_failed(error);
+    out_sent = out_complete;  // the bytes stay where they are until the buffer is written
+}
+
+extern "C" void on_flush_timer(int) {
+    flush_timer_armed = 0;
+    flush_due = 1;
+    if (interrupt_pending == 0) interrupt_pending = INTERRUPT_OUTPUT_DUE;
 }
 
 // The code page 932 family: a terminal in one of these shows the program's bytes as they are.
@@ -118,21 +152,54 @@ bool is_cp932_codeset(const char* codeset) {
     return false;
 }
 
-// Opens the conversions for the locale's codeset. ASCII (the "C" locale) cannot show Japanese at
-// all, so there the bytes stay as they are, as in the code page 932 family.
+// An ASCII character set: the C and POSIX locales. A terminal in one of these shows no Japanese
+// at all, so the bytes pass unchanged both ways, as they pass at a terminal of the code page 932
+// family.
+bool is_ascii_codeset(const char* codeset) {
+    return strcasecmp(codeset, "ANSI_X3.4-1968") == 0 || strcasecmp(codeset, "ASCII") == 0 ||
+           strcasecmp(codeset, "US-ASCII") == 0;
+}
+
+// The terminal's character set: the locale's when the locale can be loaded; else the one its
+// name gives (ja_JP.eucJP on a machine where that locale was never made), if iconv knows it.
+// "" when the bytes pass unchanged: an ASCII locale, or a name that gives no character set.
+std::string terminal_codeset() {
+    std::string codeset;
+    if (std::setlocale(LC_CTYPE, "") != nullptr) {
+        const char* c = nl_langinfo(CODESET);
+        if (c != nullptr) codeset = c;
+    } else {
+        // The variable that names the locale of character classes, in the C library's order.
+        const char* name = nullptr;
+        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            name = std::getenv(variable);
+            if (name != nullptr && *name != '\0') break;
+        }
+        codeset = locale_name_codeset(name != nullptr ? name : "");
+    }
+    if (codeset.empty() || is_ascii_codeset(codeset.c_str())) return "";
+    iconv_t probe = iconv_open("CP932", codeset.c_str());
+    if (probe == NO_CONVERSION) return "";
+    iconv_close(probe);
+    return codeset;
+}
+
+// Opens the conversions for the terminal's character set: none for the code page 932 family,
+// whose terminals show the program's bytes as they are; there, typed text is only checked.
 void open_terminal_conversion() {
-    std::setlocale(LC_CTYPE, "");
-    const char* codeset = nl_langinfo(CODESET);
-    if (codeset == nullptr || *codeset == '\0' || is_cp932_codeset(codeset) ||
-        strcasecmp(codeset, "ANSI_X3.4-1968") == 0 || strcasecmp(codeset, "ASCII") == 0 ||
-        strcasecmp(codeset, "US-ASCII") == 0)
+    terminal_encoding = terminal_codeset();
+    if (terminal_encoding.empty()) return;
+    if (is_cp932_codeset(terminal_encoding.c_str())) {
+        cp932_check = iconv_open("UTF-8", "CP932");
         return;
-    to_terminal = iconv_open(codeset, "CP932");
-    from_terminal = iconv_open("CP932", codeset);
+    }
+    to_terminal = iconv_open(terminal_encoding.c_str(), "CP932");
+    from_terminal = iconv_open("CP932", terminal_encoding.c_str());
     if (to_terminal == NO_CONVERSION || from_terminal == NO_CONVERSION) {
         if (to_terminal != NO_CONVERSION) iconv_close(to_terminal);
         if (from_terminal != NO_CONVERSION) iconv_close(from_terminal);
         to_terminal = from_terminal = NO_CONVERSION;
+        terminal_encoding.clear();
     }
 }
 
@@ -159,12 +226,25 @@ bool convert_all(iconv_t cd, const std::string& in, std::string& out) {
 
 }  // namespace
 
+void stream_failed(const char* what, int error) {
+    if (!out_broken) {
+        out_broken = true;  // a failure while writing what is pending ends here too
+        flush_buffer(false);
+    }
+    char message[256];
+    int n = std::snprintf(message, sizeof message, "vexal: cannot %s: %s\n", what, std::strerror(error));
+    (void)write_all(2, message, static_cast<size_t>(n));
+    _exit(2);
+}
+
 void output_init() {
-    out_length = 0;
+    out_length = out_sent = out_complete = 0;
     out_broken = false;
-    if (to_terminal != NO_CONVERSION) iconv_close(to_terminal);
-    if (from_terminal != NO_CONVERSION) iconv_close(from_terminal);
-    to_terminal = from_terminal = NO_CONVERSION;
+    for (iconv_t* cd : {&to_terminal, &from_terminal, &cp932_check}) {
+        if (*cd != NO_CONVERSION) iconv_close(*cd);
+        *cd = NO_CONVERSION;
+    }
+    terminal_encoding.clear();
     stdout_converts = stderr_converts = false;
     // Only a terminal changes anything: with every stream redirected the locale is not even read.
     bool in_tty = ::isatty(0) == 1, out_tty = ::isatty(1) == 1, err_tty = ::isatty(2) == 1;
@@ -175,10 +255,22 @@ void output_init() {
     stderr_converts = err_tty && to_terminal != NO_CONVERSION;
 }
 
+std::string locale_name_codeset(const char* name) {
+    const char* dot = std::strchr(name, '.');
+    if (dot == nullptr) return "";
+    const char* at = std::strchr(dot, '@');
+    return at == nullptr ? std::string(dot + 1) : std::string(dot + 1, at);
+}
+
+const char* terminal_charset() { return terminal_encoding.c_str(); }
+
 bool terminal_to_cp932(const std::string& typed, std::string& text) {
     if (from_terminal == NO_CONVERSION) {
+        // The bytes are the text; at a terminal of the code page 932 family they must be text of
+        // it (no lead byte left without its trail byte).
         text = typed;
-        return true;
+        std::string ignored;
+        return cp932_check == NO_CONVERSION || convert_all(cp932_check, typed, ignored);
     }
     // One way mappings (a yen sign to a backslash, say) would change what the user typed without
     // a word: the text must come back unchanged from code page 932.
@@ -247,10 +339,7 @@ void out_echo(const char* s, size_t n, bool typed) {
     // terminal untouched, after everything written before them.
     flush_buffer(false);
     int error = write_all(1, s, n);
-    if (error != 0) {
-        out_broken = true;
-        output_failed(error);
-    }
+    if (error != 0) output_failed(error);
 }
 
 char* out_reserve(size_t n) {
@@ -262,16 +351,52 @@ void out_commit(size_t n) { out_length += n; }
 
 void out_flush() { flush_buffer(false); }
 
+void out_statement_done() {
+    out_complete = out_length;
+    if (!flush_timer_on) return;
+    if (flush_due) {
+        flush_due = 0;
+        flush_complete(false);
+    } else if (!flush_timer_armed && out_complete > out_sent) {
+        flush_timer_armed = 1;
+        itimerval once{};
+        once.it_value.tv_usec = FLUSH_DELAY_US;
+        setitimer(ITIMER_REAL, &once, nullptr);
+    }
+}
+
+void out_flush_timer_start() {
+    struct sigaction action {};
+    action.sa_handler = on_flush_timer;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;  // nothing that waits is disturbed
+    flush_timer_on = sigaction(SIGALRM, &action, nullptr) == 0;
+}
+
+void out_flush_due() {
+    if (!flush_due) return;
+    flush_due = 0;
+    flush_complete(false);
+}
+
+void out_write_complete() { flush_complete(true); }
+
 bool out_failed() { return out_broken; }
 
 bool out_is_terminal() { return stdout_terminal; }
 
 void err_write(const char* s, size_t n) {
     flush_buffer(false);
+    int error = 0;
     if (stderr_converts)
-        (void)write_converted(2, s, n, false);
+        (void)write_converted(2, s, n, false, &error);
     else
         (void)write_all(2, s, n);
 }
 
 void err_str(const char* s) { err_write(s, std::strlen(s)); }
+
+void err_write_bytes(const char* s, size_t n) {
+    flush_buffer(false);
+    (void)write_all(2, s, n);
+}

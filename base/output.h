@@ -1,10 +1,14 @@
 // base/output.h: standard output and standard error. All of the program's output goes through
 // here. Standard output is collected in a large buffer and written in blocks: when the buffer is
-// full, before every prompt, and at the end of the program. Standard error is written at once,
-// after standard output has been flushed, so results and prompts never come out of order.
-// A terminal is written in its own encoding, from the locale (normally UTF-8): the code page 932
-// bytes are converted on their way out. A redirected stream gets the code page 932 bytes as they
-// are, and so does a terminal whose locale is ASCII or itself of the code page 932 family.
+// full, before the program waits for input (every prompt included), and at the end of the
+// program; and while a statement runs long, what the statements before it printed is written
+// within about 100 ms, so nothing a reader waits for stays behind in the buffer. Standard error
+// is written at once, after standard output has been flushed, so results and prompts never come
+// out of order.
+// A terminal is written in its own encoding, from the locale (normally UTF-8; the character set
+// its name gives when the locale is not installed): the code page 932 bytes are converted on
+// their way out. A redirected stream gets the code page 932 bytes as they are, and so does a
+// terminal whose locale is ASCII (or gives no character set) or of the code page 932 family.
 // A write to standard output that fails ends the program: quietly, as by SIGPIPE, when the reader
 // of a pipe has gone; with a short message on standard error and status 2 otherwise.
 #pragma once
@@ -25,12 +29,34 @@ void out_echo(const char* s, size_t n, bool typed);  // "$" text typed at a term
 char* out_reserve(size_t n);                  // room for n bytes (n <= 4096) at the end of the buffer
 void out_commit(size_t n);                    // the first n reserved bytes are written
 void out_flush();                             // writes what is buffered
+
+// Everything buffered so far is the output of completed statements (the statement loop says so
+// after each statement). Once the timer runs, it is written within about 100 ms even if the
+// next statement runs long: at the next statement's start or end, or at its next interrupt_poll.
+void out_statement_done();
+void out_flush_timer_start();                 // once, by the program (SIGALRM); tests and the fuzz
+                                              // target run without it
+void out_flush_due();                         // writes the completed output if its time is up
+void out_write_complete();                    // writes the completed output, letting a failure
+                                              // pass: for a program that is ending on a signal
 bool out_failed();                            // a write to standard output has failed
 bool out_is_terminal();                       // standard output is a terminal
 
 // Text typed at a terminal, in the terminal's encoding, as code page 932 in text. False when it
 // holds a character that code page 932 cannot hold, or bytes that are no text of the encoding.
 bool terminal_to_cp932(const std::string& typed, std::string& text);
+// The terminal's character set, as iconv names it: the locale's, or when the locale is not
+// installed the one its name gives. "" when bytes pass unchanged (the C locale, or a name without
+// a character set).
+const char* terminal_charset();
+std::string locale_name_codeset(const char* name);  // "ja_JP.eucJP@x" gives "eucJP"; "" for none
 
 void err_write(const char* s, size_t n);      // standard error, at once, after flushing standard output
 void err_str(const char* s);
+void err_write_bytes(const char* s, size_t n); // standard error as it is, not converted: the line
+                                              // editor's display, already in the terminal's bytes
+
+// Ends the program with status 2 after a standard stream failed for a reason other than its end:
+// writes what is pending on standard output (unless that is what failed), then
+// "vexal: cannot <what>: <the system's reason>" on standard error.
+[[noreturn]] void stream_failed(const char* what, int error);

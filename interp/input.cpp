@@ -4,8 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
+#include "base/interrupt.h"
 #include "base/output.h"
 
 namespace {
@@ -16,23 +18,41 @@ const char* in_next = in_buffer;   // the first unread byte
 const char* in_end = in_buffer;    // one past the last byte read
 bool in_at_end = false;            // the source has reported its end
 bool in_memory = false;            // lines come from a block of memory, not from standard input
+bool in_first_line = true;         // no line has been read yet
 
 // Refills the buffer from standard input; false when nothing more can be read.
 bool refill() {
     if (in_at_end || in_memory) return false;
-    // Someone watching the results sees them before the program waits for more input; a file or
-    // a pipe gets its output in large blocks.
-    if (out_is_terminal()) out_flush();
+    // Whoever waits for the results (a person, or a program that sends one statement and reads
+    // the answer) has them before the program waits for more input. Everything buffered is the
+    // output of completed statements: a statement's "$" echo ends its last line.
+    out_flush();
     for (;;) {
+        if (ending_signal) end_by_signal();  // it came while the output was being written
         ssize_t n = ::read(0, in_buffer, IN_CAPACITY);
         if (n > 0) {
             in_next = in_buffer;
             in_end = in_buffer + n;
             return true;
         }
-        if (n < 0 && errno == EINTR) continue;
-        in_at_end = true;  // the end of input, or an error that nothing can mend
-        return false;
+        if (n == 0) {
+            in_at_end = true;
+            return false;
+        }
+        if (errno == EINTR) {
+            if (ending_signal) end_by_signal();
+            // Ctrl-C while the terminal's own line input waits: the line is dropped.
+            if (interrupt_pending == INTERRUPT_STATEMENT && input_is_terminal()) interrupt_raise();
+            continue;
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {  // someone made the descriptor non-blocking
+            pollfd ready = {0, POLLIN, 0};
+            (void)::poll(&ready, 1, -1);
+            continue;
+        }
+        // A directory, a closed descriptor, a device error: the rest of the input cannot be had,
+        // and taking this for its end would drop it without a word.
+        stream_failed("read standard input", errno);
     }
 }
 
@@ -40,7 +60,10 @@ bool refill() {
 
 bool input_is_terminal() { return !in_memory && ::isatty(0) == 1; }
 
-bool input_read_line(std::string& line) {
+namespace {
+
+// Reads the next line as it is, without its line end.
+bool read_raw_line(std::string& line) {
     line.clear();
     bool any = false;
     for (;;) {
@@ -59,9 +82,23 @@ bool input_read_line(std::string& line) {
     return any;  // a last line without a line end still counts
 }
 
+}  // namespace
+
+bool input_read_line(std::string& line) {
+    if (!read_raw_line(line)) return false;
+    // An editor may begin a UTF-8 file with a byte order mark: it is not part of the first
+    // statement. Anywhere else, and in typed text, the same bytes stay as they are.
+    if (in_first_line) {
+        in_first_line = false;
+        if (line.compare(0, 3, "\xEF\xBB\xBF") == 0 && !input_is_terminal()) line.erase(0, 3);
+    }
+    return true;
+}
+
 void input_from_memory(const char* data, size_t n) {
     in_memory = true;
     in_at_end = false;
+    in_first_line = true;
     in_next = data;
     in_end = data + n;
 }

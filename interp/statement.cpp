@@ -1,7 +1,6 @@
 // interp/statement.cpp: start-up, the statement loop, the statement reader and the command table.
 #include "interp/statement.h"
 
-#include <csignal>
 #include <cstring>
 #include <vector>
 
@@ -60,18 +59,6 @@ void run_command(char letter, char* text) {
     case 'z': limits_command(); break;
     default: report_error(MSG_BAD_COMMAND); break;
     }
-}
-
-extern "C" void on_interrupt(int) { interrupt_pending = 1; }
-
-// Ctrl-C abandons the running statement instead of ending the program. Without SA_RESTART, so
-// that a read waiting at the prompt returns and the line editor can clear its line.
-void install_interrupt_handler() {
-    struct sigaction action {};
-    action.sa_handler = on_interrupt;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;
-    sigaction(SIGINT, &action, nullptr);
 }
 
 }  // namespace
@@ -133,12 +120,13 @@ bool run_statement(char* s) {
 }
 
 int statement_loop() {
-    // With redirected input Ctrl-C ends the program, as for any filter.
-    if (input_is_terminal()) install_interrupt_handler();
     while (read_statement()) {
-        if (statement_buffer.empty()) continue;  // nothing, and no temporaries to drop
-        interrupt_pending = 0;  // a Ctrl-C before the statement started is not meant for it
-        if (!run_statement_interruptible(statement_buffer.data())) break;
+        // An empty statement has nothing to run and no temporaries to drop (a "$" echo is all).
+        if (!statement_buffer.empty()) {
+            interrupt_statement_begins();
+            if (!run_statement_interruptible(statement_buffer.data())) break;
+        }
+        out_statement_done();
     }
     return 0;
 }
@@ -153,6 +141,9 @@ int vexal_main(int argc, char** argv) {
         out_flush();
         return 0;
     }
+    // Ctrl-C abandons a statement typed at a terminal; with redirected input it ends the program,
+    // as for any filter, after the output of the completed statements.
+    signals_install(input_is_terminal());
     var_table_init();
     int status = statement_loop();
     out_flush();

@@ -5,7 +5,9 @@
 // fits in it, or grows it with mremap, finds its pages already there. Every block, kept ones
 // included, counts against the memory budget.
 #include <cstdlib>
+#ifndef __EMSCRIPTEN__
 #include <malloc.h>
+#endif
 #include <sys/mman.h>
 
 #include "poly/engine.h"
@@ -13,7 +15,11 @@
 namespace {
 
 constexpr size_t HUGE_PAGE = size_t{2} << 20;
+#ifdef __EMSCRIPTEN__
+constexpr size_t LARGE = SIZE_MAX;  // WebAssembly has one linear memory: every block is malloc's
+#else
 constexpr size_t LARGE = HUGE_PAGE;  // blocks from this size on are mapped
+#endif
 constexpr int KEPT_BLOCKS = 8;
 
 size_t reserved = 0;  // everything counted against the budget by this file
@@ -49,6 +55,9 @@ void reserve(size_t bytes) {
     reserved += bytes;
 }
 
+// The system's side: a 2 MiB-aligned mapping asked for huge pages, and resizing one (its pages
+// kept); null when the system refuses. WebAssembly maps nothing: LARGE keeps these unused there.
+#ifndef __EMSCRIPTEN__
 void* map_aligned(size_t bytes) {
     void* raw = mmap(nullptr, bytes + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return nullptr;
@@ -61,6 +70,17 @@ void* map_aligned(size_t bytes) {
     madvise(p, bytes, MADV_HUGEPAGE);
     return p;
 }
+
+void* remap(void* p, size_t from, size_t to) {
+    void* q = mremap(p, from, to, MREMAP_MAYMOVE);
+    if (q == MAP_FAILED) return nullptr;
+    if (to > from) madvise(q, to, MADV_HUGEPAGE);
+    return q;
+}
+#else
+void* map_aligned(size_t) { return nullptr; }
+void* remap(void*, size_t, size_t) { return nullptr; }
+#endif
 
 // A kept block resized to bytes (mremap keeps its pages), or null when none is kept. The
 // smallest one that holds bytes is taken, else the largest, which then grows.
@@ -84,18 +104,16 @@ void* take_kept(size_t bytes) {
     }
     // Growing it: when the budget or the system refuses, the block goes back to the system and
     // the caller maps a fresh one (or reports).
-    void* p = MAP_FAILED;
+    void* p = nullptr;
     if (memory_reserve(bytes - k.bytes)) {
         reserved += bytes - k.bytes;
-        p = mremap(k.p, k.bytes, bytes, MREMAP_MAYMOVE);
-        if (p == MAP_FAILED) unreserve(bytes - k.bytes);
+        p = remap(k.p, k.bytes, bytes);
+        if (p == nullptr) unreserve(bytes - k.bytes);
     }
-    if (p == MAP_FAILED) {
+    if (p == nullptr) {
         munmap(k.p, k.bytes);
         unreserve(k.bytes);
-        return nullptr;
     }
-    madvise(p, bytes, MADV_HUGEPAGE);
     return p;
 }
 
@@ -123,11 +141,13 @@ void* alloc_large(size_t bytes) {
 // the heap's top back to the system while it is below KEPT_HEAP.
 constexpr size_t KEPT_HEAP = size_t{64} << 20;
 void tune_malloc() {
+#ifndef __EMSCRIPTEN__
     static bool done = false;
     if (done) return;
     done = true;
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(LARGE));
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(KEPT_HEAP));
+#endif
 }
 
 }  // namespace
@@ -174,10 +194,9 @@ void* block_realloc(void* p, size_t old_bytes, size_t new_bytes) {
         const size_t from = mapped_size(old_bytes), to = mapped_size(new_bytes);
         if (to == from) return p;
         if (to > from) reserve(to - from);
-        void* q = mremap(p, from, to, MREMAP_MAYMOVE);
-        if (q == MAP_FAILED) fail(to > from ? to - from : 0);
+        void* q = remap(p, from, to);
+        if (q == nullptr) fail(to > from ? to - from : 0);
         if (to < from) unreserve(from - to);
-        else madvise(q, to, MADV_HUGEPAGE);
         return q;
     }
     void* q = block_alloc(new_bytes);

@@ -1,15 +1,55 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing vexal need, when they are missing.
-# Usage: scripts/bootstrap.sh [base|bench]
-#   base   the compiler, CMake, GoogleTest, libedit, clang with its sanitizer runtime (default)
-#   bench  also the peers the benchmarks run against
+# Installs the Debian packages of one or more groups, when they are missing.
+# Usage: scripts/bootstrap.sh GROUP...
+#
+#   run      building and running the program: the compiler, CMake, libedit   (make run)
+#   package  the Debian package: CPack's `file` and dpkg-shlibdeps, with run  (make package)
+#   test     everything make test needs: run, package and web, GoogleTest, clang with its
+#            sanitizer and libFuzzer run-time, man-db and groff for the manual page (make test)
+#   web      the page: emscripten, Node, headless Chromium, a static server (python3) and a
+#            Japanese font for the page's screenshots, with run                (make web)
+#   check    the fresh-machine check: debootstrap                              (make check-fresh)
+#   bench    the peers of the benchmarks, with run                             (make bench)
+#
+# A group is a list of packages and of other groups (written @name). To add one, add a line to
+# group_members; everything else follows. Prints nothing on standard output: what it does goes
+# to standard error, so that `make run > file` keeps the program's output alone.
 set -euo pipefail
 
-want=(g++ cmake make pkg-config libgtest-dev libgmock-dev libedit-dev clang libclang-rt-14-dev
-      util-linux libc-bin)
-if [ "${1:-base}" = bench ]; then
-    want+=(libbenchmark-dev libflint-dev pari-gp primesieve hyperfine singular time coreutils)
-fi
+group_members() {
+    case "$1" in
+        run)     echo g++ cmake make libedit-dev ;;
+        package) echo @run file dpkg-dev ;;
+        test)    echo @run @package @web libgtest-dev libgmock-dev clang libclang-rt-14-dev \
+                      man-db groff-base bsdextrautils util-linux libc-bin ;;
+        web)     echo @run emscripten chromium python3 fonts-ipafont-gothic
+                 # Node may come from elsewhere than Debian (it then brings its own npm): any
+                 # node will do.
+                 command -v node >/dev/null 2>&1 || echo nodejs ;;
+        check)   echo debootstrap ;;
+        bench)   echo @run libbenchmark-dev libflint-dev pari-gp primesieve hyperfine singular \
+                      time coreutils ;;
+        *)       return 1 ;;
+    esac
+}
+
+[ $# -gt 0 ] || { echo "usage: $0 GROUP... (run, package, test, web, check, bench)" >&2; exit 2; }
+
+declare -A seen=()
+want=()
+add_group() {
+    local member members
+    [ -z "${seen[$1]+set}" ] || return 0
+    seen[$1]=1
+    members=$(group_members "$1") || { echo "bootstrap: no group named '$1'" >&2; exit 2; }
+    for member in $members; do
+        case "$member" in
+            @*) add_group "${member#@}" ;;
+            *)  want+=("$member") ;;
+        esac
+    done
+}
+for group in "$@"; do add_group "$group"; done
 
 missing=()
 for p in "${want[@]}"; do
@@ -17,9 +57,17 @@ for p in "${want[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# Only the packages themselves: their recommendations would hide a package that a group forgets.
 echo "bootstrap: installing ${missing[*]}" >&2
 sudo=()
-[ "$(id -u)" -ne 0 ] && sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || {
+        echo "bootstrap: these packages are missing and installing them needs root, but sudo is not installed:" >&2
+        echo "    apt-get install --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    }
+    sudo=(sudo)
+fi
+"${sudo[@]}" apt-get update -qq >&2
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2

@@ -5,6 +5,12 @@
 //   flint_peer pow4 K     (1+x+y+z+t)^K
 //   flint_peer pow2 N     (x+y)^N
 //   flint_peer powq K     ((x+2y+3)(x^2+y^2+1))^K
+//   flint_peer sparse K   (1+x+y+2z^2+3t^3+5u^5)^K * (1+u+t+2z^2+3y^3+5x^5)^K
+//   flint_peer sparse0 K  the same product, times 0 (printed: 0)
+//   flint_peer sdiv K     that product divided by its second factor (the quotient is the first)
+//   flint_peer compose_u K  U^K composed with U = 1+x+y+z+t (vexal: u=1+x+y+z+t, n:1, u^K)
+//   flint_peer compose_a K  (A+1)^K composed with A = x+y+z+t (vexal: a=x+y+z+t, n:1, (a+1)^K)
+//   flint_peer scale N    ((x^N-1)/(x-1)) * ((y^N-1)/(y-1))
 //
 // The result is printed in vexal's own format (terms in degree-then-lexicographic order, signed
 // 32-bit coefficients as " + 7x^2*y" / " - 3z"), so the two outputs can be compared byte for
@@ -90,30 +96,105 @@ void report_size(const nmod_mpoly_t p, const nmod_mpoly_ctx_t ctx)
                  (unsigned long)p->bits, long(words));
 }
 
+// c * v1^e1 added to p (v1 a variable index); a constant when v1 is negative.
+void add_term(nmod_mpoly_t p, ulong c, slong v, ulong e, const nmod_mpoly_ctx_t ctx)
+{
+    nmod_mpoly_t t;
+    nmod_mpoly_init(t, ctx);
+    if (v < 0) {
+        nmod_mpoly_set_ui(t, c, ctx);
+    } else {
+        nmod_mpoly_gen(t, v, ctx);
+        nmod_mpoly_pow_ui(t, t, e, ctx);
+        nmod_mpoly_scalar_mul_ui(t, t, c, ctx);
+    }
+    nmod_mpoly_add(p, p, t, ctx);
+    nmod_mpoly_clear(t, ctx);
+}
+
+// The two factors of the sparse product in the variables x, y, z, t, u (indices 0 .. 4), each
+// raised to the power k.
+void sparse_factors(nmod_mpoly_t a, nmod_mpoly_t b, ulong k, const nmod_mpoly_ctx_t ctx)
+{
+    nmod_mpoly_zero(a, ctx);
+    add_term(a, 1, -1, 0, ctx);
+    add_term(a, 1, 0, 1, ctx);
+    add_term(a, 1, 1, 1, ctx);
+    add_term(a, 2, 2, 2, ctx);
+    add_term(a, 3, 3, 3, ctx);
+    add_term(a, 5, 4, 5, ctx);
+    nmod_mpoly_zero(b, ctx);
+    add_term(b, 1, -1, 0, ctx);
+    add_term(b, 1, 4, 1, ctx);
+    add_term(b, 1, 3, 1, ctx);
+    add_term(b, 2, 2, 2, ctx);
+    add_term(b, 3, 1, 3, ctx);
+    add_term(b, 5, 0, 5, ctx);
+    nmod_mpoly_pow_ui(a, a, k, ctx);
+    nmod_mpoly_pow_ui(b, b, k, ctx);
+}
+
+// (v^n - 1) / (v - 1), by FLINT's exact division.
+void geometric(nmod_mpoly_t q, slong v, ulong n, const nmod_mpoly_ctx_t ctx)
+{
+    nmod_mpoly_t num, den;
+    nmod_mpoly_init(num, ctx);
+    nmod_mpoly_init(den, ctx);
+    add_term(num, 1, v, n, ctx);
+    add_term(num, ulong(-1) & 0xFFFFFFFFu, -1, 0, ctx);
+    add_term(den, 1, v, 1, ctx);
+    add_term(den, ulong(-1) & 0xFFFFFFFFu, -1, 0, ctx);
+    if (!nmod_mpoly_divides(q, num, den, ctx)) std::abort();
+    nmod_mpoly_clear(num, ctx);
+    nmod_mpoly_clear(den, ctx);
+}
+
+// B^k for B = 1 + v (in one variable v), composed with v := C.
+void compose_power(nmod_mpoly_t result, const nmod_mpoly_t c, bool plus_one, ulong k,
+                   const nmod_mpoly_ctx_t ctx)
+{
+    nmod_mpoly_ctx_t one;
+    nmod_mpoly_ctx_init(one, 1, ORD_DEGLEX, ctx->mod.n);
+    nmod_mpoly_t b;
+    nmod_mpoly_init(b, one);
+    nmod_mpoly_gen(b, 0, one);
+    if (plus_one) nmod_mpoly_add_ui(b, b, 1, one);
+    nmod_mpoly_pow_ui(b, b, k, one);
+    nmod_mpoly_struct* values[1] = {const_cast<nmod_mpoly_struct*>(c)};
+    if (!nmod_mpoly_compose_nmod_mpoly(result, b, values, one, ctx)) std::abort();
+    nmod_mpoly_clear(b, one);
+    nmod_mpoly_ctx_clear(one);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: flint_peer mul|pow4|pow2|powq K\n");
+        std::fprintf(stderr, "usage: flint_peer mul|pow4|pow2|powq|sparse|sparse0|sdiv|compose_u|compose_a|scale K\n");
         return 2;
     }
     std::string mode = argv[1];
     ulong k = std::strtoul(argv[2], nullptr, 10);
     const ulong modulus = ulong(1) << 32;
 
-    bool four = mode == "mul" || mode == "pow4";
+    bool five = mode == "sparse" || mode == "sparse0" || mode == "sdiv";
+    bool four = mode == "mul" || mode == "pow4" || mode == "compose_u" || mode == "compose_a";
+    const char* names5[] = {"x", "y", "z", "t", "u"};
     const char* names4[] = {"x", "y", "z", "t"};
     const char* names2[] = {"x", "y"};
+    const char** names = five ? names5 : four ? names4 : names2;
     nmod_mpoly_ctx_t ctx;
-    nmod_mpoly_ctx_init(ctx, four ? 4 : 2, ORD_DEGLEX, modulus);
+    nmod_mpoly_ctx_init(ctx, five ? 5 : four ? 4 : 2, ORD_DEGLEX, modulus);
 
     nmod_mpoly_t base, term, result;
     nmod_mpoly_init(base, ctx);
     nmod_mpoly_init(term, ctx);
     nmod_mpoly_init(result, ctx);
 
-    if (four) {
+    if (five || mode == "scale") {
+        // built below
+    } else if (four) {
         nmod_mpoly_set_ui(base, 1, ctx);
         for (slong v = 0; v < 4; v++) {
             nmod_mpoly_gen(term, v, ctx);
@@ -156,11 +237,40 @@ int main(int argc, char** argv)
         nmod_mpoly_mul(result, f, g, ctx);
         nmod_mpoly_clear(f, ctx);
         nmod_mpoly_clear(g, ctx);
+    } else if (five) {
+        nmod_mpoly_t a, b;
+        nmod_mpoly_init(a, ctx);
+        nmod_mpoly_init(b, ctx);
+        sparse_factors(a, b, k, ctx);
+        nmod_mpoly_mul(result, a, b, ctx);
+        if (mode == "sparse0") nmod_mpoly_zero(result, ctx);
+        if (mode == "sdiv") {
+            nmod_mpoly_t q;
+            nmod_mpoly_init(q, ctx);
+            nmod_mpoly_div(q, result, b, ctx);
+            nmod_mpoly_swap(q, result, ctx);
+            nmod_mpoly_clear(q, ctx);
+        }
+        nmod_mpoly_clear(a, ctx);
+        nmod_mpoly_clear(b, ctx);
+    } else if (mode == "compose_u" || mode == "compose_a") {
+        // base is 1+x+y+z+t; A = x+y+z+t is base - 1
+        if (mode == "compose_a") nmod_mpoly_sub_ui(base, base, 1, ctx);
+        compose_power(result, base, mode == "compose_a", k, ctx);
+    } else if (mode == "scale") {
+        nmod_mpoly_t a, b;
+        nmod_mpoly_init(a, ctx);
+        nmod_mpoly_init(b, ctx);
+        geometric(a, 0, k, ctx);
+        geometric(b, 1, k, ctx);
+        nmod_mpoly_mul(result, a, b, ctx);
+        nmod_mpoly_clear(a, ctx);
+        nmod_mpoly_clear(b, ctx);
     } else {
         nmod_mpoly_pow_ui(result, base, k, ctx);
     }
 
-    print_vexal(result, ctx, four ? names4 : names2);
+    print_vexal(result, ctx, names);
     report_size(result, ctx);
 
     nmod_mpoly_clear(result, ctx);

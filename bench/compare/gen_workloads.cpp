@@ -71,6 +71,26 @@ void mul_workload(int k)
                                    ";\npoly g = f*(f+1);\nprint(g);\nquit;\n");
 }
 
+// The sparse product of two five-variable factors, each raised to the power k; with `times_zero`
+// the product is multiplied by 0 (it is formed, but not printed); with `divide` it is divided by
+// its second factor again.
+void sparse_workload(const std::string& name, int k, bool times_zero, bool divide)
+{
+    std::string ks = std::to_string(k);
+    std::string a = "(1+x+y+2z^2+3t^3+5u^5)^" + ks, b = "(1+u+t+2z^2+3y^3+5x^5)^" + ks;
+    std::string e = a + "*" + b;
+    if (times_zero) e += "*0";
+    if (divide) e = "(" + e + ")/" + b;
+    write_file(name + ".vx", e + "\n");
+}
+
+// A defined variable used in an expression: `u=1+x+y+z+t`, `n:1`, `u^k` (name u), or
+// `a=x+y+z+t`, `n:1`, `(a+1)^k` (name a).
+void substitution_workload(const std::string& name, const std::string& value, const std::string& expr)
+{
+    write_file(name + ".vx", value + "\nn:1\n" + expr + "\n");
+}
+
 // 100,000 statements: definitions of small polynomials in x, y, z, switches of the number of
 // substitution passes, small expansions, and expressions over the defined names. The defined
 // values never name another defined variable, so one pass substitutes everything, which is what
@@ -205,13 +225,26 @@ int main(int argc, char** argv)
     dir = argv[1];
 
     mul_workload(20);
-    for (int k : {5, 10, 20, 30})
+    for (int k : {5, 10, 20, 30, 40})
         poly_workload("pow4_" + std::to_string(k), "(1+x+y+z+t)^" + std::to_string(k), "x,y,z,t",
                       true);
     for (int n : {10, 100, 200, 400, 800, 1600, 3200, 6400, 12800, 25600})
         poly_workload("pow2_" + std::to_string(n), "(x+y)^" + std::to_string(n), "x,y", true);
     poly_workload("powq", "((x+2*y+3)*(x^2+y^2+1))^10", "x,y", true);
 
+    for (int k : {4, 6, 8, 10, 12}) sparse_workload("sparse" + std::to_string(k), k, false, false);
+    for (int k : {8, 12}) sparse_workload("sparse0_" + std::to_string(k), k, true, false);
+    for (int k : {4, 6, 8}) sparse_workload("sdiv" + std::to_string(k), k, false, true);
+    substitution_workload("subst_u30", "u=1+x+y+z+t", "u^30");
+    substitution_workload("subst_a30", "a=x+y+z+t", "(a+1)^30");
+    write_file("scale.vx", "((x^7000-1)/(x-1))*((y^7000-1)/(y-1))\n");
+    // Two pairs that must cost about the same: a product whose degrees wrap past 32767 beside
+    // one of the same size that does not, and a definition used in a power beside the power of
+    // the same polynomial written out.
+    write_file("wrap_product.vx", "(x+1)^16384*(x+1)^16384\n");
+    write_file("plain_product.vx", "(x+1)^16384*(x+1)^16383\n");
+    substitution_workload("subst_y2000", "x=y+1", "(x+1)^2000");
+    write_file("written_y2000.vx", "(y+2)^2000\n");
     small_statements(100000);
     factor_workload("factor_small", FACTOR_SMALL, 200);
     factor_workload("factor_large", FACTOR_LARGE, 20);

@@ -3,7 +3,7 @@
 #
 #   bench/compare/run.sh [full|quick]
 #
-# full   every workload, the scaling series and the bytes per term (about 10 to 20 minutes)
+# full   every workload, the scaling series and the bytes per term (bench/README.md: how long)
 # quick  one tiny workload, to show that the scripts, the tools and the peers still work
 #
 # Builds vexal in Release in build-bench (tests off) and the helper programs of this folder,
@@ -11,7 +11,8 @@
 # output (untimed), then BENCH_RUNS times each (default 5), alternating the programs, each run a
 # whole process with its output sent to /dev/null. A program whose first run takes longer than
 # BENCH_SLOW seconds (default 20) gets BENCH_SLOW_RUNS timed runs (default 3), and one that runs
-# longer than BENCH_TIMEOUT seconds (default 120) is stopped; the table says so.
+# longer than BENCH_TIMEOUT seconds (default 120) is stopped; the table says so. BENCH_ONLY, a
+# shell pattern, runs only the workloads whose ids match it (e.g. 'sparse*').
 #
 # Results: the report on standard output and in build-bench/compare/report.md, the raw times in
 # build-bench/compare/times/ (a quick run uses build-bench/compare-quick/ instead). This script
@@ -82,7 +83,7 @@ check_outputs() {
     [ "$kind" = none ] && { echo "n/a"; return; }
     [ -s "$v" ] || { echo "differs (vexal printed nothing)"; return; }
     case $kind in
-    same) cmp -s "$v" "$p" && echo same || echo differs ;;
+    same | identical) cmp -s "$v" "$p" && echo same || echo differs ;;
     primes) # "    1:         2", and "65535:4000000007" once both fields are full
         awk '{ sub(/^[^:]*: */, ""); print }' "$v" | cmp -s - "$p" && echo "same primes" || echo differs ;;
     sfactor)
@@ -113,6 +114,9 @@ check_outputs() {
 workload() {
     local id=$1 what=$2 check=$3
     shift 3
+    # BENCH_ONLY: a shell pattern of the workload ids to run (the rest are left out)
+    # shellcheck disable=SC2053
+    [ -z "${BENCH_ONLY:-}" ] || [[ $id == $BENCH_ONLY ]] || return 0
     local -a progs=()
     local p n i r
     for p in "$@"; do [ -n "$p" ] && progs+=("$p"); done   # a peer that was not built is empty
@@ -183,6 +187,8 @@ p_vexal() { echo "vexal|vexal|$IN/$1.vx|$VEXAL"; }
 p_flint() { [ -z "$FLINT" ] || echo "flint|FLINT nmod_mpoly, mod 2^32|/dev/null|$FLINT $1 $2"; }
 p_gp() { echo "gp|PARI/GP, over Z|$IN/$1.gp|$GP"; }
 p_gp_skip() { echo "gp|PARI/GP, over Z|/dev/null|skip:not run (too slow)"; }
+# vexal on a second input, as the peer of the first: "p_vexal_as KEY LABEL FILE"
+p_vexal_as() { echo "$1|$2|$IN/$3.vx|$VEXAL"; }
 p_singular() { echo "singular|Singular, Z/2^32|$IN/$1.sing|$SINGULAR"; }
 
 # progs of a polynomial workload: vexal, then FLINT (when built), then the other peers
@@ -218,17 +224,28 @@ print_table() {
                 else printf "%.2f", a / b }')
             verdict=$(awk -v r="$ratio" 'BEGIN { if (r == "-") print "-"; else if (r < 0.7) print "vexal ahead";
                 else if (r > 1.3) print "vexal behind"; else print "tie" }')
-            if [ -n "$goal" ]; then
-                local lim=${goal#*:} kind=${goal%%:*}
+            # goals, separated by ";": ratio:L (vexal/peer time), abs:T (vexal's time in s),
+            # rssratio:L (vexal/peer peak RSS), rssabs:K (vexal's peak RSS in KiB)
+            local one
+            IFS=';' read -ra goals <<<"$goal"
+            for one in "${goals[@]}"; do
+                local lim=${one#*:} kind=${one%%:*} r
                 case $kind in
-                ratio) g=$(awk -v r="$ratio" -v l="$lim" 'BEGIN { if (r == "-") print "-";
+                ratio) r=$(awk -v r="$ratio" -v l="$lim" 'BEGIN { if (r == "-") print "-";
                     else if (r <= l) print "met"; else print "missed" }')
-                    g="ratio ≤ $lim: $g" ;;
-                abs) g=$(awk -v t="$vt" -v l="$lim" 'BEGIN { if (t == "nan") print "-";
+                    r="ratio ≤ $lim: $r" ;;
+                abs) r=$(awk -v t="$vt" -v l="$lim" 'BEGIN { if (t == "nan") print "-";
                     else if (t <= l) print "met"; else print "missed" }')
-                    g="vexal ≤ $(fmt_time "$lim"): $g" ;;
+                    r="vexal ≤ $(fmt_time "$lim"): $r" ;;
+                rssratio) r=$(awk -v a="$vm" -v b="$pm" -v l="$lim" 'BEGIN { if (a == "nan" || b == "nan" || b == 0) print "-";
+                    else if (a / b <= l) printf "%.2f, met", a / b; else printf "%.2f, missed", a / b }')
+                    r="RSS ratio ≤ $lim: $r" ;;
+                rssabs) r=$(awk -v a="$vm" -v l="$lim" 'BEGIN { if (a == "nan") print "-";
+                    else if (a <= l) print "met"; else print "missed" }')
+                    r="vexal RSS ≤ $(fmt_mem "$lim"): $r" ;;
                 esac
-            fi
+                g="${g:+$g; }$r"
+            done
             echo "| $what | $peer | $rv/$rp | $(fmt_time "$pt") | $(fmt_time "$vt") | $ratio | $verdict | $(fmt_mem "$pm") | $(fmt_mem "$vm") | $c | $g |"
         done <"$RESULTS"
     } >"$TABLE"
@@ -271,21 +288,63 @@ workload startup "start-up, empty input" none "vexal|vexal|/dev/null|$VEXAL" "gp
 RUNS=$RUNS_SAVED
 
 # sparse multiplication
-GOALS[mul20.flint]="ratio:3"
+GOALS[mul20.flint]="ratio:0.7;rssratio:1"
 GOALS[mul20.gp]="ratio:0.1"
 GOALS[mul20.singular]="ratio:0.1"
 run_poly mul20 "f=(1+x+y+z+t)^20; f*(f+1)" mul 20 gp singular
 
+SPARSE="(1+x+y+2z^2+3t^3+5u^5)^k·(1+u+t+2z^2+3y^3+5x^5)^k"
+for k in 4 6 8 10 12; do
+    GOALS[sparse$k.flint]="ratio:1"
+    run_poly "sparse$k" "${SPARSE//k/$k}" sparse "$k"
+done
+GOALS[sparse12.flint]="ratio:1;rssratio:1.5"
+for k in 8 12; do
+    GOALS[sparse0_$k.flint]="ratio:1"
+    run_poly "sparse0_$k" "${SPARSE//k/$k}·0 (formed, not printed)" sparse0 "$k"
+done
+for k in 4 6 8; do
+    GOALS[sdiv$k.flint]="ratio:1"
+    run_poly "sdiv$k" "the sparse product, k = $k, divided by its second factor" sdiv "$k"
+done
+
+# a definition used in an expression, against FLINT's composition
+GOALS[subst_u30.flint]="ratio:1"
+GOALS[subst_a30.flint]="ratio:1"
+run_poly subst_u30 "u=1+x+y+z+t; n:1; u^30" compose_u 30
+run_poly subst_a30 "a=x+y+z+t; n:1; (a+1)^30" compose_a 30
+
+# scale: 49,000,000 terms printed
+GOALS[scale.flint]="rssabs:2097152"
+run_poly scale "((x^7000-1)/(x-1))·((y^7000-1)/(y-1)), 49,000,000 terms" scale 7000
+rm -f "$OUT"/scale.*.out   # about 850 MB each
+
+# pairs of vexal runs that should cost about the same
+GOALS[wrap.plain]="ratio:3"
+workload wrap "(x+1)^16384·(x+1)^16384 (degrees wrap)" none "$(p_vexal wrap_product)" \
+    "$(p_vexal_as plain "vexal, (x+1)^16384·(x+1)^16383 (no wrap)" plain_product)"
+GOALS[subst_y2000.written]="ratio:2;rssratio:2"
+workload subst_y2000 "x=y+1; n:1; (x+1)^2000" identical "$(p_vexal subst_y2000)" \
+    "$(p_vexal_as written "vexal, (y+2)^2000 written out" written_y2000)"
+
 # powering
-for k in 10 20 30; do run_poly "pow4_$k" "(1+x+y+z+t)^$k" pow4 "$k" gp singular; done
+for k in 10 20 30 40; do
+    [ "$k" -ge 20 ] && GOALS[pow4_$k.flint]="ratio:1"
+    if [ "$k" -le 30 ]; then run_poly "pow4_$k" "(1+x+y+z+t)^$k" pow4 "$k" gp singular
+    else run_poly "pow4_$k" "(1+x+y+z+t)^$k" pow4 "$k"; fi
+done
 for n in 100 400 1600; do run_poly "pow2_$n" "(x+y)^$n" pow2 "$n" gp; done
 run_poly pow2_3200 "(x+y)^3200" pow2 3200 gp_skip
 run_poly powq "((x+2y+3)(x^2+y^2+1))^10" powq 10 gp singular
 
 # many small statements
+GOALS[small.gp]="ratio:0.4"
 workload small "100,000 statements: definitions, n:, expansions" gp_same "$(p_vexal small)" "$(p_gp small)"
 
 # factorization
+GOALS[factor_small.gp]="ratio:0.2"
+GOALS[factor_large.gp]="ratio:1"
+GOALS[factor_set.gp]="ratio:1"
 workload factor_small "i: 4,800 operands, coefficients < 10^4" gp_factor "$(p_vexal factor_small)" "$(p_gp factor_small)"
 workload factor_large "i: 240 operands, coefficients near 2^31" gp_factor "$(p_vexal factor_large)" "$(p_gp factor_large)"
 
@@ -329,8 +388,8 @@ fit() {
 }
 
 scaling() {
-    local title=$1 base_v=$2 base_p=$3 peer_key=$4 peer_name=$5
-    shift 5
+    local title=$1 base_v=$2 base_p=$3 peer_key=$4 peer_name=$5 goal=$6
+    shift 6
     # remaining: id size peer-command... lines, separated by ";"
     echo
     echo "$title"
@@ -354,6 +413,12 @@ scaling() {
     echo "Fitted growth exponent (log-log slope of the time minus the program's time on a trivial input," \
         "over the sizes where that is at least 10 ms):" \
         "vexal $(fit <"$WORK/fit.v"), $peer_name $(fit <"$WORK/fit.p")."
+    if [ -n "$goal" ]; then
+        local slope
+        slope=$(fit <"$WORK/fit.v" | awk '{ print $1 }')
+        echo "Goal: vexal's exponent ≤ $goal: $(awk -v s="$slope" -v l="$goal" 'BEGIN {
+            if (s == "-") print "not measured"; else if (s <= l) print "met"; else print "missed" }')."
+    fi
 }
 
 base_of() { awk '{ print $1 }' "$TIMES/$1.$2" 2>/dev/null | median; }
@@ -375,11 +440,11 @@ mv "$RESULTS.main" "$RESULTS"
 
 SCALING=$(
     scaling "Scaling of (x+y)^n (n+1 terms in the result)" "$(base_of base_poly vexal)" \
-        "$(base_of base_poly flint)" flint FLINT \
+        "$(base_of base_poly flint)" flint FLINT 1.1 \
         "pow2_100 100" "pow2_200 200" "pow2_400 400" "pow2_800 800" "pow2_1600 1600" "pow2_3200 3200" \
         "pow2_6400 6400" "pow2_12800 12800" "pow2_25600 25600"
     scaling "Scaling of e:1-N (about N/ln N primes printed)" "$(base_of base_primes vexal)" \
-        "$(base_of base_primes primesieve)" primesieve primesieve \
+        "$(base_of base_primes primesieve)" primesieve primesieve "" \
         "primes_6250000 6250000" "primes_12500000 12500000" "primes_25000000 25000000" \
         "primes_50000000 50000000" "primes_low 100000000" "primes_200000000 200000000" \
         "primes_400000000 400000000"

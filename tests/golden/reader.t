@@ -97,3 +97,37 @@ ab
 $ 0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789
 --- out
  0123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789
+
+=== a UTF-8 byte order mark at the very start of the input is skipped
+⟨EF⟩⟨BB⟩⟨BF⟩(x+1)^2
+--- out
+x^2 + 2x + 1
+
+=== after the byte order mark the first line is read as it stands: a second mark stays
+⟨EF⟩⟨BB⟩⟨BF⟩$⟨EF⟩⟨BB⟩⟨BF⟩ kept
+--- out
+⟨EF⟩⟨BB⟩⟨BF⟩ kept
+
+=== the same bytes anywhere but at the very start stay in the statement
+$⟨EF⟩⟨BB⟩⟨BF⟩ x
+$ a⟨EF⟩⟨BB⟩⟨BF⟩
+--- out
+⟨EF⟩⟨BB⟩⟨BF⟩ x
+ a⟨EF⟩⟨BB⟩⟨BF⟩
+
+=== the same bytes at the start of a later line stay too
+$ a
+⟨EF⟩⟨BB⟩⟨BF⟩1:
+--- out
+ a
+vexal: Error 因子がありません.
+vexal: Error 式の終端が異常です.
+0
+
+=== only a whole mark is skipped
+⟨EF⟩⟨BB⟩$ x
+--- out
+ x
+vexal: Error 因子がありません.
+vexal: Error 式の終端が異常です.
+0

@@ -2,12 +2,12 @@
 # Memory that runs out is reported: under a small address-space limit, a statement that needs
 # more terms than fit, and a line longer than the memory left for buffers, both end with
 # "vexal: Error メモリ不足です." on standard output and status 1, never with a signal.
-# Usage: memory_limit.sh VEXAL
+# Usage: memory_limit.sh VEXAL (exits with 77, skipped, when VEXAL is built with the sanitizers)
 set -u
 vexal=$1
 if ldd "$vexal" 2>/dev/null | grep -q 'libasan' || nm "$vexal" 2>/dev/null | grep -q ' __asan_init'; then
     echo "memory limit: skipped, the sanitizers need far more address space than the limit"
-    exit 0
+    exit 77
 fi
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -9,10 +9,16 @@
 //                      as for send); it stays open until "close_stdin", so the program waits
 //   close_stdin        the end of that input
 //   env NAME=VALUE     (before the first send) set in the program's environment
+//   unset NAME         (before the first send) removed from the program's environment
+//   shell COMMAND      (before the first send) run "sh -c COMMAND" on the terminal instead of the
+//                      program, with the program's path in $VEXAL: a wrapper shell around it
 //   send TEXT          type TEXT; escapes: \n (Enter), \r, \t, \\, \xHH
+//   signal NAME        send the signal (TERM, HUP, INT, QUIT, or a number) to the program alone,
+//                      below its wrapper shell if there is one
 //   expect TEXT        wait until the terminal has shown TEXT (after the previous match)
 //   expect_out TEXT    wait until standard output (the pipe) has shown TEXT, converted to code
 //                      page 932 (the bytes the program writes to a file or a pipe)
+//   expect_out_raw TEXT  the same for TEXT's bytes as they are (\xHH for what is not UTF-8)
 //   absent TEXT        the terminal has not shown TEXT since the previous match
 //   absent_out TEXT    standard output has not shown TEXT (code page 932) since the previous match
 //   eof                close the terminal's input side by typing Ctrl-D
@@ -23,9 +29,11 @@
 // wrote, so an expectation of program text holds the bytes the program writes there.
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -100,6 +108,43 @@ void settle() {
     }
 }
 
+// The process to signal: the program, which is the child itself or, below a wrapper shell, the
+// newest process descended from the child that runs the program's file.
+pid_t program_pid(const std::string& program) {
+    std::string name = program.substr(program.rfind('/') + 1).substr(0, 15);  // as /proc/PID/stat
+    std::vector<pid_t> family = {child};
+    pid_t found = child;
+    for (size_t i = 0; i < family.size(); ++i) {
+        DIR* proc = opendir("/proc");
+        if (proc == nullptr) break;
+        while (dirent* e = readdir(proc)) {
+            pid_t pid = static_cast<pid_t>(std::atoi(e->d_name));
+            if (pid <= 0) continue;
+            FILE* f = std::fopen(("/proc/" + std::string(e->d_name) + "/stat").c_str(), "r");
+            if (f == nullptr) continue;
+            char comm[64] = "";
+            char state = 0;
+            int ppid = 0;
+            bool ok = std::fscanf(f, "%*d (%63[^)]) %c %d", comm, &state, &ppid) == 3;
+            std::fclose(f);
+            if (!ok || ppid != family[i]) continue;
+            family.push_back(pid);
+            if (name == comm && pid > found) found = pid;
+        }
+        closedir(proc);
+    }
+    return found;
+}
+
+int signal_number(const std::string& name) {
+    static const std::pair<const char*, int> names[] = {
+        {"TERM", SIGTERM}, {"HUP", SIGHUP}, {"INT", SIGINT}, {"QUIT", SIGQUIT}, {"KILL", SIGKILL},
+        {"TSTP", SIGTSTP}, {"CONT", SIGCONT}, {"WINCH", SIGWINCH}};
+    for (const auto& [n, number] : names)
+        if (name == n) return number;
+    return std::atoi(name.c_str());
+}
+
 bool wait_for(std::string& seen, size_t& mark, const std::string& text, double seconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     for (;;) {
@@ -126,11 +171,13 @@ int main(int argc, char** argv) {
     std::fclose(f);
 
     bool pipe_stdout = !lines.empty() && lines[0] == "stdout pipe";
-    std::vector<std::string> env;
-    std::string stdin_text;
+    std::vector<std::string> env, unset;
+    std::string stdin_text, shell;
     bool pipe_stdin = false;
     for (const std::string& l : lines) {
         if (l.rfind("env ", 0) == 0) env.push_back(l.substr(4));
+        if (l.rfind("unset ", 0) == 0) unset.push_back(l.substr(6));
+        if (l.rfind("shell ", 0) == 0) shell = l.substr(6);
         if (l.rfind("stdin ", 0) == 0) { pipe_stdin = true; stdin_text += unescape(l.substr(6)); }
     }
     int out_pipe[2] = {-1, -1}, in_pipe[2] = {-1, -1};
@@ -143,7 +190,13 @@ int main(int argc, char** argv) {
         if (pipe_stdout) { dup2(out_pipe[1], 1); close(out_pipe[0]); close(out_pipe[1]); }
         if (pipe_stdin) { dup2(in_pipe[0], 0); close(in_pipe[0]); close(in_pipe[1]); }
         for (const std::string& e : env) putenv(strdup(e.c_str()));
-        execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        for (const std::string& name : unset) unsetenv(name.c_str());
+        if (!shell.empty()) {
+            setenv("VEXAL", argv[1], 1);
+            execl("/bin/sh", "sh", "-c", shell.c_str(), static_cast<char*>(nullptr));
+        } else {
+            execl(argv[1], argv[1], static_cast<char*>(nullptr));
+        }
         _exit(127);
     }
     if (pipe_stdout) { close(out_pipe[1]); out_read = out_pipe[0]; }
@@ -161,7 +214,7 @@ int main(int argc, char** argv) {
     for (const std::string& l : lines) {
         ++lineno;
         if (l.empty() || l[0] == '#' || l == "stdout pipe" || l.rfind("env ", 0) == 0 ||
-            l.rfind("stdin ", 0) == 0)
+            l.rfind("unset ", 0) == 0 || l.rfind("shell ", 0) == 0 || l.rfind("stdin ", 0) == 0)
             continue;
         size_t sp = l.find(' ');
         std::string verb = l.substr(0, sp), arg = sp == std::string::npos ? "" : unescape(l.substr(sp + 1));
@@ -177,8 +230,13 @@ int main(int argc, char** argv) {
             in_write = -1;
         } else if (verb == "expect") {
             ok = wait_for(term_seen, term_mark, arg, 10);
+        } else if (verb == "signal") {
+            settle();
+            ok = kill(program_pid(argv[1]), signal_number(arg)) == 0;
         } else if (verb == "expect_out") {
             ok = wait_for(out_seen, out_mark, to_cp932(arg), 10);
+        } else if (verb == "expect_out_raw") {
+            ok = wait_for(out_seen, out_mark, arg, 10);
         } else if (verb == "absent") {
             pump(200);
             ok = term_seen.find(arg, term_mark) == std::string::npos;

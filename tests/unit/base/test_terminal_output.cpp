@@ -14,15 +14,15 @@
 
 namespace {
 
-// Runs write_output with standard output on a pseudo-terminal in the UTF-8 locale, and returns
-// the bytes the terminal received.
+// Runs write_output with standard output on a pseudo-terminal in the given locale (by default
+// the UTF-8 one), and returns the bytes the terminal received.
 template <typename F>
-std::string on_utf8_terminal(F write_output) {
+std::string on_terminal(const char* locale, F write_output) {
     int master = -1, slave = -1;
     struct termios raw;
     cfmakeraw(&raw);  // no line-end translation: the bytes as written
     EXPECT_EQ(openpty(&master, &slave, nullptr, &raw, nullptr), 0);
-    setenv("LC_ALL", "C.UTF-8", 1);
+    setenv("LC_ALL", locale, 1);
     fflush(stdout);
     int saved = dup(1);
     dup2(slave, 1);
@@ -47,6 +47,11 @@ std::string on_utf8_terminal(F write_output) {
     output_init();  // back to the test's own standard output
     unsetenv("LC_ALL");
     return got;
+}
+
+template <typename F>
+std::string on_utf8_terminal(F write_output) {
+    return on_terminal("C.UTF-8", write_output);
 }
 
 // head, then n copies of s
@@ -109,6 +114,39 @@ TEST(TerminalInput, TypedTextBecomesCodePage932OrIsRefused) {
             }
         }
     });
+}
+
+TEST(TerminalInput, AtAShiftJisTerminalTheTypedBytesAreTheTextIfTheyAreText) {
+    // A locale that is not installed: its name gives the character set.
+    struct { const char* typed; bool ok; } cases[] = {
+        {"5\x82\x62" "2", true},    // "5Ｃ2"
+        {"$ \x95\x5C", true},        // "表", whose trail byte is a backslash
+        {"\xB4\xD7", true},          // half-width katakana
+        {"a\x82", false},             // a lead byte without its trail byte
+        {"\x82" "\x0D", false},
+        {"\xFF", false},              // no byte of code page 932
+    };
+    std::string got = on_terminal("ja_JP.SJIS", [&] {
+        EXPECT_STREQ(terminal_charset(), "SJIS");
+        for (const auto& c : cases) {
+            std::string text;
+            EXPECT_EQ(terminal_to_cp932(c.typed, text), c.ok) << c.typed;
+            if (c.ok) {
+                EXPECT_EQ(text, c.typed);
+            }
+        }
+        out_str("\x95\x5C");  // the program's text, shown as it is
+    });
+    EXPECT_EQ(got, "\x95\x5C");
+}
+
+TEST(TerminalInput, TheCharacterSetANotInstalledLocaleNames) {
+    struct { const char* name; const char* codeset; } cases[] = {
+        {"ja_JP.eucJP", "eucJP"}, {"xx_YY.UTF-8@euro", "UTF-8"}, {"C.UTF-8", "UTF-8"},
+        {"en_US", ""},            {"de_DE@euro", ""},            {"C", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(locale_name_codeset(c.name), c.codeset) << c.name;
 }
 
 }  // namespace

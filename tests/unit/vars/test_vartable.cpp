@@ -110,7 +110,7 @@ TEST_F(VarTable, ClearEmptiesAndStartsAgainAtSlotZero) {
 
 TEST_F(VarTable, FullTable) {
     // 255 names kept by a definition, the last one defined.
-    char name[16];
+    char name[16];  // room for "v" and any int, which the compiler checks
     for (int i = 0; i < MAX_VARIABLES - 1; ++i) {
         std::snprintf(name, sizeof name, "v%d", i);
         ASSERT_EQ(var_lookup(name, VAR_MODE_REFERENCE, nullptr), i);

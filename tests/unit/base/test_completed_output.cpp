@@ -1,0 +1,65 @@
+// The output of completed statements is what a program ending on a signal writes: everything up
+// to the last statement's end, nothing of the statement running, and a place that out_reserve
+// handed out stays good while the completed part is written.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+
+#include "base/output.h"
+#include "support/capture.h"
+
+namespace {
+
+// How many bytes standard output (a file, under capture_stdout) has received so far.
+size_t bytes_written() {
+    struct stat st {};
+    fstat(1, &st);
+    return static_cast<size_t>(st.st_size);
+}
+
+TEST(CompletedOutput, OnlyWhatCompletedStatementsPrinted) {
+    size_t at_end = 0;
+    std::string got = capture_stdout([&] {
+        out_str("first\n");
+        out_statement_done();
+        out_str("second\n");
+        out_statement_done();
+        out_str(" echo of the running statement\n");
+        out_write_complete();
+        at_end = bytes_written();
+    });
+    EXPECT_EQ(got.substr(0, at_end), "first\nsecond\n");
+    // What the running statement printed stays buffered and comes after, in order.
+    EXPECT_EQ(got, "first\nsecond\n echo of the running statement\n");
+}
+
+TEST(CompletedOutput, AReservedPlaceStaysGoodWhileTheCompletedPartIsWritten) {
+    std::string got = capture_stdout([] {
+        out_str("done\n");
+        out_statement_done();
+        char* p = out_reserve(8);
+        out_write_complete();
+        std::memcpy(p, "after\n", 6);
+        out_commit(6);
+    });
+    EXPECT_EQ(got, "done\nafter\n");
+}
+
+TEST(CompletedOutput, AFullBufferGoesOutWholeAndTheMarkFollows) {
+    std::string big(100000, 'x');
+    size_t at_end = 0;
+    std::string got = capture_stdout([&] {
+        out_str("a\n");
+        out_statement_done();
+        out_write(big.data(), big.size());  // longer than the buffer: written as it comes
+        out_str("tail");
+        out_write_complete();                // nothing more is complete
+        at_end = bytes_written();
+    });
+    EXPECT_EQ(at_end, 2 + big.size());
+    EXPECT_EQ(got, "a\n" + big + "tail");
+}
+
+}  // namespace
