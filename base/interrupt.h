@@ -1,10 +1,10 @@
 // base/interrupt.h: abandoning a statement on Ctrl-C, and the signals that end the program. The
 // signal handlers only set flags; long loops call interrupt_poll at points where the variable
 // table is consistent (never inside var_lookup). When Ctrl-C has been typed the statement is
-// abandoned by unwinding to the statement loop, which then gives every term node not held by the
-// variable table back to the pool. When SIGTERM or SIGHUP has come (or SIGINT, with redirected
-// input), the program writes the output of every completed statement and ends as that signal
-// ends a program, without finishing the statement. The same poll writes completed output whose
+// abandoned by unwinding to the statement loop; every polynomial the statement held is freed on
+// the way. When SIGTERM or SIGHUP has come (or SIGINT, with redirected input), the program writes
+// the output of every completed statement and ends as that signal ends a program, without
+// finishing the statement. The same poll writes completed output whose
 // time is up (base/output.h).
 #pragma once
 #include <csignal>

@@ -6,4 +6,4 @@
 // " + " and " - " (a negative first term starts with " - "); a coefficient of magnitude 1 left out
 // of a non-constant term; variables in slot order joined by "*", with "^e" (unsigned 16-bit) for
 // exponents above 1.
-void poly_print(Poly p);
+void poly_print(const Poly& p);

@@ -38,8 +38,8 @@ Poly line_candidate(int16_t x, int16_t y, int32_t px, int32_t qx, bool zero_root
     }
     const int32_t cu = wrap_div(u, h);
     const int32_t cv = wrap_div(v, h);
-    if (cu == 0 || cv == 0) return nullptr;
-    Poly c = nullptr;
+    if (cu == 0 || cv == 0) return Poly{};
+    Poly c;
     poly_add_term(c, cu, unit_monomial(x));
     poly_add_term(c, cv, unit_monomial(y));
     poly_add_term(c, wrap_div(w, h), ZERO_EXPONENTS);
@@ -48,22 +48,22 @@ Poly line_candidate(int16_t x, int16_t y, int32_t px, int32_t qx, bool zero_root
 
 }  // namespace
 
-Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y) {
-    if (f == nullptr) return nullptr;
+Poly bivariate_linear_factor(const Poly& f, int16_t x, int16_t y) {
+    if (poly_is_zero(f)) return Poly{};
     const size_t sx = static_cast<size_t>(x);
-    const int32_t lead = wrap_abs(f->coef);
+    const int32_t lead = wrap_abs(f.coefs[0]);
     int32_t ly = 0;
     int32_t cst = 1;
-    for (const Term* t = f; t != nullptr; t = t->next) {
-        if (ly == 0 && t->exps[sx] == 0) {
-            ly = wrap_abs(t->coef);
+    for (size_t t = 0; t < f.length; ++t) {
+        if (ly == 0 && poly_exponent(f, t, x) == 0) {
+            ly = wrap_abs(f.coefs[t]);
             continue;
         }
-        if (monomial_compare(t->exps, ZERO_EXPONENTS) == 0) cst = wrap_abs(t->coef);
+        if (poly_term_is_constant(f, t)) cst = wrap_abs(f.coefs[t]);
     }
     std::vector<int32_t> ps;
     divisors_ascending(cst, ps);  // empty when cst is negative: then not even 0 is tried
-    if (cst < 0) return nullptr;
+    if (cst < 0) return Poly{};
 
     // The root in x on the line y = 0.
     int32_t fixed[MAX_VARIABLES] = {};
@@ -103,7 +103,7 @@ Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y) {
             break;
         }
     }
-    if (!found) return nullptr;
+    if (!found) return Poly{};
     const bool zero_root = root_p == 0;
     const int32_t g = zero_root ? 1 : gcd(root_p, root_q);
     const int32_t px = wrap_div(root_p, g);
@@ -126,13 +126,10 @@ Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y) {
                 if (values[sign] != 0) continue;
                 const int32_t s2 = sign == 0 ? ps[i] : wrap_neg(ps[i]);
                 Poly candidate = line_candidate(x, y, px, qx, zero_root, s2, q2);
-                if (candidate == nullptr) continue;
-                Poly rest = poly_remainder(f, candidate);
-                if (rest == nullptr) return candidate;
-                poly_release(rest);
-                poly_release(candidate);
+                if (poly_is_zero(candidate)) continue;
+                if (poly_is_zero(poly_remainder(f, candidate))) return candidate;
             }
         }
     }
-    return nullptr;
+    return Poly{};
 }

@@ -9,7 +9,7 @@
 namespace {
 
 Poly linear_poly(int16_t x, int32_t cx, int16_t y, int32_t cy, int32_t c0) {
-    Poly f = nullptr;
+    Poly f;
     poly_add_term(f, cx, unit_monomial(x));
     poly_add_term(f, cy, unit_monomial(y));
     poly_add_term(f, c0, ZERO_EXPONENTS);
@@ -17,33 +17,31 @@ Poly linear_poly(int16_t x, int32_t cx, int16_t y, int32_t cy, int32_t c0) {
 }
 
 // Neither square present: a11 xy + a10 x + a01 y + a00, tried as g x + (g a01) / a11.
-Poly mixed_fallback(Poly f, int16_t x, int32_t a11, int32_t a10, int32_t a01) {
-    if (a11 == 0) return nullptr;
+Poly mixed_fallback(const Poly& f, int16_t x, int32_t a11, int32_t a10, int32_t a01) {
+    if (a11 == 0) return Poly{};
     const int32_t g = a10 == 0 ? wrap_abs(a11) : gcd(a11, a10);
-    Poly candidate = nullptr;
+    Poly candidate;
     poly_add_term(candidate, g, unit_monomial(x));
     poly_add_term(candidate, wrap_div(wrap_mul(g, a01), a11), ZERO_EXPONENTS);
-    Poly rest = poly_remainder(f, candidate);
-    if (rest == nullptr) return candidate;
-    poly_release(rest);
-    poly_release(candidate);
-    return nullptr;
+    if (poly_is_zero(poly_remainder(f, candidate))) return candidate;
+    return Poly{};
 }
 
 }  // namespace
 
-Poly bivariate_quadratic_factor(Poly f, int16_t x, int16_t y) {
+Poly bivariate_quadratic_factor(const Poly& f, int16_t x, int16_t y) {
     int32_t a20 = 0, a11 = 0, a02 = 0, a10 = 0, a01 = 0, a00 = 0;
-    for (const Term* t = f; t != nullptr; t = t->next) {
-        const int ex = t->exps[static_cast<size_t>(x)];
-        const int ey = t->exps[static_cast<size_t>(y)];
-        if (ex == 2 && ey == 0) a20 = t->coef;
-        else if (ex == 1 && ey == 1) a11 = t->coef;
-        else if (ex == 0 && ey == 2) a02 = t->coef;
-        else if (ex == 1 && ey == 0) a10 = t->coef;
-        else if (ex == 0 && ey == 1) a01 = t->coef;
-        else if (ex == 0 && ey == 0) a00 = t->coef;
-        else return nullptr;
+    for (size_t t = 0; t < f.length; ++t) {
+        const int ex = poly_exponent(f, t, x);
+        const int ey = poly_exponent(f, t, y);
+        const int32_t c = f.coefs[t];
+        if (ex == 2 && ey == 0) a20 = c;
+        else if (ex == 1 && ey == 1) a11 = c;
+        else if (ex == 0 && ey == 2) a02 = c;
+        else if (ex == 1 && ey == 0) a10 = c;
+        else if (ex == 0 && ey == 1) a01 = c;
+        else if (ex == 0 && ey == 0) a00 = c;
+        else return Poly{};
     }
     if (a20 == 0 && a02 != 0) {  // from here on x names the slot whose square is present
         std::swap(x, y);
@@ -62,9 +60,9 @@ Poly bivariate_quadratic_factor(Poly f, int16_t x, int16_t y) {
     int32_t p1, q1, r1, s1;  // a02 y^2 + a01 y + a00 = G (P1 y + Q1)(R1 y + S1)
     if (a02 != 0) {
         const int32_t delta = wrap_sub(wrap_mul(a01, a01), wrap_mul(wrap_mul(4, a02), a00));
-        if (delta < 0) return nullptr;
+        if (delta < 0) return Poly{};
         const int32_t s = static_cast<int32_t>(std::sqrt(static_cast<double>(delta)));
-        if (wrap_mul(s, s) != delta) return nullptr;
+        if (wrap_mul(s, s) != delta) return Poly{};
         if (wrap_sub(s, a01) == 0) {
             p1 = 1;
             q1 = 0;
@@ -73,12 +71,12 @@ Poly bivariate_quadratic_factor(Poly f, int16_t x, int16_t y) {
         } else {
             // A divisor that has wrapped to 0 leaves no decomposition to search with.
             const int32_t twice = wrap_mul(2, a02);
-            if (twice == 0) return nullptr;
+            if (twice == 0) return Poly{};
             const int32_t h = gcd(wrap_sub(s, a01), twice);
             p1 = wrap_div(wrap_abs(twice), h);
-            if (p1 == 0) return nullptr;
+            if (p1 == 0) return Poly{};
             q1 = wrap_div(wrap_mul(wrap_sub(a01, s), p1), twice);
-            if (q1 == 0) return nullptr;
+            if (q1 == 0) return Poly{};
             r1 = wrap_div(wrap_div(a02, p1), g);
             s1 = wrap_div(wrap_div(a00, q1), g);
         }
@@ -106,5 +104,5 @@ Poly bivariate_quadratic_factor(Poly f, int16_t x, int16_t y) {
                                wrap_div(wrap_neg(wrap_mul(s1, g)), h4));
         }
     }
-    return nullptr;
+    return Poly{};
 }

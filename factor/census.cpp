@@ -1,12 +1,12 @@
 // factor/census.cpp: the variable census, the content and the monomial factor of a polynomial.
 #include "factor/factor.h"
 
-bool count_variables(Poly p, int16_t& first, int16_t& second) {
+bool count_variables(const Poly& p, int16_t& first, int16_t& second) {
     first = -1;
     second = -1;
-    for (const Term* t = p; t != nullptr; t = t->next) {
-        for (int i = 0; i < MAX_VARIABLES; ++i) {
-            if (t->exps[static_cast<size_t>(i)] == 0 || i == first || i == second) continue;
+    for (size_t t = 0; t < p.length; ++t) {
+        for (int i = 0; i < poly_slots(p); ++i) {
+            if (poly_exponent(p, t, i) == 0 || i == first || i == second) continue;
             if (first == -1) {
                 first = static_cast<int16_t>(i);
             } else if (second == -1) {
@@ -19,24 +19,25 @@ bool count_variables(Poly p, int16_t& first, int16_t& second) {
     return true;
 }
 
-int32_t poly_content(Poly p) {
-    if (p == nullptr) return 0;
-    int32_t g = p->coef;  // a one-term polynomial keeps its sign
-    for (const Term* t = p->next; t != nullptr; t = t->next) g = gcd(g, t->coef);
+int32_t poly_content(const Poly& p) {
+    if (poly_is_zero(p)) return 0;
+    int32_t g = p.coefs[0];  // a one-term polynomial keeps its sign
+    for (size_t t = 1; t < p.length; ++t) g = gcd(g, p.coefs[t]);
     return g;
 }
 
-void monomial_factor(Poly p, Exponents& out) {
-    if (p == nullptr) return;
-    exponents_copy(out, p->exps);
-    for (const Term* t = p->next; t != nullptr; t = t->next)
-        for (size_t i = 0; i < static_cast<size_t>(MAX_VARIABLES); ++i)
-            if (static_cast<uint16_t>(t->exps[i]) < static_cast<uint16_t>(out[i])) out[i] = t->exps[i];
+void monomial_factor(const Poly& p, Exponents& out) {
+    if (poly_is_zero(p)) return;
+    poly_term_exponents(p, 0, out);
+    for (size_t t = 1; t < p.length; ++t)
+        for (int i = 0; i < poly_slots(p); ++i) {
+            const int16_t e = poly_exponent(p, t, i);
+            if (static_cast<uint16_t>(e) < static_cast<uint16_t>(out[static_cast<size_t>(i)])) out[static_cast<size_t>(i)] = e;
+        }
 }
 
 Exponents unit_monomial(int16_t slot) {
-    Exponents m;
-    exponents_copy(m, ZERO_EXPONENTS);
+    Exponents m = ZERO_EXPONENTS;
     m[static_cast<size_t>(slot)] = 1;
     return m;
 }

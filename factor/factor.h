@@ -1,7 +1,7 @@
 // factor/factor.h: the "i:" command and its factor finders.
 //
 // Every finder takes a polynomial P and one or two variable slots, leaves P as it found it, and
-// returns a new Poly that divides P (as long as its 32-bit arithmetic does not wrap), or null when
+// returns a new Poly that divides P (as long as its 32-bit arithmetic does not wrap), or zero when
 // it finds nothing; the caller owns the result. All arithmetic is 32-bit two's complement and
 // wraps; quotients truncate toward zero.
 #pragma once
@@ -17,10 +17,10 @@ void factor_command(const char* text);  // "i:": parses, substitutes, factors an
 // The variable census, the content and the monomial factor ----------------------------------
 // Sets first and second to the first two slots met (term by term, slot by slot; -1 for none);
 // false when a third slot is met, and the scan stops there.
-bool    count_variables(Poly p, int16_t& first, int16_t& second);
-int32_t poly_content(Poly p);  // 0 for zero; the first coefficient, then gcd with every further one
+bool    count_variables(const Poly& p, int16_t& first, int16_t& second);
+int32_t poly_content(const Poly& p);  // 0 for zero; the first coefficient, then gcd with every further one
 // Lowest exponent of every slot over all terms, compared as unsigned 16-bit; nothing for zero.
-void    monomial_factor(Poly p, Exponents& out);
+void    monomial_factor(const Poly& p, Exponents& out);
 Exponents unit_monomial(int16_t slot);  // the monomial of the variable in slot alone, exponent 1
 
 // Rational evaluation and gcd ----------------------------------------------------------------
@@ -31,7 +31,7 @@ int32_t gcd(int32_t a, int32_t b);
 int32_t power_low32(int32_t v, int16_t e);
 // p at the point num[i]/den[i] as a reduced fraction out_num/out_den; returns their truncated
 // quotient (0 when the denominator has wrapped to 0).
-int32_t eval_rational(Poly p, const int32_t* num, const int32_t* den, int32_t& out_num, int32_t& out_den);
+int32_t eval_rational(const Poly& p, const int32_t* num, const int32_t* den, int32_t& out_num, int32_t& out_den);
 
 // The terms of a polynomial along a line where only one slot varies: the coefficient of each term
 // already multiplied by the powers of the fixed slots, and the exponent of the varying slot.
@@ -40,7 +40,7 @@ struct LineTerms {
     std::vector<int16_t> exp;
 };
 // The terms of p, in list order, with every slot but `slot` fixed at the integer fixed[i].
-void    line_terms(Poly p, int16_t slot, const int32_t* fixed, LineTerms& out);
+void    line_terms(const Poly& p, int16_t slot, const int32_t* fixed, LineTerms& out);
 // The numerator that eval_rational delivers for the point num/den in the varying slot (the fixed
 // slots being integers); powers[j] and den_powers[j] are power_low32 of num and den for term j.
 int32_t line_numerator(const LineTerms& t, const int32_t* powers, const int32_t* den_powers);
@@ -92,9 +92,9 @@ bool quartic_first_q(const QuarticPair& c, int32_t& q_out);
 bool quartic_first_q_literal(const QuarticPair& c, int32_t& q_out);
 
 // The finders -----------------------------------------------------------------------------------
-Poly quadratic_factor(Poly f, int16_t v);    // a linear factor of A2 v^2 + A1 v + A0 by its root
-Poly quartic_factor(Poly f, int16_t v);      // an irreducible quadratic factor of a quartic
-Poly linear_factor(Poly f, int16_t v);       // q v - p for the first rational root p/q
-Poly reduced_factor(Poly f, int16_t v);      // a factor through v^i = "@" for divisors i of the exponents
-Poly bivariate_quadratic_factor(Poly f, int16_t x, int16_t y);  // a linear factor of a total-degree-2 P
-Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y);     // u x + v y + w through two root points
+Poly quadratic_factor(const Poly& f, int16_t v);    // a linear factor of A2 v^2 + A1 v + A0 by its root
+Poly quartic_factor(const Poly& f, int16_t v);      // an irreducible quadratic factor of a quartic
+Poly linear_factor(const Poly& f, int16_t v);       // q v - p for the first rational root p/q
+Poly reduced_factor(const Poly& f, int16_t v);      // a factor through v^i = "@" for divisors i of the exponents
+Poly bivariate_quadratic_factor(const Poly& f, int16_t x, int16_t y);  // a linear factor of a total-degree-2 P
+Poly bivariate_linear_factor(const Poly& f, int16_t x, int16_t y);     // u x + v y + w through two root points

@@ -10,18 +10,18 @@
 #include "factor/factor.h"
 #include "base/interrupt.h"
 
-Poly linear_factor(Poly f, int16_t v) {
-    if (f == nullptr) return nullptr;
-    const int32_t lead = wrap_abs(f->coef);  // -2^31 stays negative: no q at all
+Poly linear_factor(const Poly& f, int16_t v) {
+    if (poly_is_zero(f)) return Poly{};
+    const int32_t lead = wrap_abs(f.coefs[0]);  // -2^31 stays negative: no q at all
     int32_t cst = 0;  // without a constant term no candidate is tried and there is no result
-    for (const Term* t = f; t != nullptr; t = t->next)
-        if (monomial_compare(t->exps, ZERO_EXPONENTS) == 0) cst = wrap_abs(t->coef);
+    for (size_t t = 0; t < f.length; ++t)
+        if (poly_term_is_constant(f, t)) cst = wrap_abs(f.coefs[t]);
 
     std::vector<int32_t> qs;
     std::vector<int32_t> ps;
     divisors_ascending(lead, qs);
     divisors_ascending(cst, ps);
-    if (qs.empty() || ps.empty()) return nullptr;
+    if (qs.empty() || ps.empty()) return Poly{};
 
     static const int32_t zeros[MAX_VARIABLES] = {};
     LineTerms line;
@@ -76,11 +76,11 @@ Poly linear_factor(Poly f, int16_t v) {
             const int32_t s = plus == 0 ? ps[i] : wrap_neg(ps[i]);  // +p before -p
             const int32_t g = gcd(s, q);  // positive: q is
             const Exponents mono = unit_monomial(v);
-            Poly factor = nullptr;
+            Poly factor;
             poly_add_term(factor, wrap_div(q, g), mono);
             poly_add_term(factor, wrap_div(wrap_neg(s), g), ZERO_EXPONENTS);
             return factor;
         }
     }
-    return nullptr;
+    return Poly{};
 }

@@ -202,12 +202,12 @@ bool quartic_first_q(const QuarticPair& c, int32_t& q_out) {
     return false;
 }
 
-Poly quartic_factor(Poly f, int16_t v) {
+Poly quartic_factor(const Poly& f, int16_t v) {
     int32_t a[5] = {0, 0, 0, 0, 0};  // a[e]: the coefficient of v^e
-    for (const Term* t = f; t != nullptr; t = t->next) {
-        int16_t e = t->exps[static_cast<size_t>(v)];
-        if (e < 0 || e > 4) return nullptr;
-        a[e] = t->coef;
+    for (size_t t = 0; t < f.length; ++t) {
+        int16_t e = poly_exponent(f, t, v);
+        if (e < 0 || e > 4) return Poly{};
+        a[e] = f.coefs[t];
     }
     std::vector<int32_t> ps;
     std::vector<int32_t> rs;
@@ -241,11 +241,10 @@ Poly quartic_factor(Poly f, int16_t v) {
                 if (!found) continue;
                 // Only an irreducible quadratic is returned; a first candidate with real roots
                 // ends the search with nothing.
-                if (wrap_sub(wrap_mul(q, q), wrap_mul(wrap_mul(4, p), r)) >= 0) return nullptr;
-                Exponents mono;
-                exponents_copy(mono, ZERO_EXPONENTS);
+                if (wrap_sub(wrap_mul(q, q), wrap_mul(wrap_mul(4, p), r)) >= 0) return Poly{};
+                Exponents mono = ZERO_EXPONENTS;
                 mono[static_cast<size_t>(v)] = 2;
-                Poly factor = nullptr;
+                Poly factor;
                 poly_add_term(factor, p, mono);
                 mono[static_cast<size_t>(v)] = 1;
                 poly_add_term(factor, q, mono);
@@ -254,5 +253,5 @@ Poly quartic_factor(Poly f, int16_t v) {
             }
         }
     }
-    return nullptr;
+    return Poly{};
 }

@@ -72,14 +72,14 @@ static inline void add_fraction(int32_t& sn, int32_t& sd, int32_t tn, int32_t td
     add_reduced(sn, sd, tn, td);
 }
 
-int32_t eval_rational(Poly p, const int32_t* num, const int32_t* den, int32_t& out_num, int32_t& out_den) {
+int32_t eval_rational(const Poly& p, const int32_t* num, const int32_t* den, int32_t& out_num, int32_t& out_den) {
     int32_t sn = 0;
     int32_t sd = 1;
-    for (const Term* t = p; t != nullptr; t = t->next) {
-        int32_t tn = t->coef;
+    for (size_t t = 0; t < p.length; ++t) {
+        int32_t tn = p.coefs[t];
         int32_t td = 1;
-        for (size_t i = 0; i < static_cast<size_t>(MAX_VARIABLES); ++i) {
-            int16_t e = t->exps[i];
+        for (size_t i = 0; i < static_cast<size_t>(poly_slots(p)); ++i) {
+            int16_t e = poly_exponent(p, t, static_cast<int>(i));
             if (e == 0) continue;  // contributes exactly 1
             tn = wrap_mul(tn, power_low32(num[i], e));
             td = wrap_mul(td, power_low32(den[i], e));
@@ -91,20 +91,20 @@ int32_t eval_rational(Poly p, const int32_t* num, const int32_t* den, int32_t& o
     return sd == 0 ? 0 : wrap_div(sn, sd);  // a denominator wrapped to 0 has no quotient
 }
 
-void line_terms(Poly p, int16_t slot, const int32_t* fixed, LineTerms& out) {
+void line_terms(const Poly& p, int16_t slot, const int32_t* fixed, LineTerms& out) {
     out.coef.clear();
     out.exp.clear();
-    for (const Term* t = p; t != nullptr; t = t->next) {
+    for (size_t t = 0; t < p.length; ++t) {
         // The fixed slots have denominator 1, whose powers are 1: they only scale the numerator,
         // and a product of wrapping factors does not depend on their order.
-        int32_t c = t->coef;
-        for (size_t i = 0; i < static_cast<size_t>(MAX_VARIABLES); ++i) {
-            int16_t e = t->exps[i];
+        int32_t c = p.coefs[t];
+        for (size_t i = 0; i < static_cast<size_t>(poly_slots(p)); ++i) {
+            int16_t e = poly_exponent(p, t, static_cast<int>(i));
             if (e == 0 || static_cast<int>(i) == slot) continue;
             c = wrap_mul(c, power_low32(fixed[i], e));
         }
         out.coef.push_back(c);
-        out.exp.push_back(t->exps[static_cast<size_t>(slot)]);
+        out.exp.push_back(poly_exponent(p, t, slot));
     }
 }
 

@@ -5,65 +5,47 @@
 
 namespace {
 
-// Moves the exponents of slot v, divided by i, into slot a (exponents read as unsigned 16-bit).
-void reduce_exponents(Poly p, size_t v, size_t a, uint32_t i) {
-    for (Term* t = p; t != nullptr; t = t->next) {
-        t->exps[a] = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint16_t>(t->exps[v]) / i));
-        t->exps[v] = 0;
+// p's terms with the exponents of slot `from` moved to slot `to`, each read as unsigned 16-bit
+// and divided by i (reducing: v^e becomes @^(e/i)) or multiplied by i (expanding: @^j becomes
+// v^(i*j), a 16-bit product). A reduced polynomial keeps p's order, which the finders that read it
+// rely on, so its terms are appended as they come; an expanded one is sorted as every Poly is.
+Poly with_slot_moved(const Poly& p, int16_t from, int16_t to, uint32_t i, bool reducing) {
+    Poly r;
+    Exponents e;
+    for (size_t t = 0; t < p.length; ++t) {
+        poly_term_exponents(p, t, e);
+        const uint32_t old = static_cast<uint16_t>(e[static_cast<size_t>(from)]);
+        e[static_cast<size_t>(from)] = 0;
+        e[static_cast<size_t>(to)] = static_cast<int16_t>(static_cast<uint16_t>(reducing ? old / i : old * i));
+        if (reducing) poly_push_term(r, p.coefs[t], e);
+        else poly_add_term(r, p.coefs[t], e);
     }
+    return r;
 }
-
-// Puts v^(i*j) in place of every @^j (a 16-bit product).
-void expand_exponents(Poly p, size_t v, size_t a, uint32_t i) {
-    for (Term* t = p; t != nullptr; t = t->next) {
-        uint32_t j = static_cast<uint16_t>(t->exps[a]);
-        t->exps[v] = static_cast<int16_t>(static_cast<uint16_t>(i * j));
-        t->exps[a] = 0;
-    }
-}
-
-// Restores P's own exponents however the inner finders end, an interrupt included.
-struct ReducedGuard {
-    Poly p;
-    size_t v, a;
-    uint32_t i;
-    ~ReducedGuard() {
-        if (i != 0) expand_exponents(p, v, a, i);
-    }
-};
 
 }  // namespace
 
-Poly reduced_factor(Poly f, int16_t v) {
-    if (f == nullptr) return nullptr;
-    const size_t sv = static_cast<size_t>(v);
-    uint32_t g = static_cast<uint16_t>(f->exps[sv]);
-    for (const Term* t = f; t != nullptr; t = t->next) {
-        uint32_t e = static_cast<uint16_t>(t->exps[sv]);
+Poly reduced_factor(const Poly& f, int16_t v) {
+    if (poly_is_zero(f)) return Poly{};
+    uint32_t g = static_cast<uint16_t>(poly_exponent(f, 0, v));
+    for (size_t t = 0; t < f.length; ++t) {
+        uint32_t e = static_cast<uint16_t>(poly_exponent(f, t, v));
         if (e != 0 && g != 0) g = static_cast<uint16_t>(gcd(static_cast<int32_t>(g), static_cast<int32_t>(e)));
     }
-    if (g <= 1) return nullptr;
+    if (g <= 1) return Poly{};
     const int16_t a = var_lookup("@", VAR_MODE_REFERENCE, nullptr);
-    if (a < 0) return nullptr;  // the table is full and has said so
-    const size_t sa = static_cast<size_t>(a);
+    if (a < 0) return Poly{};  // the table is full and has said so
     for (uint32_t i = 2; i <= g; ++i) {
         if (g % i != 0) continue;
-        Poly found = nullptr;
-        {
-            reduce_exponents(f, sv, sa, i);
-            ReducedGuard restore{f, sv, sa, i};
-            const int16_t r = f->exps[sa];
-            if (r == 2) {
-                found = quadratic_factor(f, a);
-            } else {
-                if (r == 4) found = quartic_factor(f, a);
-                if (found == nullptr) found = linear_factor(f, a);
-            }
+        const Poly r = with_slot_moved(f, v, a, i, true);
+        Poly found;
+        if (poly_exponent(r, 0, a) == 2) {
+            found = quadratic_factor(r, a);
+        } else {
+            if (poly_exponent(r, 0, a) == 4) found = quartic_factor(r, a);
+            if (poly_is_zero(found)) found = linear_factor(r, a);
         }
-        if (found != nullptr) {
-            expand_exponents(found, sv, sa, i);
-            return found;
-        }
+        if (!poly_is_zero(found)) return with_slot_moved(found, a, v, i, false);
     }
-    return nullptr;
+    return Poly{};
 }

@@ -29,20 +29,16 @@ void run_definition(char* s, int equals) {
         return;
     }
     Poly value = parse_expression(s + equals + 1);  // stored as written: no substitution
-    PolyGuard guard(value);
-    if (value == nullptr || parse_was_abandoned()) return;  // a zero value is never stored
+    if (poly_is_zero(value) || parse_was_abandoned()) return;  // a zero value is never stored
     var_lookup(s, VAR_MODE_DEFINE, &value);  // takes the value, or reports a full table
 }
 
 void run_expression(char* s) {
     Poly v = parse_expression(s);
-    PolyGuard guard(v);
     if (parse_was_abandoned()) return;  // the nesting report was the statement's only output
     const Substitution values = var_substitution();
     for (int pass = 0; pass < auto_substitution_count; ++pass) {
-        Poly w = poly_substitute(v, values);
-        poly_release(v);
-        v = w;
+        v = poly_substitute(v, values);
         interrupt_poll();
     }
     poly_print(v);

@@ -64,13 +64,9 @@ void run_command(char letter, char* text) {
 }  // namespace
 
 void statement_abandoned() {
-    // Whatever the statement held is garbage now: its locals were never released, and a term
-    // may have been half built. Only the stored values are live.
-    std::vector<Poly> live;
-    for (const VarEntry& v : var_table)
-        if (v.kind == VAR_DEFINED && v.value != nullptr) live.push_back(v.value);
-    pool_reclaim(live.data(), live.size());
+    // Unwinding freed whatever the statement held; only the stored values are left.
     var_drop_temporaries();
+    poly_memory_trim();
     interrupt_pending = 0;
 }
 
@@ -119,6 +115,7 @@ bool run_statement(char* s) {
         run_expression(s);
     }
     var_drop_temporaries();
+    poly_memory_trim();  // the large blocks kept for reuse within the statement
     return true;
 }
 

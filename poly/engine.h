@@ -1,191 +1,140 @@
-// poly/engine.h: helpers shared by the engine's own files; not part of the engine's interface.
+// poly/engine.h: what the engine's own files share; not part of the engine's interface.
 #pragma once
-#include <vector>
+#include <cstring>
+#include <utility>
 
+#include "poly/monomial.h"
 #include "poly/poly.h"
 
-// Adds the terms of src into d by one merge of the two sorted lists and consumes src: its nodes
-// are moved into d or given back to the pool. src must be sorted, without repeated monomials
-// (zero coefficients are allowed and are dropped). The result is what inserting every term of
-// src into d with poly_add_term would give.
-void merge_into(Poly& d, Poly& src);
+// Memory blocks -------------------------------------------------------------------------------
+// Every block counts against the memory budget; when the budget cannot hold one, the large
+// blocks kept for reuse are given back first, and then the program ends with "メモリ不足です.".
+// Large blocks are mapped 2 MiB-aligned and asked for huge pages; a freed large block is kept for
+// reuse until poly_memory_trim, since touching fresh memory costs far more than reusing it.
+void* block_alloc(size_t bytes);
+void* block_realloc(void* p, size_t old_bytes, size_t new_bytes);  // keeps the first old_bytes
+void  block_free(void* p, size_t bytes);
 
-// Links the nodes in terms into one polynomial: sorted by monomial_compare, equal monomials
-// summed (wrapping), zero sums dropped and their nodes given back to the pool. The result is
-// what inserting every term, in any order, into the zero polynomial would give.
-Poly canonical_from_terms(std::vector<Term*>& terms);
+// A work array of n elements of a trivial type, freed on every way out of the scope; its memory
+// is not cleared.
+template <typename T>
+struct WorkArray {
+    T*     data = nullptr;
+    size_t size = 0;
+    WorkArray() = default;
+    explicit WorkArray(size_t n) : data(n ? static_cast<T*>(block_alloc(n * sizeof(T))) : nullptr), size(n) {}
+    WorkArray(const WorkArray&) = delete;
+    WorkArray& operator=(const WorkArray&) = delete;
+    ~WorkArray() {
+        if (data) block_free(data, size * sizeof(T));
+    }
+    void resize(size_t n) {  // keeps the first min(size, n) elements
+        if (n <= size) return;
+        data = static_cast<T*>(data ? block_realloc(data, size * sizeof(T), n * sizeof(T)) : block_alloc(n * sizeof(T)));
+        size = n;
+    }
+    T& operator[](size_t i) { return data[i]; }
+    const T& operator[](size_t i) const { return data[i]; }
+};
 
-// True when the list is in strictly increasing monomial_compare order (every term sorts before
-// its successor).
-bool is_sorted_strictly(Poly p);
+// Arrays of a Poly -----------------------------------------------------------------------------
+// Room for at least n terms, the terms kept.
+void poly_fit_length(Poly& p, size_t n);
+// An empty polynomial of the given width with room for n terms (p's terms are dropped).
+void poly_reset(Poly& p, int words, size_t n);
+// Widens p to the given words (more than it has); the new lanes are 0.
+void poly_widen(Poly& p, int words);
+// a with at least the given words: a itself, or a widened copy kept in spare.
+const Poly& poly_at_width(const Poly& a, int words, Poly& spare);
+// Appends a term (the caller keeps the order); room must be there. With poly_append_grow below,
+// the way arrays are filled in order; poly_add_term_packed is the way a term finds its place.
+inline void poly_append(Poly& p, int32_t c, const uint64_t* m) {
+    const size_t w = static_cast<size_t>(p.words);
+    std::memcpy(p.exps + p.length * w, m, w * sizeof(uint64_t));
+    p.coefs[p.length++] = c;
+}
+// p += c*x^m, m of p's width, by a binary search and one move of the tail.
+void poly_add_term_packed(Poly& p, int32_t c, const uint64_t* m);
+// Appends without looking, growing the arrays when needed.
+inline void poly_append_grow(Poly& p, int32_t c, const uint64_t* m) {
+    if (p.length == p.alloc) poly_fit_length(p, p.alloc < 8 ? 8 : p.alloc + p.alloc / 2);
+    poly_append(p, c, m);
+}
 
-// A new term c*x^e, linked to nothing.
-Term* new_term(int32_t c, const Exponents& e);
+// Sorting -------------------------------------------------------------------------------------
+// Puts p's terms in monomial order, sums equal monomials (wrapping) and drops zero sums: what
+// inserting every term, in any order, into the zero polynomial gives.
+void poly_sort_terms(Poly& p);
+// Whether every term sorts before the next (zero coefficients are not looked at).
+bool poly_is_sorted(const Poly& p);
+// The sum of a and b by one merge; either may hold zero coefficients, which are dropped.
+void poly_merge(Poly& out, const Poly& a, const Poly& b, bool negate_b);
+
+// What the operands of a product or a division are like -------------------------------------
+// A polynomial is exact when no lane is negative and every term's degree lane is the true sum of
+// its exponents (no degree has wrapped). For exact operands whose degrees add up to at most
+// 32767 nothing wraps in a product, so multiplying every term of a sorted list by one monomial
+// keeps the list sorted: the merging methods rely on it.
+bool poly_exact(const Poly& p, int& max_degree);
 
 // The ways poly_mul can form a product. All give the same Poly; they differ in cost.
-//   rows:  every term of a times b is one sorted row, merged into the result row by row; works
-//          for any operands, wrapped exponents included
+//   rows:  every term of a times b is one row (sorted on its own when an exponent or a degree
+//          wraps), and the rows are merged two by two; works for any operands
 //   dense: coefficients summed in an array indexed by the monomial (mixed radix over the slots
-//          in use); only when no exponent or degree can wrap and the box of monomials is small
-//   heap:  the rows merged at once through a heap keyed by packed monomials; only when no
-//          exponent or degree can wrap and a monomial packs into 64 bits
-//   wide:  the rows merged at once through a heap that compares monomials slot by slot; only
-//          when no exponent or degree can wrap (for monomials too wide to pack)
-enum class MulMethod { automatic, rows, dense, heap, wide };
+//          in use); only for exact operands and a small box of monomials
+//   heap:  the rows merged at once through a heap of packed monomials; only for exact operands
+//          of at most HEAP_MAX_WORDS words
+//   sort:  every product written out, then sorted; works for any operands, meant for a few
+//          dozen products (automatic takes it up to SORT_MAX_PRODUCTS)
+enum class MulMethod { automatic, rows, dense, heap, sort };
+constexpr size_t SORT_MAX_PRODUCTS = 64;
+constexpr int HEAP_MAX_WORDS = 4;
 
 // What poly_mul knows about a product before forming it.
 struct ProductShape {
-    bool     exact;     // every exponent >= 0 and the degrees of a and b sum to at most 32767
-    bool     packable;  // exact, and a monomial of the product packs into a 64-bit key
+    bool     exact;     // both operands exact, their degrees summing to at most 32767
     uint64_t box;       // the number of monomials in the box of possible products (saturates)
     uint64_t products;  // |a| * |b|
 };
-ProductShape product_shape(Poly a, Poly b);
+ProductShape product_shape(const Poly& a, const Poly& b);
 
 // The product by the given method; when that method does not apply to the operands, by rows.
 // used, when not null, receives the method that formed the product.
-Poly mul_using(Poly a, Poly b, MulMethod method, MulMethod* used = nullptr);
+Poly mul_using(const Poly& a, const Poly& b, MulMethod method, MulMethod* used = nullptr);
+Poly mul_rows(const Poly& a, const Poly& b);
+Poly mul_sort(const Poly& a, const Poly& b);   // a and b of the same width
+Poly mul_dense(const Poly& a, const Poly& b);  // a and b exact, of the same width
+Poly mul_heap(const Poly& a, const Poly& b);   // a and b exact, of the same width, at most HEAP_MAX_WORDS
+// a times the single term c*x^m; its terms stay in order when exact is true.
+Poly mul_term(const Poly& a, int32_t c, const uint64_t* m, bool exact);
 
-// The ways poly_divide can run its loop. Both give the same quotient and remainder.
-//   list: the remainder is a list; each quotient term's multiple of the divisor is merged into it
-//   heap: the remainder is the dividend's terms and the multiples of the divisor, merged lazily
-//         through a heap of packed monomials, so that finding the next leading term does not
-//         walk the whole remainder; only when no exponent or degree can wrap
-//   dense: the remainder's coefficients in an array indexed by monomial; only when no exponent
-//         or degree can wrap and the box of monomials below the leading degree is small
+// The ways poly_divide can run its loop. All give the same quotient and remainder.
+//   list:  the remainder is an array; each quotient term's multiple of the divisor is merged
+//          into it; valid for any operands
+//   heap:  the remainder is the dividend's terms and the multiples of the divisor, merged lazily
+//          through a heap, so that finding the next leading term does not walk the whole
+//          remainder; only for exact operands of at most HEAP_MAX_WORDS words
+//   dense: the remainder's coefficients in an array indexed by monomial; only for exact
+//          operands and a small box of monomials below the leading degree
 // When the named method does not apply, the list is used.
 enum class DivMethod { automatic, list, heap, dense };
-Poly divide_using(Poly& r, Poly d, DivMethod method, DivMethod* used = nullptr);
+// Divides a by d (not zero): the quotient into q and the remainder into r, each when not null
+// (what is not asked for is not built). a is only read, and written only at the end, when r is a
+// itself: the remainder then replaces the dividend without the dividend ever being copied.
+void divide_using(const Poly& a, const Poly& d, Poly* q, Poly* r, DivMethod method, DivMethod* used = nullptr);
+// The methods, for a and d of the same width; false: the method does not apply (automatic: or
+// would not pay), and nothing is changed.
+void divide_list(const Poly& a, const Poly& d, Poly* q, Poly* r);
+bool divide_heap(const Poly& a, const Poly& d, Poly* q, Poly* r);
+bool divide_dense(const Poly& a, const Poly& d, Poly* q, Poly* r, bool automatic);
 
 // A division whose leading monomial fails to move down the order this many times gives up
 // there, as if the remainder's leading term were not divisible. It can only happen when exponents
 // wrap; without this, such a division may cycle for ever.
 constexpr long DIVIDE_MAX_STALLS = 1L << 16;
 
-// A max-heap of packed monomials for merging rows of products. Each heap node holds one key and
-// a chain of the products (row i, column j) waiting with that key: a product whose key meets an
-// equal key on its way up joins that node's chain instead of taking a node of its own, so that
-// the many products of one monomial cost one heap node. Equal keys may still sit in two nodes;
-// the consumer pops while the top key stays the same.
-struct ChainedHeap {
-    struct Item {
-        uint32_t i, j;
-        int32_t  next;  // the next item of the same chain, or -1
-    };
-    struct Node {
-        uint64_t key;
-        int32_t  chain;  // first item
-    };
-    std::vector<Node> nodes;
-    std::vector<Item> items;
-    int32_t free_items = -1;  // recycled items, linked through next
-
-    bool empty() const { return nodes.empty(); }
-    uint64_t top_key() const { return nodes.front().key; }
-
-    void insert(uint64_t key, uint32_t i, uint32_t j) {
-        int32_t it;
-        if (free_items >= 0) {
-            it = free_items;
-            free_items = items[static_cast<size_t>(it)].next;
-            items[static_cast<size_t>(it)] = Item{i, j, -1};
-        } else {
-            it = static_cast<int32_t>(items.size());
-            items.push_back(Item{i, j, -1});
-        }
-        size_t pos = nodes.size();
-        while (pos > 0) {
-            size_t parent = (pos - 1) / 2;
-            if (nodes[parent].key == key) {
-                items[static_cast<size_t>(it)].next = nodes[parent].chain;
-                nodes[parent].chain = it;
-                return;
-            }
-            if (nodes[parent].key > key) break;
-            pos = parent;
-        }
-        size_t hole = nodes.size();
-        nodes.push_back(Node{});
-        while (hole > pos) {
-            size_t parent = (hole - 1) / 2;
-            nodes[hole] = nodes[parent];
-            hole = parent;
-        }
-        nodes[pos] = Node{key, it};
-    }
-
-    // Removes the top node and returns its chain; the caller walks it with take.
-    int32_t pop() {
-        int32_t chain = nodes.front().chain;
-        Node last = nodes.back();
-        nodes.pop_back();
-        if (!nodes.empty()) sift_down(last);
-        return chain;
-    }
-
-    // The top node's only item, when its chain has one item.
-    bool top_is_single() const { return items[static_cast<size_t>(nodes.front().chain)].next < 0; }
-    const Item& top_item() const { return items[static_cast<size_t>(nodes.front().chain)]; }
-    // Puts (key, i, j) in place of a single-item top, with one sift instead of a pop and a
-    // push. key must not exceed the top's key. When the sift meets a node of the same key, the
-    // item joins its chain and the hole it leaves is filled by the last node.
-    void replace_top(uint64_t key, uint32_t i, uint32_t j) {
-        const int32_t it = nodes.front().chain;
-        items[static_cast<size_t>(it)] = Item{i, j, -1};
-        const size_t n = nodes.size();
-        size_t k = 0;
-        for (;;) {
-            size_t child = 2 * k + 1;
-            if (child >= n) break;
-            if (child + 1 < n && nodes[child + 1].key > nodes[child].key) ++child;
-            if (nodes[child].key == key) {
-                items[static_cast<size_t>(it)].next = nodes[child].chain;
-                nodes[child].chain = it;
-                fill_hole(k);
-                return;
-            }
-            if (nodes[child].key < key) break;
-            nodes[k] = nodes[child];
-            k = child;
-        }
-        nodes[k] = Node{key, it};
-    }
-
-    // Position k is empty: the last node moves into it, up or down to where it belongs.
-    void fill_hole(size_t k) {
-        Node last = nodes.back();
-        nodes.pop_back();
-        if (k == nodes.size()) return;  // the hole was the last position
-        while (k > 0) {
-            size_t parent = (k - 1) / 2;
-            if (nodes[parent].key >= last.key) break;
-            nodes[k] = nodes[parent];
-            k = parent;
-        }
-        sift_down_from(k, last);
-    }
-
-    void sift_down(const Node& e) { sift_down_from(0, e); }
-
-    void sift_down_from(size_t k, const Node& e) {
-        const size_t n = nodes.size();
-        for (;;) {
-            size_t child = 2 * k + 1;
-            if (child >= n) break;
-            if (child + 1 < n && nodes[child + 1].key > nodes[child].key) ++child;
-            if (nodes[child].key <= e.key) break;
-            nodes[k] = nodes[child];
-            k = child;
-        }
-        nodes[k] = e;
-    }
-
-    // The item at it, which goes back to be recycled; it becomes the next item of the chain.
-    Item take(int32_t& it) {
-        Item item = items[static_cast<size_t>(it)];
-        items[static_cast<size_t>(it)].next = free_items;
-        free_items = it;
-        it = item.next;
-        return item;
-    }
-};
+// Powers -------------------------------------------------------------------------------------
+// (a + b)^n for p = a + b of two terms, from the binomial coefficients; n >= 2.
+Poly pow_binomial(const Poly& p, uint32_t n);
+// C(n, k) modulo 2^32 for k = 0 .. n, into out (n + 1 entries).
+void binomials_mod_2_32(uint32_t n, uint32_t* out);

@@ -1,14 +1,22 @@
-// poly/poly.h: polynomials as sorted lists of terms, the pool that recycles the terms, and all
-// polynomial arithmetic.
+// poly/poly.h: polynomials as contiguous arrays of packed monomials and 32-bit coefficients, and
+// all polynomial arithmetic.
 //
-// A Poly points to its leading term; null is the zero polynomial. A Poly made by the engine has no
-// zero coefficient, no repeated monomial, and its terms in monomial_compare order (highest total
-// degree first, then the larger exponent in the lowest slot first).
+// A Poly owns two arrays: `length` monomials of `words` 64-bit words each (poly/monomial.h says
+// how a monomial packs into 16-bit lanes: the total degree, then slot 0, 1, ...) and `length`
+// coefficients, leading term first. The zero polynomial has no terms. A Poly made by the engine
+// has no zero coefficient, no repeated monomial, a degree lane that is the wrapped sum of its
+// exponents, and its terms in monomial order: higher total degree first, then the larger exponent
+// in the lowest slot first. A Poly is as wide as the highest slot it has met needs; operands of
+// different widths are widened to the wider one, and a term in a higher slot widens the Poly it
+// joins. Exponents (all 255 slots unpacked) is the form at the edges: terms are made from it
+// and read back into it, never stored that way.
 // Coefficients are 32-bit and wrap modulo 2^32; exponents and total degrees are 16-bit and wrap
 // modulo 2^16; every exponent comparison is signed.
-// A `Poly&` parameter is changed; a `Poly` passed by value is only read; a destination is never
-// also a source. A returned Poly is new and belongs to the caller, who gives it back with
-// poly_release.
+// A Poly is a move-only handle: it frees its arrays when it goes out of scope, so a statement
+// abandoned by an exception (Ctrl-C, exhausted memory in a test harness) leaks nothing. A `Poly&`
+// parameter is changed; a `const Poly&` is only read; a destination is never also a source. A
+// returned Poly is new and belongs to the caller. Every array counts against the memory budget
+// (base/memory.h); when the budget cannot hold one, the program ends with "メモリ不足です.".
 #pragma once
 #include <array>
 #include <cstddef>
@@ -19,49 +27,54 @@
 constexpr int MAX_VARIABLES = 255;
 using Exponents = std::array<int16_t, MAX_VARIABLES>;  // element i: exponent of the variable in slot i
 
-struct Term {
-    Term*     next;  // the following term; null at the last
-    int32_t   coef;  // never 0 in a stored polynomial
-    Exponents exps;
+inline constexpr Exponents ZERO_EXPONENTS{};  // the monomial 1
+
+struct Poly {
+    uint64_t* exps = nullptr;   // length * words packed monomials, leading term first
+    int32_t*  coefs = nullptr;  // length coefficients, never 0 (in the same block, after exps)
+    size_t    length = 0;       // number of terms; 0 is the zero polynomial
+    size_t    alloc = 0;        // terms both arrays have room for
+    int       words = 1;        // 64-bit words per monomial, 1 to 64; grows with the slots in use
+
+    Poly() = default;
+    Poly(Poly&& other) noexcept;
+    Poly& operator=(Poly&& other) noexcept;
+    Poly(const Poly&) = delete;
+    Poly& operator=(const Poly&) = delete;
+    ~Poly();
 };
-using Poly = Term*;
 
-extern Exponents ZERO_EXPONENTS;  // the monomial 1; cleared by var_table_init, never written after
+// Reading terms ------------------------------------------------------------------------------
+inline bool poly_is_zero(const Poly& p) { return p.length == 0; }
+inline const uint64_t* poly_monomial(const Poly& p, size_t i) { return p.exps + i * static_cast<size_t>(p.words); }
+int16_t poly_exponent(const Poly& p, size_t i, int slot);      // term i's exponent of slot (0 past the width)
+int16_t poly_term_degree(const Poly& p, size_t i);             // term i's total degree, 16-bit, wrapped
+bool    poly_term_is_constant(const Poly& p, size_t i);        // term i's monomial is 1
+void    poly_term_exponents(const Poly& p, size_t i, Exponents& out);  // term i's monomial, unpacked
+int     poly_slots(const Poly& p);   // the slots p's width can hold: 0 .. poly_slots(p)-1
 
-// Slots 0 .. exps_span-1 are the only ones that may hold a non-zero exponent in a live polynomial;
-// the variable table keeps it at the length of its run of slots in use. Monomial comparisons and
-// degrees look at these slots only; copies always write all 255.
-extern int exps_span;
-
-// Pool and monomials -------------------------------------------------------------------------
-Term*   term_take();                 // a node with unset fields; ends the program when memory runs out
-void    poly_release(Poly& p);       // all of p's nodes back to the pool, in one splice; p becomes null
-int16_t total_degree(const Exponents& e);                          // sum of the exponents, 16-bit, wraps
-int     monomial_compare(const Exponents& a, const Exponents& b);  // -1 when a sorts first, 0 equal, 1 after
-void    exponents_copy(Exponents& dst, const Exponents& src);      // all 255 elements
-int     monomial_divides(const Exponents& m, const Exponents& d);  // 1 when d[i] <= m[i] in every slot
-
-size_t  pool_nodes_allocated();      // term nodes ever taken from the heap
-size_t  pool_nodes_free();           // nodes now in the pool
-// After an abandoned statement: every node that is not in one of the count polynomials at live
-// becomes free again, and the pool is rebuilt from them.
-void    pool_reclaim(const Poly* live, size_t count);
-
-// Arithmetic ---------------------------------------------------------------------------------
+// Making and changing polynomials ------------------------------------------------------------
+void poly_release(Poly& p);          // frees p's arrays; p becomes zero
 void poly_add_term(Poly& p, int32_t c, const Exponents& e);  // p += c*x^e; nothing when c is 0
-int  poly_compare(Poly a, Poly b);   // 0 when equal, else -1 or 1 (first differing term decides)
-void poly_copy(Poly& d, Poly s);     // d's terms are released and d becomes a copy of s
-void poly_add(Poly& d, Poly s);      // d += s
-void poly_sub(Poly& d, Poly s);      // d -= s
-void poly_add_move(Poly& d, Poly& s);  // d += s, moving s's nodes into d (or back to the pool); s becomes null
-Poly poly_mul(Poly a, Poly b);       // a*b
-Poly poly_divide(Poly& r, Poly d);   // division by leading terms: returns the quotient, r becomes the
-                                     // remainder; a zero d reports "除数が0です.", gives 0, keeps r
-Poly poly_quotient(Poly a, Poly b);  // the quotient of poly_divide on a copy of a
-Poly poly_remainder(Poly a, Poly b); // the remainder of poly_divide on a copy of a (a when b is 0)
-Poly poly_pow(Poly p, int16_t n);    // p^n; p^0 is 1 even for p = 0. A negative n reports
-                                     // "数値が不正です." and gives 1, as a missing count does
-size_t poly_length(Poly p);          // number of terms
+// Appends c*x^e after the last term without looking for its place (nothing when c is 0). The
+// result is in monomial order only when the caller appends in that order; a polynomial built out
+// of order may only be read term by term.
+void poly_push_term(Poly& p, int32_t c, const Exponents& e);
+bool poly_is_canonical(const Poly& p);  // sorted, no zero coefficient, no repeated monomial, degrees right
+int  poly_compare(const Poly& a, const Poly& b);  // 0 when equal, else -1 or 1 (first differing term decides)
+void poly_copy(Poly& d, const Poly& s);  // d becomes a copy of s
+void poly_neg(Poly& p);                  // p = -p
+void poly_add(Poly& d, const Poly& s);   // d += s
+void poly_sub(Poly& d, const Poly& s);   // d -= s
+Poly poly_mul(const Poly& a, const Poly& b);  // a*b
+// Division by leading terms: returns the quotient, r becomes the remainder; a zero d reports
+// "除数が0です.", gives 0 and keeps r.
+Poly poly_divide(Poly& r, const Poly& d);
+Poly poly_quotient(const Poly& a, const Poly& b);   // the quotient of poly_divide on a (0 when b is 0)
+Poly poly_remainder(const Poly& a, const Poly& b);  // the remainder of poly_divide on a (a when b is 0)
+// p^n; p^0 is 1 even for p = 0. A negative n reports "数値が不正です." and gives 1, as a missing
+// count does.
+Poly poly_pow(const Poly& p, int16_t n);
 
 // Substitution -------------------------------------------------------------------------------
 // The values one substitution pass puts in place of variables: value[i], when not null, replaces
@@ -69,7 +82,11 @@ size_t poly_length(Poly p);          // number of terms
 struct Substitution {
     const Poly* value[MAX_VARIABLES] = {};
 };
-Poly poly_substitute(Poly p, const Substitution& values);  // one pass: every variable with a value is replaced by it
+Poly poly_substitute(const Poly& p, const Substitution& values);  // one pass: every variable with a value is replaced by it
+
+// Memory -------------------------------------------------------------------------------------
+size_t poly_bytes_reserved();  // what the engine holds against the memory budget now
+void   poly_memory_trim();     // gives back the large blocks kept for reuse (the end of a statement)
 
 // Integer helpers: 32-bit wrapping arithmetic without undefined behaviour --------------------
 inline int32_t wrap_add(int32_t a, int32_t b) {
@@ -105,12 +122,3 @@ inline int16_t wrap_add16(int16_t a, int16_t b) {
 inline int16_t wrap_sub16(int16_t a, int16_t b) {
     return static_cast<int16_t>(static_cast<uint16_t>(a - b));
 }
-
-// Gives a local Poly back to the pool on every way out of the scope.
-struct PolyGuard {
-    Poly& p;
-    explicit PolyGuard(Poly& owner) : p(owner) {}
-    PolyGuard(const PolyGuard&) = delete;
-    PolyGuard& operator=(const PolyGuard&) = delete;
-    ~PolyGuard() { poly_release(p); }
-};

@@ -1,31 +1,63 @@
-// poly/pow.cpp: non-negative integer powers by repeated squaring. The product of n copies of p
-// does not depend on the order of the multiplications, so squaring gives the same polynomial.
+// poly/pow.cpp: non-negative integer powers. The product of n copies of p does not depend on the
+// order of the multiplications (coefficients and wrapped exponents form a commutative group
+// ring), so a single term is raised lane by lane, a sum of two terms through its binomial
+// coefficients, and anything longer by repeated squaring: each gives the same polynomial.
 #include "base/texts.h"
-#include "poly/poly.h"
+#include "poly/engine.h"
 
-Poly poly_pow(Poly p, int16_t n) {
-    Poly result = nullptr;
+namespace {
+
+Poly constant_one() {
+    Poly one;
+    poly_reset(one, 1, 1);
+    const uint64_t zero[1] = {0};
+    poly_append(one, 1, zero);
+    return one;
+}
+
+// (c x^m)^n: the coefficient c^n and every lane times n, modulo their widths.
+Poly term_power(const Poly& p, uint32_t n) {
+    uint32_t c = 1, base = static_cast<uint32_t>(p.coefs[0]);
+    for (uint32_t k = n; k != 0; k >>= 1, base *= base)
+        if (k & 1u) c *= base;
+    Poly out;
+    if (c == 0) return out;
+    poly_reset(out, p.words, 1);
+    uint64_t m[MAX_WORDS];
+    for (int w = 0; w < p.words; ++w) m[w] = lanes_times(poly_monomial(p, 0)[w], n);
+    poly_append(out, static_cast<int32_t>(c), m);
+    return out;
+}
+
+}  // namespace
+
+Poly poly_pow(const Poly& p, int16_t n) {
     if (n < 0) {  // a count of 32768 to 65535 read as signed: no such power, treated as a count of 0
         report_error(MSG_BAD_NUMBER);
         n = 0;
     }
-    poly_add_term(result, 1, ZERO_EXPONENTS);
-    if (n == 0) return result;
-    Poly base = nullptr;
-    poly_copy(base, p);
-    unsigned count = static_cast<unsigned>(n);
-    for (;;) {
-        if (count & 1u) {
-            Poly next = poly_mul(result, base);
-            poly_release(result);
-            result = next;
-        }
-        count >>= 1;
-        if (count == 0) break;
-        Poly square = poly_mul(base, base);
-        poly_release(base);
-        base = square;
+    if (n == 0) return constant_one();
+    if (p.length == 0) return Poly{};
+    const uint32_t count = static_cast<uint32_t>(n);
+    if (p.length == 1) return term_power(p, count);
+    if (count == 1) {
+        Poly copy;
+        poly_copy(copy, p);
+        return copy;
     }
-    poly_release(base);
+    if (p.length == 2) return pow_binomial(p, count);
+    Poly result, base;
+    poly_copy(base, p);
+    bool have_result = false;
+    for (uint32_t k = count;;) {
+        if (k & 1u) {
+            if (have_result) result = poly_mul(result, base);
+            else poly_copy(result, base);
+            have_result = true;
+        }
+        k >>= 1;
+        if (k == 0) break;
+        base = poly_mul(base, base);
+    }
     return result;
 }

@@ -1,72 +1,128 @@
 // poly/substitute.cpp: one pass of substitution of the defined variables.
-#include <map>
+//
+// Each term is rebuilt as its coefficient times, for every variable in it, the variable's value
+// raised to the exponent, or the variable itself; the result is the sum of the rebuilt terms.
+// Neither the order of the factors nor the order in which the terms are added changes the result
+// (a commutative group ring), so: the variables that stay are gathered into one monomial; the
+// powers of each value are formed once, in increasing order, each from the one below it; a term
+// that is a power alone takes that power over once nothing else needs it; and the rebuilt terms
+// are summed two by two, as a binary counter of partial sums.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "base/interrupt.h"
 #include "poly/engine.h"
 
 namespace {
 
-// acc := acc * factor; the previous acc is released, factor is only read.
-void multiply_by(Poly& acc, Poly factor) {
-    Poly product = poly_mul(acc, factor);
-    poly_release(acc);
-    acc = product;
-}
+// The powers of the values that the pass needs, with the number of terms still to use each.
+struct PowerTable {
+    struct Entry {
+        int     slot;
+        int16_t e;
+        size_t  uses;
+        Poly    power;
+    };
+    std::vector<Entry> entries;  // by slot, then exponent
 
-// The powers of the defined variables' values that this pass has formed, each formed once.
-// A negative exponent is never kept: each such power reports its bad count itself.
-struct PowerCache {
-    const Substitution& values;
-    std::map<std::pair<int, int16_t>, Poly> powers;
-    explicit PowerCache(const Substitution& v) : values(v) {}
-    PowerCache(const PowerCache&) = delete;
-    PowerCache& operator=(const PowerCache&) = delete;
-    ~PowerCache() {
-        for (auto& entry : powers) poly_release(entry.second);
-    }
-    Poly get(int slot, int16_t e) {
-        auto [it, fresh] = powers.try_emplace(std::make_pair(slot, e), nullptr);
-        if (fresh) it->second = poly_pow(*values.value[slot], e);
-        return it->second;
+    Entry* find(int slot, int16_t e) {
+        auto it = std::lower_bound(entries.begin(), entries.end(), std::make_pair(slot, e),
+                                   [](const Entry& x, const std::pair<int, int16_t>& k) {
+                                       return x.slot != k.first ? x.slot < k.first : x.e < k.second;
+                                   });
+        return it != entries.end() && it->slot == slot && it->e == e ? &*it : nullptr;
     }
 };
 
+struct PartialSum {
+    Poly     sum;
+    uint64_t weight;
+};
+
+void add_piece(std::vector<PartialSum>& sums, Poly&& piece) {
+    sums.push_back(PartialSum{std::move(piece), 1});
+    while (sums.size() >= 2 && sums[sums.size() - 2].weight == sums.back().weight) {
+        PartialSum top = std::move(sums.back());
+        sums.pop_back();
+        poly_add(sums.back().sum, top.sum);
+        sums.back().weight += top.weight;
+    }
+}
+
 }  // namespace
 
-Poly poly_substitute(Poly p, const Substitution& values) {
-    // Each term is rebuilt as its coefficient times, for every variable in it, the variable's
-    // value raised to the exponent, or the variable itself. The variables that stay are gathered
-    // into one monomial first, and the rebuilt terms are summed at once at the end: neither the
-    // order of the factors nor the order in which terms are added changes the result.
-    PowerCache cache(values);
-    std::vector<Term*> pieces;
-    for (const Term* t = p; t != nullptr; t = t->next) {
-        Exponents kept;
-        exponents_copy(kept, ZERO_EXPONENTS);
-        std::vector<std::pair<int, int16_t>> defined;
-        for (int i = 0; i < exps_span; ++i) {
-            int16_t e = t->exps[static_cast<size_t>(i)];
-            if (e == 0) continue;
-            if (values.value[i] != nullptr) defined.emplace_back(i, e);
-            else kept[static_cast<size_t>(i)] = e;
+Poly poly_substitute(const Poly& p, const Substitution& values) {
+    const int slots = poly_slots(p);
+    PowerTable table;
+    for (size_t t = 0; t < p.length; ++t)
+        for (int s = 0; s < slots; ++s) {
+            const int16_t e = monomial_lane(poly_monomial(p, t), s + 1);
+            if (e > 0 && values.value[s] != nullptr) table.entries.push_back(PowerTable::Entry{s, e, 1, Poly{}});
         }
-        Poly acc = nullptr;
-        poly_add_term(acc, t->coef, kept);
-        for (auto [slot, e] : defined) {
-            if (e < 0) {
-                Poly power = poly_pow(*values.value[slot], e);  // reports the bad count
-                multiply_by(acc, power);
-                poly_release(power);
-            } else {
-                multiply_by(acc, cache.get(slot, e));
-            }
+    std::sort(table.entries.begin(), table.entries.end(), [](const PowerTable::Entry& x, const PowerTable::Entry& y) {
+        return x.slot != y.slot ? x.slot < y.slot : x.e < y.e;
+    });
+    size_t kept_entries = 0;  // equal entries merged, their uses counted
+    for (size_t k = 0; k < table.entries.size(); ++k) {
+        PowerTable::Entry& x = table.entries[k];
+        if (kept_entries > 0 && table.entries[kept_entries - 1].slot == x.slot && table.entries[kept_entries - 1].e == x.e) {
+            ++table.entries[kept_entries - 1].uses;
+            continue;
         }
-        for (Term* u = acc; u != nullptr;) {
-            Term* next = u->next;
-            pieces.push_back(u);
-            u = next;
-        }
+        table.entries[kept_entries++] = std::move(x);
     }
-    return canonical_from_terms(pieces);
+    table.entries.resize(kept_entries);
+    for (size_t k = 0; k < table.entries.size(); ++k) {
+        PowerTable::Entry& x = table.entries[k];
+        const Poly& value = *values.value[x.slot];
+        if (k > 0 && table.entries[k - 1].slot == x.slot) {  // from the power below
+            const PowerTable::Entry& below = table.entries[k - 1];
+            const int16_t gap = static_cast<int16_t>(x.e - below.e);
+            x.power = gap == 1 ? poly_mul(below.power, value) : poly_mul(below.power, poly_pow(value, gap));
+        } else {
+            x.power = poly_pow(value, x.e);
+        }
+        interrupt_poll();
+    }
+
+    std::vector<PartialSum> sums;
+    std::vector<PowerTable::Entry*> factors;
+    const size_t w = static_cast<size_t>(p.words);
+    uint64_t kept[MAX_WORDS];  // the monomial of the variables that stay
+    for (size_t t = 0; t < p.length; ++t) {
+        std::memcpy(kept, poly_monomial(p, t), w * sizeof(uint64_t));
+        factors.clear();
+        for (int s = 0; s < slots; ++s) {
+            const int16_t e = monomial_lane(kept, s + 1);
+            if (e == 0 || values.value[s] == nullptr) continue;
+            monomial_set_lane(kept, s + 1, 0);
+            if (e < 0) {
+                poly_pow(*values.value[s], e);  // reports the bad count; the factor is 1
+                continue;
+            }
+            factors.push_back(table.find(s, e));
+        }
+        monomial_set_degree(kept, p.words);
+        Poly acc;
+        poly_reset(acc, p.words, 1);
+        poly_append(acc, p.coefs[t], kept);
+        const bool unit = p.coefs[t] == 1 && monomial_is_one(kept, p.words);
+        if (unit && factors.size() == 1 && factors[0]->uses == 1) {
+            acc = std::move(factors[0]->power);  // its last use: no copy
+        } else {
+            for (PowerTable::Entry* f : factors) acc = poly_mul(acc, f->power);
+        }
+        for (PowerTable::Entry* f : factors)
+            if (--f->uses == 0) poly_release(f->power);
+        add_piece(sums, std::move(acc));
+        interrupt_poll();
+    }
+    Poly result;
+    while (!sums.empty()) {
+        if (result.length == 0) result = std::move(sums.back().sum);
+        else poly_add(result, sums.back().sum);
+        sums.pop_back();
+    }
+    return result;
 }

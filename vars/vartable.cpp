@@ -1,7 +1,10 @@
 // vars/vartable.cpp: the variable table; linear scans over the 255 slots.
 #include "vars/vartable.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "base/texts.h"
 
@@ -11,20 +14,11 @@ VarEntry var_table[MAX_VARIABLES];
 // statement and a definition need not walk the whole table.
 static bool temporaries_present = false;
 
-// exps_span: one past the highest slot in use (the run from slot 0, by the table's invariant).
-static void recompute_span() {
-    int span = MAX_VARIABLES;
-    while (span > 0 && var_table[span - 1].kind == VAR_UNUSED) --span;
-    exps_span = span;
-}
-
 void var_table_init() {
-    for (int i = 0; i < MAX_VARIABLES; ++i) {
-        var_table[i].value = nullptr;
-        var_table[i].kind = VAR_UNUSED;
-        ZERO_EXPONENTS[static_cast<size_t>(i)] = 0;
+    for (VarEntry& e : var_table) {
+        poly_release(e.value);
+        e.kind = VAR_UNUSED;
     }
-    exps_span = 0;
     temporaries_present = false;
 }
 
@@ -43,11 +37,9 @@ int16_t var_lookup(const char* name, VarMode mode, Poly* value) {
         std::strncpy(e.name, name, MAX_NAME_LENGTH);
         e.name[MAX_NAME_LENGTH] = '\0';
         e.kind = mode;
-        if (i + 1 > exps_span) exps_span = i + 1;
         if (mode == VAR_MODE_REFERENCE) temporaries_present = true;
         if (mode == VAR_MODE_DEFINE) {
-            e.value = *value;
-            *value = nullptr;
+            e.value = std::move(*value);
             if (temporaries_present)
                 for (VarEntry& other : var_table)
                     if (other.kind == VAR_TEMPORARY) other.kind = VAR_KEPT;
@@ -64,16 +56,29 @@ void var_clear_all() {
         e.kind = VAR_UNUSED;
         poly_release(e.value);
     }
-    exps_span = 0;
     temporaries_present = false;
 }
 
+#ifdef VEXAL_CHECK_CANONICAL
+// A stored value that breaks the engine's invariants is a fault of the engine: stop at once.
+static void check_stored_values() {
+    for (int i = 0; i < MAX_VARIABLES; ++i) {
+        if (var_table[i].kind == VAR_DEFINED && poly_is_canonical(var_table[i].value)) continue;
+        if (var_table[i].kind != VAR_DEFINED && poly_is_zero(var_table[i].value)) continue;
+        std::fprintf(stderr, "vexal: the value of slot %d is not canonical\n", i);
+        std::abort();
+    }
+}
+#endif
+
 void var_drop_temporaries() {
+#ifdef VEXAL_CHECK_CANONICAL
+    check_stored_values();
+#endif
     if (!temporaries_present) return;
     for (VarEntry& e : var_table)
         if (e.kind == VAR_TEMPORARY) e.kind = VAR_UNUSED;
     temporaries_present = false;
-    recompute_span();
 }
 
 Substitution var_substitution() {

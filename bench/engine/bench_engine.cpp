@@ -1,9 +1,10 @@
 // bench/engine/bench_engine.cpp: the engine against FLINT's nmod_mpoly at modulus 2^32 on
 //   f = (1 + x + y + z + t)^20   (10,626 terms)
 //   f * (f + 1)                  (135,751 terms)
-//   a sparse product in five variables, through the heap rather than a dense array
-//   (f * (f + 1)) / f            (quotient and remainder; the engine copies the dividend first)
-//   (x + y)^n                    for n = 100 .. 3200
+//   a sparse product in five variables, through the heap rather than a dense array, and its
+//   division by the second factor
+//   (f * (f + 1)) / f            (quotient and remainder)
+//   (x + y)^n                    for n = 100 .. 25600
 // Both sides compute the same polynomials with coefficients modulo 2^32; FLINT runs on one
 // thread, in the degree-lexicographic order, which is the engine's order.
 #include <benchmark/benchmark.h>
@@ -20,7 +21,7 @@ const char* const NAMES[] = {"x", "y", "z", "t", "u"};
 // The sum of 1 and the first nvars variables, registered in the table.
 Poly vexal_linear(int nvars, bool with_one) {
     var_table_init();
-    Poly p = nullptr;
+    Poly p;
     for (int i = 0; i < nvars; ++i) {
         int16_t slot = var_lookup(NAMES[i], VAR_MODE_REFERENCE, nullptr);
         Exponents e = ZERO_EXPONENTS;
@@ -49,15 +50,11 @@ struct Flint {
 };
 
 void BM_vexal_pow_f(benchmark::State& state) {
-    Poly base = vexal_linear(4, true);
+    const Poly base = vexal_linear(4, true);
     size_t terms = 0;
-    for (auto _ : state) {
-        Poly f = poly_pow(base, 20);
-        terms = poly_length(f);
-        poly_release(f);
-    }
+    const auto n = static_cast<int16_t>(state.range(0));
+    for (auto _ : state) terms = poly_pow(base, n).length;
     state.counters["terms"] = static_cast<double>(terms);
-    poly_release(base);
 }
 
 void BM_flint_pow_f(benchmark::State& state) {
@@ -67,7 +64,7 @@ void BM_flint_pow_f(benchmark::State& state) {
     nmod_mpoly_init(f, F.ctx);
     F.linear(base, 4, true);
     for (auto _ : state) {
-        nmod_mpoly_pow_ui(f, base, 20, F.ctx);
+        nmod_mpoly_pow_ui(f, base, static_cast<ulong>(state.range(0)), F.ctx);
         benchmark::DoNotOptimize(f->length);
     }
     state.counters["terms"] = static_cast<double>(nmod_mpoly_length(f, F.ctx));
@@ -76,21 +73,14 @@ void BM_flint_pow_f(benchmark::State& state) {
 }
 
 void BM_vexal_mul_f_f1(benchmark::State& state) {
-    Poly base = vexal_linear(4, true);
-    Poly f = poly_pow(base, 20);
-    Poly f1 = nullptr;
+    const Poly base = vexal_linear(4, true);
+    const Poly f = poly_pow(base, 20);
+    Poly f1;
     poly_copy(f1, f);
     poly_add_term(f1, 1, ZERO_EXPONENTS);
     size_t terms = 0;
-    for (auto _ : state) {
-        Poly p = poly_mul(f, f1);
-        terms = poly_length(p);
-        poly_release(p);
-    }
+    for (auto _ : state) terms = poly_mul(f, f1).length;
     state.counters["terms"] = static_cast<double>(terms);
-    poly_release(f1);
-    poly_release(f);
-    poly_release(base);
 }
 
 void BM_flint_mul_f_f1(benchmark::State& state) {
@@ -118,23 +108,19 @@ void BM_flint_mul_f_f1(benchmark::State& state) {
 // own choice (the dense array here); 1: the heap, which is what larger boxes get.
 void BM_vexal_divide_p_f(benchmark::State& state) {
     const DivMethod method = state.range(0) == 0 ? DivMethod::automatic : DivMethod::heap;
-    Poly base = vexal_linear(4, true);
-    Poly f = poly_pow(base, 20);
-    Poly f1 = nullptr;
+    const Poly base = vexal_linear(4, true);
+    const Poly f = poly_pow(base, 20);
+    Poly f1;
     poly_copy(f1, f);
     poly_add_term(f1, 1, ZERO_EXPONENTS);
-    Poly p = poly_mul(f, f1);
+    const Poly p = poly_mul(f, f1);
     size_t terms = 0;
     for (auto _ : state) {
-        Poly r = nullptr;
-        poly_copy(r, p);
-        Poly q = divide_using(r, f, method);
-        terms = poly_length(q) + poly_length(r);
-        poly_release(q);
-        poly_release(r);
+        Poly q, r;
+        divide_using(p, f, &q, &r, method);
+        terms = q.length + r.length;
     }
     state.counters["terms"] = static_cast<double>(terms);
-    for (Poly* x : {&p, &f1, &f, &base}) poly_release(*x);
 }
 
 void BM_flint_divrem_p_f(benchmark::State& state) {
@@ -159,38 +145,45 @@ const int SPARSE_COEFS[5] = {1, 1, 2, 3, 5};
 const int SPARSE_EXPS[5] = {1, 1, 2, 3, 5};
 
 Poly vexal_sparse_factor(bool reversed, int k) {
-    Poly p = nullptr;
+    Poly p;
     poly_add_term(p, 1, ZERO_EXPONENTS);
     for (int i = 0; i < 5; ++i) {
         Exponents e = ZERO_EXPONENTS;
         e[static_cast<size_t>(reversed ? 4 - i : i)] = static_cast<int16_t>(SPARSE_EXPS[i]);
         poly_add_term(p, SPARSE_COEFS[i], e);
     }
-    Poly q = poly_pow(p, static_cast<int16_t>(k));
-    poly_release(p);
-    return q;
+    return poly_pow(p, static_cast<int16_t>(k));
 }
 
 void BM_vexal_mul_sparse(benchmark::State& state) {
-    Poly vars = vexal_linear(5, false);  // registers the five names
-    poly_release(vars);
+    vexal_linear(5, false);  // registers the five names
     const int k = static_cast<int>(state.range(0));
-    Poly f = vexal_sparse_factor(false, k), g = vexal_sparse_factor(true, k);
+    const Poly f = vexal_sparse_factor(false, k), g = vexal_sparse_factor(true, k);
     size_t terms = 0;
-    for (auto _ : state) {
-        Poly p = poly_mul(f, g);
-        terms = poly_length(p);
-        poly_release(p);
-    }
+    for (auto _ : state) terms = poly_mul(f, g).length;
     state.counters["terms"] = static_cast<double>(terms);
-    poly_release(f);
-    poly_release(g);
 }
 
-void BM_flint_mul_sparse(benchmark::State& state) {
-    Flint F(5);
-    nmod_mpoly_t base1, base2, f, g, p;
-    for (auto* x : {base1, base2, f, g, p}) nmod_mpoly_init(x, F.ctx);
+// The sparse product divided by its second factor: quotient the first, remainder 0.
+void BM_vexal_divide_sparse(benchmark::State& state) {
+    vexal_linear(5, false);
+    const int k = static_cast<int>(state.range(0));
+    const Poly f = vexal_sparse_factor(false, k), g = vexal_sparse_factor(true, k);
+    const Poly p = poly_mul(f, g);
+    size_t terms = 0;
+    for (auto _ : state) {
+        Poly q, r;
+        divide_using(p, g, &q, &r, DivMethod::automatic);
+        terms = q.length + r.length;
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+}
+
+// The two factors of the sparse product, each to the power k.
+void flint_sparse_factors(Flint& F, nmod_mpoly_t f, nmod_mpoly_t g, ulong k) {
+    nmod_mpoly_t base1, base2;
+    nmod_mpoly_init(base1, F.ctx);
+    nmod_mpoly_init(base2, F.ctx);
     nmod_mpoly_set_ui(base1, 1, F.ctx);
     nmod_mpoly_set_ui(base2, 1, F.ctx);
     ulong exps[5];
@@ -202,27 +195,45 @@ void BM_flint_mul_sparse(benchmark::State& state) {
         exps[4 - i] = static_cast<ulong>(SPARSE_EXPS[i]);
         nmod_mpoly_set_coeff_ui_ui(base2, static_cast<ulong>(SPARSE_COEFS[i]), exps, F.ctx);
     }
-    nmod_mpoly_pow_ui(f, base1, static_cast<ulong>(state.range(0)), F.ctx);
-    nmod_mpoly_pow_ui(g, base2, static_cast<ulong>(state.range(0)), F.ctx);
+    nmod_mpoly_pow_ui(f, base1, k, F.ctx);
+    nmod_mpoly_pow_ui(g, base2, k, F.ctx);
+    nmod_mpoly_clear(base1, F.ctx);
+    nmod_mpoly_clear(base2, F.ctx);
+}
+
+void BM_flint_mul_sparse(benchmark::State& state) {
+    Flint F(5);
+    nmod_mpoly_t f, g, p;
+    for (auto* x : {f, g, p}) nmod_mpoly_init(x, F.ctx);
+    flint_sparse_factors(F, f, g, static_cast<ulong>(state.range(0)));
     for (auto _ : state) {
         nmod_mpoly_mul(p, f, g, F.ctx);
         benchmark::DoNotOptimize(p->length);
     }
     state.counters["terms"] = static_cast<double>(nmod_mpoly_length(p, F.ctx));
-    for (auto* x : {base1, base2, f, g, p}) nmod_mpoly_clear(x, F.ctx);
+    for (auto* x : {f, g, p}) nmod_mpoly_clear(x, F.ctx);
+}
+
+void BM_flint_divrem_sparse(benchmark::State& state) {
+    Flint F(5);
+    nmod_mpoly_t f, g, p, q, r;
+    for (auto* x : {f, g, p, q, r}) nmod_mpoly_init(x, F.ctx);
+    flint_sparse_factors(F, f, g, static_cast<ulong>(state.range(0)));
+    nmod_mpoly_mul(p, f, g, F.ctx);
+    for (auto _ : state) {
+        nmod_mpoly_divrem(q, r, p, g, F.ctx);
+        benchmark::DoNotOptimize(q->length);
+    }
+    state.counters["terms"] = static_cast<double>(nmod_mpoly_length(q, F.ctx) + nmod_mpoly_length(r, F.ctx));
+    for (auto* x : {f, g, p, q, r}) nmod_mpoly_clear(x, F.ctx);
 }
 
 void BM_vexal_pow_xy(benchmark::State& state) {
-    Poly base = vexal_linear(2, false);
+    const Poly base = vexal_linear(2, false);
     const auto n = static_cast<int16_t>(state.range(0));
     size_t terms = 0;
-    for (auto _ : state) {
-        Poly p = poly_pow(base, n);
-        terms = poly_length(p);
-        poly_release(p);
-    }
+    for (auto _ : state) terms = poly_pow(base, n).length;
     state.counters["terms"] = static_cast<double>(terms);
-    poly_release(base);
 }
 
 void BM_flint_pow_xy(benchmark::State& state) {
@@ -242,15 +253,17 @@ void BM_flint_pow_xy(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_vexal_pow_f)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_flint_pow_f)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_pow_f)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_pow_f)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_vexal_mul_f_f1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_flint_mul_f_f1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_vexal_divide_p_f)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_flint_divrem_p_f)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_vexal_mul_sparse)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_flint_mul_sparse)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_vexal_pow_xy)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Arg(3200)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_flint_pow_xy)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1600)->Arg(3200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_mul_sparse)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_mul_sparse)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_divide_sparse)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_divrem_sparse)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_pow_xy)->RangeMultiplier(2)->Range(400, 25600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_pow_xy)->RangeMultiplier(2)->Range(400, 25600)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -3,8 +3,9 @@
 // inputs, as if every input started a fresh process.
 //
 // What counts as a finding: a sanitizer report, an uncaught exception, an input that runs past
-// libFuzzer's -timeout, and term nodes that no polynomial holds and the pool does not have
-// either (a leak of the pool) once the table has been cleared.
+// libFuzzer's -timeout, a stored polynomial that is not canonical (checked after every
+// statement), and bytes the engine still holds against its memory budget once the table has
+// been cleared.
 //
 // What does not: the end of the program on "q:" (the loop returns) and on exhausted memory
 // (out_of_memory calls exit(1); the link wraps exit so that, inside the loop, it unwinds to
@@ -187,15 +188,15 @@ void save_slow_input(const uint8_t* data, size_t size) {
     }
 }
 
-// The state a fresh process starts with. After an unwinding the table may be half-changed and
-// nodes may be held by nothing, so the table is wiped and the pool rebuilt from every node.
-void reset_after_unwinding() {
-    for (VarEntry& e : var_table) {
-        e.kind = VAR_UNUSED;
-        e.value = nullptr;
+// The state a fresh process starts with: an empty table and nothing held by the engine, which
+// after an unwinding too must have given back everything the abandoned statement held.
+void reset_and_check() {
+    var_table_init();
+    poly_memory_trim();
+    if (poly_bytes_reserved() != 0) {
+        std::fprintf(stderr, "fuzz_statements: %zu bytes are still held by the engine\n", poly_bytes_reserved());
+        std::abort();
     }
-    exps_span = 0;
-    pool_reclaim(nullptr, 0);
 }
 
 }  // namespace
@@ -237,7 +238,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     interrupt_pending = 0;
     alarm_fired = 0;
     input_from_memory(reinterpret_cast<const char*>(data), size);
-    bool unwound = false;
     set_alarm(ALARM_SECONDS);
     inside_loop = true;
     try {
@@ -248,9 +248,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          e.status);
             std::abort();
         }
-        unwound = true;
     } catch (const StatementInterrupted&) {
-        unwound = true;
+        // abandoned by the alarm between statements; unwinding has freed what it held
     }
     inside_loop = false;
     set_alarm(0);
@@ -258,16 +257,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     out_flush();
     if (alarm_fired) save_slow_input(data, size);
 
-    if (unwound) {
-        reset_after_unwinding();
-    } else {
-        var_clear_all();
-        if (pool_nodes_free() != pool_nodes_allocated()) {
-            std::fprintf(stderr, "fuzz_statements: %zu of %zu term nodes are held by nothing\n",
-                         pool_nodes_allocated() - pool_nodes_free(), pool_nodes_allocated());
-            std::abort();
-        }
-    }
+    reset_and_check();
     auto_substitution_count = 0;
     return 0;
 }

@@ -63,7 +63,8 @@ echo $((128 * 1024 * 1024)) > "$group/$limit_file" || skip "cannot set the group
 
 # The expected output, in code page 932: the first statement's result, then the report.
 printf '2\nvexal: Error \x83\x81\x83\x82\x83\x8a\x95\x73\x91\xab\x82\xc5\x82\xb7.\n' > "$tmp/want"
-printf '1+1\n(x+y+z+w+1)^90\n$ not reached\n' > "$tmp/in"
+# A product of 49 million terms: more than the group holds, whatever the engine's layout.
+printf '1+1\n((x^7000-1)/(x-1))*((y^7000-1)/(y-1))\n$ not reached\n' > "$tmp/in"
 
 sh -c 'echo $$ > "$0/cgroup.procs" && exec "$1"' "$group" "$vexal" < "$tmp/in" > "$tmp/out" 2>"$tmp/err"
 status=$?

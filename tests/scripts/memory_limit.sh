@@ -23,7 +23,7 @@ printf '(x+y+z+w+1)^300\n$ not reached\n' > "$tmp/power.txt"
 
 # name | input | address-space limit in MB
 cases=(
-    "terms beyond the pool's budget|power.txt|64"
+    "terms beyond the engine's budget|power.txt|64"
     "a 100 MB line beyond the memory left|line.txt|128"
 )
 for c in "${cases[@]}"; do

@@ -15,7 +15,7 @@
 namespace {
 
 // What poly_print writes for p.
-std::string printed(Poly p) {
+std::string printed(const Poly& p) {
     out_flush();
     std::fflush(stdout);
     FILE* file = std::tmpfile();
@@ -41,10 +41,7 @@ std::string without_blanks(const std::string& s) {
 }
 
 std::string parsed_and_printed(const std::string& text) {
-    Poly p = parse_expression(text.c_str());
-    std::string s = printed(p);
-    poly_release(p);
-    return s;
+    return printed(parse_expression(text.c_str()));
 }
 
 // Random expressions over a, b and c with every operator, wrapping constants and small powers.
@@ -114,8 +111,7 @@ TEST_F(Parse, PrintedExpansionReadBackPrintsTheSameLine) {
     ExpressionMaker maker{std::mt19937(7)};
     for (int k = 0; k < 400; ++k) {
         var_table_init();
-        Poly names = parse_expression("a*b*c");  // fixes the slots, as earlier statements would
-        poly_release(names);
+        parse_expression("a*b*c");  // fixes the slots, as earlier statements would
         const std::string text = maker.expression(3);
         const std::string first = parsed_and_printed(text);
         const std::string again = parsed_and_printed(without_blanks(first));
@@ -126,11 +122,10 @@ TEST_F(Parse, PrintedExpansionReadBackPrintsTheSameLine) {
 TEST_F(Parse, SumsEqualTheTermByTermInsertion) {
     // Terms repeated, cancelling and distinct, in an order far from the monomial order.
     std::mt19937 rng(11);
-    Poly names = parse_expression("x*y");
-    poly_release(names);
+    parse_expression("x*y");
     for (int size : {1, 2, 3, 7, 64, 1000, 5000}) {
         std::string text;
-        Poly expected = nullptr;
+        Poly expected;
         for (int i = 0; i < size; ++i) {
             const int32_t c = static_cast<int32_t>(rng() % 7) - 3;
             const int ex = static_cast<int>(rng() % 40), ey = static_cast<int>(rng() % 3);
@@ -145,10 +140,7 @@ TEST_F(Parse, SumsEqualTheTermByTermInsertion) {
             e[1] = static_cast<int16_t>(ey);
             poly_add_term(expected, c, e);
         }
-        Poly got = parse_expression(text.c_str());
-        EXPECT_EQ(poly_compare(got, expected), 0) << size;
-        poly_release(got);
-        poly_release(expected);
+        EXPECT_EQ(poly_compare(parse_expression(text.c_str()), expected), 0) << size;
     }
 }
 
@@ -173,7 +165,7 @@ TEST_F(Parse, NestingBoundEndsTheParseAndIsReset) {
     };
     Poly p = parse_expression(nested(MAX_NESTING_DEPTH).c_str());
     EXPECT_FALSE(parse_was_abandoned());
-    EXPECT_EQ(poly_length(p), 2u);
+    EXPECT_EQ(p.length, 2u);
     poly_release(p);
 
     p = parse_expression(nested(MAX_NESTING_DEPTH + 1).c_str());

@@ -15,8 +15,7 @@ struct T {
 };
 
 std::string printed(std::initializer_list<T> terms) {
-    Poly p = nullptr;
-    PolyGuard g(p);
+    Poly p;
     for (const T& t : terms) {
         Exponents x{};
         size_t i = 0;
@@ -28,7 +27,6 @@ std::string printed(std::initializer_list<T> terms) {
 
 class Print : public ::testing::Test {
 protected:
-    SpanScope span{exps_span};  // the table changes it; later tests find it as it was
     void SetUp() override {
         var_table_init();
         var_lookup("x", VAR_MODE_REFERENCE, nullptr);  // slot 0

@@ -14,7 +14,7 @@ struct TextPoly {
     const char* at;
 
     Poly expression() {
-        Poly sum = nullptr;
+        Poly sum;
         bool first = true;
         for (;;) {
             bool minus = false;
@@ -34,16 +34,13 @@ struct TextPoly {
         Poly product = factor();
         while (*at == '(' || *at == '*' || (*at >= 'x' && *at <= 'z') || (*at >= '0' && *at <= '9')) {
             if (*at == '*') ++at;
-            Poly f = factor();
-            Poly next = poly_mul(product, f);
-            poly_release(product);
-            poly_release(f);
-            product = next;
+            const Poly f = factor();
+            product = poly_mul(product, f);
         }
         return product;
     }
     Poly factor() {
-        Poly f = nullptr;
+        Poly f;
         if (*at == '(') {
             ++at;
             f = expression();
@@ -54,8 +51,7 @@ struct TextPoly {
             poly_add_term(f, static_cast<int32_t>(v), ZERO_EXPONENTS);
         } else {
             const char name[2] = {*at++, '\0'};
-            Exponents e;
-            exponents_copy(e, ZERO_EXPONENTS);
+            Exponents e = ZERO_EXPONENTS;
             e[static_cast<size_t>(var_lookup(name, VAR_MODE_REFERENCE, nullptr))] = 1;
             poly_add_term(f, 1, e);
         }
@@ -63,9 +59,7 @@ struct TextPoly {
             ++at;
             int n = 0;
             while (*at >= '0' && *at <= '9') n = n * 10 + (*at++ - '0');
-            Poly power = poly_pow(f, static_cast<int16_t>(n));
-            poly_release(f);
-            f = power;
+            f = poly_pow(f, static_cast<int16_t>(n));
         }
         return f;
     }
@@ -73,7 +67,7 @@ struct TextPoly {
 
 // The polynomial of a text such as "(x+2y+3)(x^2+y^2+1)"; blanks are not allowed.
 inline Poly poly_of(const char* text) {
-    if (*text == '\0') return nullptr;
+    if (*text == '\0') return Poly{};
     TextPoly reader{text};
     return reader.expression();
 }
@@ -93,14 +87,14 @@ protected:
 };
 
 // A plain rendering for failure messages: "3*x^2*y + -1".
-inline std::string text_of(Poly p) {
-    if (p == nullptr) return "null";
+inline std::string text_of(const Poly& p) {
+    if (poly_is_zero(p)) return "null";
     std::string s;
-    for (const Term* t = p; t != nullptr; t = t->next) {
+    for (size_t t = 0; t < p.length; ++t) {
         if (!s.empty()) s += " + ";
-        s += std::to_string(t->coef);
+        s += std::to_string(p.coefs[t]);
         for (int i = 0; i < 3; ++i) {
-            int e = t->exps[static_cast<size_t>(i)];
+            int e = poly_exponent(p, t, i);
             if (e != 0) s += std::string("*") + "xyz"[i] + "^" + std::to_string(e);
         }
     }
@@ -108,12 +102,10 @@ inline std::string text_of(Poly p) {
 }
 
 // Compares a finder's result with the expected text ("" for null) and releases it.
-inline ::testing::AssertionResult is_factor(Poly found, const char* want) {
-    Poly expected = *want ? poly_of(want) : nullptr;
-    bool same = (found == nullptr) == (expected == nullptr) && poly_compare(found, expected) == 0;
+inline ::testing::AssertionResult is_factor(const Poly& found, const char* want) {
+    const Poly expected = *want ? poly_of(want) : Poly{};
+    bool same = poly_compare(found, expected) == 0;
     std::string shown = text_of(found);
-    poly_release(found);
-    poly_release(expected);
     if (same) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << shown << ", want " << (*want ? want : "null");
 }

@@ -85,7 +85,7 @@ TEST_F(Finders, ReducedTriesTheDivisorsOfTheExponentGcd) {
     };
     for (const Case& c : cases) {
         Poly p = poly_of(c.p);
-        Poly before = nullptr;
+        Poly before;
         poly_copy(before, p);
         EXPECT_TRUE(is_factor(reduced_factor(p, slot_of("x")), c.want)) << c.p;
         EXPECT_EQ(poly_compare(p, before), 0) << c.p << " was changed: " << text_of(p);
@@ -96,25 +96,24 @@ TEST_F(Finders, ReducedTriesTheDivisorsOfTheExponentGcd) {
 
 TEST_F(Finders, ReducedRegistersTheAuxiliaryVariableOnlyWhenItReduces) {
     Poly p = poly_of("x^5+x^2+1");
-    EXPECT_EQ(reduced_factor(p, slot_of("x")), nullptr);
-    EXPECT_EQ(exps_span, 3);  // x, y, z
+    EXPECT_TRUE(poly_is_zero(reduced_factor(p, slot_of("x"))));
+    EXPECT_EQ(var_table[3].kind, VAR_UNUSED);  // x, y, z only
     poly_release(p);
     p = poly_of("x^6+8");
     EXPECT_TRUE(is_factor(reduced_factor(p, slot_of("x")), "x^2+2"));
-    EXPECT_EQ(exps_span, 4);
     EXPECT_EQ(std::string(var_table[3].name), "@");
     EXPECT_EQ(var_table[3].kind, VAR_TEMPORARY);
     poly_release(p);
 }
 
 TEST_F(Finders, ReducedGivesUpWhenTheTableIsFull) {
-    char name[8];
+    char name[16];
     for (int i = 3; i < MAX_VARIABLES; ++i) {
         std::snprintf(name, sizeof name, "v%d", i);
         slot_of(name);
     }
     Poly p = poly_of("x^6+8");
-    EXPECT_EQ(reduced_factor(p, slot_of("x")), nullptr);  // the look-up has reported the error
+    EXPECT_TRUE(poly_is_zero(reduced_factor(p, slot_of("x"))));  // the look-up has reported the error
     poly_release(p);
 }
 

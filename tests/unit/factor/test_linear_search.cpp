@@ -20,15 +20,14 @@ uint32_t odd_inverse(uint32_t a) {
 }
 
 Exponents power_of_x(int16_t e) {
-    Exponents m;
-    exponents_copy(m, ZERO_EXPONENTS);
+    Exponents m = ZERO_EXPONENTS;
     m[0] = e;
     return m;
 }
 
 // eval_rational's numerator of p at num/den in slot `slot` (0 or 1), the other of the two slots
 // at the integer `other`, the remaining slots at 0/1.
-int32_t numerator_at(Poly p, int32_t num, int32_t den, int32_t* out_den = nullptr, int slot = 0, int32_t other = 0) {
+int32_t numerator_at(const Poly& p, int32_t num, int32_t den, int32_t* out_den = nullptr, int slot = 0, int32_t other = 0) {
     int32_t nums[MAX_VARIABLES] = {};
     int32_t dens[MAX_VARIABLES];
     for (int32_t& d : dens) d = 1;
@@ -87,11 +86,10 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
         // its terms then meet the powers of y in no particular order.
         const int slot = round % 4 == 0 ? 1 : 0;
         const int32_t other = static_cast<int32_t>(rng() % 5) - 2;
-        Poly p = nullptr;
+        Poly p;
         const int terms = 1 + static_cast<int>(rng() % 5);
         for (int k = 0; k < terms; ++k) {
-            Exponents e;
-            exponents_copy(e, ZERO_EXPONENTS);
+            Exponents e = ZERO_EXPONENTS;
             e[static_cast<size_t>(slot)] = static_cast<int16_t>(1 + rng() % 6);
             if (slot == 1) e[0] = static_cast<int16_t>(rng() % 3);
             poly_add_term(p, coefficient(rng, round + k), e);
@@ -205,11 +203,11 @@ TEST_F(LinearSearch, DenominatorsWrappedToZero) {
 
 // The first accepted candidate, by the search's definition: every q up to the leading magnitude
 // that divides it, every p up to the constant magnitude that divides it, +p before -p.
-Poly literal_linear_factor(Poly f) {
-    const int32_t lead = wrap_abs(f->coef);
+Poly literal_linear_factor(const Poly& f) {
+    const int32_t lead = wrap_abs(f.coefs[0]);
     int32_t cst = 0;
-    for (const Term* t = f; t != nullptr; t = t->next)
-        if (monomial_compare(t->exps, ZERO_EXPONENTS) == 0) cst = wrap_abs(t->coef);
+    for (size_t t = 0; t < f.length; ++t)
+        if (poly_term_is_constant(f, t)) cst = wrap_abs(f.coefs[t]);
     for (int32_t q = 1; q <= lead; ++q) {
         if (lead % q != 0) continue;
         for (int32_t p = 1; p <= cst; ++p) {
@@ -217,14 +215,14 @@ Poly literal_linear_factor(Poly f) {
             for (int32_t s : {p, -p}) {
                 if (numerator_at(f, s, q) != 0) continue;
                 const int32_t g = gcd(s, q);
-                Poly r = nullptr;
+                Poly r;
                 poly_add_term(r, wrap_div(q, g), power_of_x(1));
                 poly_add_term(r, wrap_div(wrap_neg(s), g), ZERO_EXPONENTS);
                 return r;
             }
         }
     }
-    return nullptr;
+    return Poly{};
 }
 
 // Cubics and quartics with wrapping middle coefficients, bounds with many divisors, and a wrapped
@@ -268,14 +266,14 @@ TEST_F(LinearSearch, FinderTakesTheFirstCandidateThatEvaluatesToZero) {
         for (int i = 1; i < degree; ++i) qpow *= q;
         c[1] = static_cast<int32_t>(0u - rest * odd_inverse(s * qpow));
         if (round % 5 == 4) c[1] = static_cast<int32_t>(rng());  // nothing planted
-        Poly f = nullptr;
+        Poly f;
         for (int e = degree; e >= 0; --e)
             poly_add_term(f, c[static_cast<size_t>(e)], power_of_x(static_cast<int16_t>(e)));
         Poly want = literal_linear_factor(f);
-        planted += want != nullptr;
+        planted += !poly_is_zero(want);
         Poly got = linear_factor(f, 0);
-        ASSERT_EQ(got == nullptr, want == nullptr) << text_of(f);
-        if (want != nullptr) {
+        ASSERT_EQ(poly_is_zero(got), poly_is_zero(want)) << text_of(f);
+        if (!poly_is_zero(want)) {
             ASSERT_EQ(poly_compare(got, want), 0) << text_of(f) << ": got " << text_of(got) << ", want " << text_of(want);
         }
         poly_release(got);

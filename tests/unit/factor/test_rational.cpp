@@ -97,10 +97,9 @@ TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
     std::mt19937 rng(11);
     int zeros = 0;
     for (int round = 0; round < 20000; ++round) {
-        Poly p = nullptr;
+        Poly p;
         for (int k = 0; k < 5; ++k) {
-            Exponents e;
-            exponents_copy(e, ZERO_EXPONENTS);
+            Exponents e = ZERO_EXPONENTS;
             e[0] = static_cast<int16_t>(rng() % 7);
             e[1] = static_cast<int16_t>(rng() % 4);
             int32_t c = static_cast<int32_t>(rng());
@@ -119,16 +118,12 @@ TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
             // A root planted at the point, so that zero numerators, exact or wrapped, are compared too.
             num[0] = static_cast<int32_t>(rng() % 61) - 30;
             den[0] = round % 8 == 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(1 + rng() % 9);
-            Poly root = nullptr;
-            Exponents e;
-            exponents_copy(e, ZERO_EXPONENTS);
+            Poly root;
+            Exponents e = ZERO_EXPONENTS;
             e[0] = 1;
             poly_add_term(root, den[0], e);
             poly_add_term(root, wrap_neg(num[0]), ZERO_EXPONENTS);
-            Poly product = poly_mul(root, p);
-            poly_release(root);
-            poly_release(p);
-            p = product;
+            p = poly_mul(root, p);
         }
         int32_t want = 0, want_minus = 0, od = 0;
         eval_rational(p, num, den, want, od);

@@ -1,5 +1,5 @@
-// Ctrl-C abandons a statement: afterwards the variable table holds what it held, and every other
-// term node is back in the pool, however the statement had left them.
+// Ctrl-C abandons a statement: afterwards the variable table holds what it held, and every byte
+// the statement held is given back, however it had left its polynomials.
 #include <gtest/gtest.h>
 
 #include "base/interrupt.h"
@@ -16,26 +16,16 @@ Exponents mono(std::initializer_list<int> e) {  // exponents of slots 0, 1, ...
     return x;
 }
 
-size_t nodes_held_by_table() {
-    size_t n = 0;
-    for (const VarEntry& v : var_table)
-        if (v.kind == VAR_DEFINED) n += poly_length(v.value);
-    return n;
-}
-
 // (slot0 + slot1 + 1)^n, term by term, without the engine's power; both slots must be in use.
 Poly power_of_sum(int n) {
-    Poly p = nullptr;
+    Poly p;
     poly_add_term(p, 1, ZERO_EXPONENTS);
     for (int k = 0; k < n; ++k) {
-        Poly f = nullptr;
+        Poly f;
         poly_add_term(f, 1, mono({1}));
         poly_add_term(f, 1, mono({0, 1}));
         poly_add_term(f, 1, ZERO_EXPONENTS);
-        Poly q = poly_mul(p, f);
-        poly_release(p);
-        poly_release(f);
-        p = q;
+        p = poly_mul(p, f);
     }
     return p;
 }
@@ -52,15 +42,17 @@ TEST_F(Interrupt, AbandonedStatementLeavesTheTableAndFreesEverythingElse) {
     Poly value = power_of_sum(3);  // x = (a + b + 1)^3, stored before the statement
     ASSERT_EQ(var_lookup("x", VAR_MODE_DEFINE, &value), 2);
     var_drop_temporaries();
+    poly_memory_trim();
+    const size_t held = poly_bytes_reserved();
 
     // The statement registers a name, builds locals it never releases and is stopped mid-way.
     interrupt_pending = 0;
     bool stopped = false;
     try {
         ASSERT_GE(var_lookup("t", VAR_MODE_REFERENCE, nullptr), 0);
-        Poly lost = power_of_sum(6);
+        Poly lost = power_of_sum(60);
         Poly half = power_of_sum(4);
-        poly_add(half, lost);
+        poly_add(half, lost);  // both still held when the statement stops
         interrupt_pending = 1;
         interrupt_poll();
     } catch (const StatementInterrupted&) {
@@ -74,24 +66,21 @@ TEST_F(Interrupt, AbandonedStatementLeavesTheTableAndFreesEverythingElse) {
     int16_t x = var_lookup("x", VAR_MODE_REFERENCE, nullptr);
     ASSERT_EQ(x, 2);
     EXPECT_EQ(var_table[x].kind, VAR_DEFINED);
-    EXPECT_EQ(pool_nodes_free() + nodes_held_by_table(), pool_nodes_allocated());
-
-    // The reclaimed nodes are usable, and none of them was one of x's.
-    Poly again = power_of_sum(8);
-    Poly expected = power_of_sum(3);
-    EXPECT_EQ(poly_compare(var_table[x].value, expected), 0);
-    poly_release(again);
-    poly_release(expected);
-    EXPECT_EQ(pool_nodes_free() + nodes_held_by_table(), pool_nodes_allocated());
+    EXPECT_EQ(poly_bytes_reserved(), held);
+    EXPECT_EQ(poly_compare(var_table[x].value, power_of_sum(3)), 0);
 }
 
-TEST_F(Interrupt, WithNothingStoredEveryNodeIsFreed) {
+TEST_F(Interrupt, WithNothingStoredEveryByteIsFreed) {
     ASSERT_EQ(var_lookup("a", VAR_MODE_REFERENCE, nullptr), 0);  // the statement's own names
     ASSERT_EQ(var_lookup("b", VAR_MODE_REFERENCE, nullptr), 1);
-    Poly lost = power_of_sum(5);
-    (void)lost;  // abandoned, as by an interrupted statement
-    statement_abandoned();
-    EXPECT_EQ(pool_nodes_free(), pool_nodes_allocated());
+    try {
+        Poly lost = power_of_sum(80);
+        interrupt_pending = 1;
+        interrupt_poll();
+    } catch (const StatementInterrupted&) {
+        statement_abandoned();
+    }
+    EXPECT_EQ(poly_bytes_reserved(), 0u);
     for (const VarEntry& v : var_table) EXPECT_EQ(v.kind, VAR_UNUSED);
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 class Substitute : public ::testing::Test {
 protected:
-    SpanScope span{exps_span};  // the table changes it; later tests find it as it was
     void SetUp() override { var_table_init(); }
     void TearDown() override { var_clear_all(); }
     static Exponents mono(std::initializer_list<int> e) {
@@ -23,56 +22,52 @@ protected:
 };
 
 TEST_F(Substitute, ZeroAndPolynomialsWithoutDefinedVariables) {
-    Poly zero = poly_substitute(nullptr, var_substitution());
-    EXPECT_EQ(zero, nullptr);
+    EXPECT_TRUE(poly_is_zero(poly_substitute(Poly{}, var_substitution())));
     var_lookup("x", VAR_MODE_REFERENCE, nullptr);
     var_lookup("y", VAR_MODE_REFERENCE, nullptr);
-    Poly p = nullptr;
+    Poly p;
     poly_add_term(p, 3, mono({2, 1}));
     poly_add_term(p, -1, mono({}));
-    Poly q = poly_substitute(p, var_substitution());
-    PolyGuard gp(p), gq(q);
+    const Poly q = poly_substitute(p, var_substitution());
     EXPECT_EQ(poly_compare(p, q), 0);
-    EXPECT_NE(p, q);  // a new copy
+    EXPECT_NE(p.exps, q.exps);  // a new copy
 }
 
 TEST_F(Substitute, DefinedVariableIsReplaced) {
     // x = y + 1 (y kept in slot 0, x in slot 1); 3x^2 z gives 3y^2 z + 6yz + 3z.
     var_lookup("y", VAR_MODE_REFERENCE, nullptr);
-    Poly value = nullptr;
+    Poly value;
     poly_add_term(value, 1, mono({1}));
     poly_add_term(value, 1, mono({}));
     ASSERT_EQ(var_lookup("x", VAR_MODE_DEFINE, &value), 1);
     var_drop_temporaries();
     ASSERT_EQ(var_lookup("z", VAR_MODE_REFERENCE, nullptr), 2);
-    Poly p = nullptr;
+    Poly p;
     poly_add_term(p, 3, mono({0, 2, 1}));
-    Poly q = poly_substitute(p, var_substitution());
-    Poly want = nullptr;
+    const Poly q = poly_substitute(p, var_substitution());
+    Poly want;
     poly_add_term(want, 3, mono({2, 0, 1}));
     poly_add_term(want, 6, mono({1, 0, 1}));
     poly_add_term(want, 3, mono({0, 0, 1}));
-    PolyGuard g1(p), g2(q), g3(want);
     EXPECT_EQ(poly_compare(q, want), 0);
     EXPECT_EQ(var_table[0].kind, VAR_KEPT);  // left in place by the pass
 }
 
 TEST_F(Substitute, NegativeExponentOfADefinedVariableReportsEachTime) {
     var_lookup("y", VAR_MODE_REFERENCE, nullptr);
-    Poly value = nullptr;
+    Poly value;
     poly_add_term(value, 2, mono({1}));
     ASSERT_EQ(var_lookup("x", VAR_MODE_DEFINE, &value), 1);  // x = 2y
-    Poly p = nullptr;
+    Poly p;
     poly_add_term(p, 5, mono({1, -1}));  // 5 y x^-1: the power is refused, its factor is 1
     poly_add_term(p, 1, mono({0, -1}));
-    Poly q = nullptr;
+    Poly q;
     std::string printed = capture_stdout([&] { q = poly_substitute(p, var_substitution()); });
     const std::string one = std::string("vexal: Error ") + MSG_BAD_NUMBER + "\n";
     EXPECT_EQ(printed, one + one);
-    Poly want = nullptr;
+    Poly want;
     poly_add_term(want, 5, mono({1}));
     poly_add_term(want, 1, mono({}));
-    PolyGuard g1(p), g2(q), g3(want);
     EXPECT_EQ(poly_compare(q, want), 0);
 }
 
@@ -90,13 +85,21 @@ TEST_F(Substitute, AgreesWithTheModel) {
     ASSERT_EQ(var_lookup("c", VAR_MODE_DEFINE, &pc), 2);
     ASSERT_EQ(var_lookup("d", VAR_MODE_DEFINE, &pd), 3);
     const std::vector<const OPoly*> values = {nullptr, nullptr, &c, &d};
-    RandomShape shape{4, 12, 0, 4, true, 0.4};
-    for (int round = 0; round < 20; ++round) {
-        OPoly p = random_oracle(rng, shape);
-        Poly pp = from_oracle(p);
-        Poly q = poly_substitute(pp, var_substitution());
-        PolyGuard g1(pp), g2(q);
+    // Powers in runs (a term that is a power alone, powers shared between terms) and wrapping
+    // ones, near 32767.
+    const RandomShape shapes[] = {{4, 12, 0, 4, true, 0.4}, {4, 6, 0, 7, false, 0.6}, {4, 3, 32764, 32772, true, 0.5}};
+    for (int round = 0; round < 60; ++round) {
+        OPoly p = random_oracle(rng, shapes[round % 3]);
+        if (round % 3 == 2) {  // keep the wrapped powers of c and d small enough for the model
+            for (OTerm& t : p) t.exps[2] = t.exps[3] = static_cast<int16_t>((t.exps[2] % 3 + 3) % 3);
+            OPoly canonical;
+            for (const OTerm& t : p) oracle_add_term(canonical, t.coef, t.exps);
+            p = canonical;
+        }
+        const Poly pp = from_oracle(p);
+        const Poly q = poly_substitute(pp, var_substitution());
         OPoly want = oracle_substitute(p, values);
+        EXPECT_TRUE(poly_is_canonical(q));
         EXPECT_EQ(oracle_poly_compare(to_oracle(q), want), 0)
             << "round " << round << "\n p = " << describe(p) << "\n engine: " << describe(to_oracle(q))
             << "\n model:  " << describe(want);

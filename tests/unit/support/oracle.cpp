@@ -3,33 +3,33 @@
 
 #include <cstdio>
 
-namespace {
-
-int16_t full_degree(const Exponents& e) {
+int16_t oracle_degree(const Exponents& e) {
     uint16_t sum = 0;
     for (int16_t v : e) sum = static_cast<uint16_t>(sum + static_cast<uint16_t>(v));
     return static_cast<int16_t>(sum);
 }
 
-Exponents add_exps(const Exponents& a, const Exponents& b) {
+Exponents oracle_add_exponents(const Exponents& a, const Exponents& b) {
     Exponents r;
     for (size_t i = 0; i < r.size(); ++i)
         r[i] = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint16_t>(a[i]) + static_cast<uint16_t>(b[i])));
     return r;
 }
 
-Exponents sub_exps(const Exponents& a, const Exponents& b) {
+Exponents oracle_sub_exponents(const Exponents& a, const Exponents& b) {
     Exponents r;
     for (size_t i = 0; i < r.size(); ++i)
         r[i] = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint16_t>(a[i]) - static_cast<uint16_t>(b[i])));
     return r;
 }
 
-bool divides(const Exponents& m, const Exponents& d) {
+bool oracle_divides(const Exponents& m, const Exponents& d) {
     for (size_t i = 0; i < m.size(); ++i)
         if (d[i] > m[i]) return false;
     return true;
 }
+
+namespace {
 
 int32_t add32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 int32_t mul32(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b)); }
@@ -43,7 +43,7 @@ int32_t div32(int32_t a, int32_t b) {
 }  // namespace
 
 int oracle_compare_monomials(const Exponents& a, const Exponents& b) {
-    int16_t da = full_degree(a), db = full_degree(b);
+    int16_t da = oracle_degree(a), db = oracle_degree(b);
     if (da > db) return -1;
     if (db > da) return 1;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -85,7 +85,7 @@ OPoly oracle_sub(const OPoly& a, const OPoly& b) {
 OPoly oracle_mul(const OPoly& a, const OPoly& b) {
     OPoly r;
     for (const OTerm& s : a)
-        for (const OTerm& t : b) oracle_add_term(r, mul32(s.coef, t.coef), add_exps(s.exps, t.exps));
+        for (const OTerm& t : b) oracle_add_term(r, mul32(s.coef, t.coef), oracle_add_exponents(s.exps, t.exps));
     return r;
 }
 
@@ -97,13 +97,13 @@ bool oracle_divide(const OPoly& a, const OPoly& b, OPoly& q, OPoly& r, long max_
     const int32_t delta = b[0].coef;
     Exponents L = r[0].exps;
     for (long step = 0; step < max_steps; ++step) {
-        if (!divides(L, D)) return true;
+        if (!oracle_divides(L, D)) return true;
         int32_t lambda = r[0].coef;
         if (mag32(lambda) >= mag32(delta)) {
-            Exponents E = sub_exps(L, D);
+            Exponents E = oracle_sub_exponents(L, D);
             int32_t kappa = div32(lambda, delta);
             oracle_add_term(q, kappa, E);
-            for (const OTerm& t : b) oracle_add_term(r, mul32(neg32(t.coef), kappa), add_exps(t.exps, E));
+            for (const OTerm& t : b) oracle_add_term(r, mul32(neg32(t.coef), kappa), oracle_add_exponents(t.exps, E));
         }
         if (div32(lambda, delta) == 0 || r.empty()) return true;
         L = r[0].exps;
@@ -149,23 +149,19 @@ int oracle_poly_compare(const OPoly& a, const OPoly& b) {
     return k == a.size() ? -1 : 1;
 }
 
-OPoly to_oracle(Poly p) {
+OPoly to_oracle(const Poly& p) {
     OPoly r;
-    for (const Term* t = p; t != nullptr; t = t->next) r.push_back(OTerm{t->coef, t->exps});
+    for (size_t i = 0; i < p.length; ++i) {
+        OTerm t{p.coefs[i], {}};
+        poly_term_exponents(p, i, t.exps);
+        r.push_back(t);
+    }
     return r;
 }
 
 Poly from_oracle(const OPoly& p) {
-    Poly r = nullptr;
-    Term** link = &r;
-    for (const OTerm& o : p) {
-        Term* t = term_take();
-        t->next = nullptr;
-        t->coef = o.coef;
-        exponents_copy(t->exps, o.exps);
-        *link = t;
-        link = &t->next;
-    }
+    Poly r;
+    for (const OTerm& o : p) poly_push_term(r, o.coef, o.exps);
     return r;
 }
 

@@ -18,6 +18,10 @@ struct OTerm {
 using OPoly = std::vector<OTerm>;
 
 int  oracle_compare_monomials(const Exponents& a, const Exponents& b);  // -1, 0, 1 over 255 slots
+int16_t   oracle_degree(const Exponents& e);                             // sum of 255 slots, wrapped
+Exponents oracle_add_exponents(const Exponents& a, const Exponents& b);  // slot by slot, wrapped
+Exponents oracle_sub_exponents(const Exponents& a, const Exponents& b);
+bool      oracle_divides(const Exponents& m, const Exponents& d);        // d[i] <= m[i] in every slot
 void oracle_add_term(OPoly& p, int32_t c, const Exponents& e);         // one walk from the first term
 OPoly oracle_add(const OPoly& a, const OPoly& b);
 OPoly oracle_sub(const OPoly& a, const OPoly& b);
@@ -31,8 +35,8 @@ OPoly oracle_pow(const OPoly& p, int n);  // n >= 0, by recursion p * p^(n-1)
 OPoly oracle_substitute(const OPoly& p, const std::vector<const OPoly*>& values);
 int   oracle_poly_compare(const OPoly& a, const OPoly& b);
 
-OPoly to_oracle(Poly p);
-Poly  from_oracle(const OPoly& p);  // a list built node by node, in the oracle's order
+OPoly to_oracle(const Poly& p);
+Poly  from_oracle(const OPoly& p);  // the terms appended one by one, in the oracle's order
 std::string describe(const OPoly& p);  // coefficients and the exponents of the slots in use
 
 // Random polynomials for the comparisons. Exponents are drawn from [exp_lo, exp_hi] (the
@@ -46,12 +50,3 @@ struct RandomShape {
     double zero_exponent_chance;  // chance that a slot of a term is 0
 };
 OPoly random_oracle(std::mt19937& rng, const RandomShape& shape);
-
-// Sets exps_span (the slots in use) for the life of the scope and restores it after.
-struct SpanScope {
-    int saved;
-    explicit SpanScope(int span) : saved(exps_span) { exps_span = span; }
-    SpanScope(const SpanScope&) = delete;
-    SpanScope& operator=(const SpanScope&) = delete;
-    ~SpanScope() { exps_span = saved; }
-};

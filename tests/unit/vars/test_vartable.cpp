@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "base/texts.h"
 #include "interp/handlers.h"
@@ -14,7 +15,6 @@ namespace {
 
 class VarTable : public ::testing::Test {
 protected:
-    SpanScope span{exps_span};  // the table changes it; later tests find it as it was
     void SetUp() override { var_table_init(); }
     void TearDown() override { var_clear_all(); }
 
@@ -22,7 +22,7 @@ protected:
     static Poly variable(const char* name, int32_t coef = 1) {
         int16_t slot = var_lookup(name, VAR_MODE_REFERENCE, nullptr);
         EXPECT_GE(slot, 0);
-        Poly p = nullptr;
+        Poly p;
         if (slot < 0) return p;
         Exponents e = ZERO_EXPONENTS;
         e[static_cast<size_t>(slot)] = 1;
@@ -30,16 +30,15 @@ protected:
         return p;
     }
     static Poly constant(int32_t c) {
-        Poly p = nullptr;
+        Poly p;
         poly_add_term(p, c, ZERO_EXPONENTS);
         return p;
     }
     // One definition statement: name = value, then the end of the statement.
     static void define(const char* name, Poly value) {
-        Poly v = value;
+        Poly v = std::move(value);
         var_lookup(name, VAR_MODE_DEFINE, &v);
-        EXPECT_EQ(v, nullptr);
-        poly_release(v);
+        EXPECT_TRUE(poly_is_zero(v));
         var_drop_temporaries();
     }
     static std::string listing() { return capture_stdout([] { var_list(); }); }
@@ -48,11 +47,10 @@ protected:
 TEST_F(VarTable, DefinitionKeepsTheNamesItsValueUses) {
     Poly value = variable("y");
     poly_add_term(value, 1, ZERO_EXPONENTS);
-    define("x", value);  // x = y + 1
+    define("x", std::move(value));  // x = y + 1
     EXPECT_EQ(var_table[0].kind, VAR_KEPT);
     EXPECT_EQ(var_table[1].kind, VAR_DEFINED);
     EXPECT_EQ(listing(), " 1:y\n 2:x = y + 1\n");
-    EXPECT_EQ(exps_span, 2);
 }
 
 TEST_F(VarTable, NegativeValueListsWithTwoBlanks) {
@@ -63,9 +61,8 @@ TEST_F(VarTable, NegativeValueListsWithTwoBlanks) {
 TEST_F(VarTable, SelfReferenceTakesTheTemporarySlot) {
     Poly value = variable("x");  // x is temporary in slot 0 while its value is parsed
     poly_add_term(value, 1, ZERO_EXPONENTS);
-    define("x", value);
+    define("x", std::move(value));
     EXPECT_EQ(listing(), " 1:x = x + 1\n");
-    EXPECT_EQ(exps_span, 1);
 }
 
 TEST_F(VarTable, RedefinitionKeepsTheSlot) {
@@ -84,10 +81,10 @@ TEST_F(VarTable, NamesAreCaseSensitive) {
 
 TEST_F(VarTable, ReferenceLeavesKindsAndValuesAlone) {
     define("x", constant(5));
-    Poly before = var_table[0].value;
+    const int32_t* before = var_table[0].value.coefs;
     EXPECT_EQ(var_lookup("x", VAR_MODE_REFERENCE, nullptr), 0);
     EXPECT_EQ(var_table[0].kind, VAR_DEFINED);
-    EXPECT_EQ(var_table[0].value, before);
+    EXPECT_EQ(var_table[0].value.coefs, before);
 }
 
 TEST_F(VarTable, ExpressionLeavesNothingBehind) {
@@ -98,19 +95,16 @@ TEST_F(VarTable, ExpressionLeavesNothingBehind) {
     poly_add(sum, b);
     poly_release(b);
     poly_release(sum);
-    EXPECT_EQ(exps_span, 3);
     var_drop_temporaries();
     EXPECT_EQ(listing(), before);
-    EXPECT_EQ(exps_span, 1);
 }
 
 TEST_F(VarTable, ClearEmptiesAndStartsAgainAtSlotZero) {
     define("x", variable("y"));
-    size_t free_before = pool_nodes_free();
+    const size_t held = poly_bytes_reserved();
     var_clear_all();
     EXPECT_EQ(listing(), "");
-    EXPECT_EQ(pool_nodes_free(), free_before + 1);  // the value's node went back to the pool
-    EXPECT_EQ(exps_span, 0);
+    EXPECT_LT(poly_bytes_reserved(), held);  // the value's arrays were freed
     EXPECT_EQ(var_lookup("z", VAR_MODE_REFERENCE, nullptr), 0);
 }
 
@@ -134,11 +128,10 @@ TEST_F(VarTable, FullTable) {
     message = capture_stdout([&] { slot = var_lookup("extra", VAR_MODE_DEFINE, &value); });
     EXPECT_EQ(slot, -1);
     EXPECT_EQ(message, std::string("vexal: Error ") + MSG_TOO_MANY_VARIABLES + "\n");
-    EXPECT_NE(value, nullptr);  // not taken
+    EXPECT_FALSE(poly_is_zero(value));  // not taken
     poly_release(value);
     var_drop_temporaries();
     EXPECT_EQ(listing(), full);
-    EXPECT_EQ(exps_span, MAX_VARIABLES);
 
     // Redefining one of them still works, in its own slot.
     define("v0", constant(9));

@@ -1,0 +1,120 @@
+// poly/monomial.h: packed monomials.
+//
+// A monomial is a row of 64-bit words, each holding four 16-bit lanes, the most significant lane
+// first. Lane 0 (the top of word 0) is the total degree, wrapped to 16 bits; lane 1 + s is the
+// exponent of slot s. A polynomial's monomials all have the same number of words, as many as its
+// highest slot needs (monomial_words_for); the monomial 1 is all-zero words. Lanes hold signed
+// 16-bit values in two's complement.
+//
+// The order: flipping the top bit of every lane (XOR LANE_TOPS) turns the signed lanes into
+// unsigned ones with the same order, so comparing the flipped words one by one as unsigned
+// numbers compares degree first, then slot 0, slot 1, ... each signed: the engine's order. The
+// monomial whose flipped words are larger sorts first.
+//
+// Arithmetic: lanes add and subtract each modulo 2^16 with no carry into the next lane (SWAR),
+// which is the engine's wrapping of exponents, and keeps the degree lane the wrapped sum of the
+// slot lanes. Where no lane can wrap and none is negative (monomial_add_exact's contract), a
+// plain 64-bit add gives the same words, and the raw words compare as the flipped ones do.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "poly/poly.h"
+
+constexpr uint64_t LANE_TOPS = 0x8000800080008000u;  // the top bit of every lane
+constexpr int MAX_WORDS = (1 + MAX_VARIABLES + 3) / 4;  // 64: the degree and all 255 slots
+
+// Words a monomial needs to hold slots 0 .. slots-1.
+constexpr int monomial_words_for(int slots) { return (1 + slots + 3) / 4; }
+
+// The word and the shift of lane k (0 is the degree, 1 + s slot s).
+constexpr int lane_word(int lane) { return lane / 4; }
+constexpr int lane_shift(int lane) { return 48 - 16 * (lane % 4); }
+
+inline int16_t monomial_lane(const uint64_t* m, int lane) {
+    return static_cast<int16_t>(static_cast<uint16_t>(m[lane_word(lane)] >> lane_shift(lane)));
+}
+inline int16_t monomial_degree(const uint64_t* m) { return monomial_lane(m, 0); }
+// The exponent of slot in a monomial of the given words; 0 for a slot past them.
+inline int16_t monomial_exponent(const uint64_t* m, int words, int slot) {
+    return slot + 1 < 4 * words ? monomial_lane(m, slot + 1) : int16_t{0};
+}
+
+inline void monomial_set_lane(uint64_t* m, int lane, int16_t v) {
+    const int w = lane_word(lane), shift = lane_shift(lane);
+    m[w] = (m[w] & ~(uint64_t{0xFFFF} << shift)) | static_cast<uint64_t>(static_cast<uint16_t>(v)) << shift;
+}
+// Sets the degree lane to the wrapped sum of the slot lanes (after slot lanes were changed).
+void monomial_set_degree(uint64_t* m, int words);
+
+// -1 when a sorts before b, 0 when equal, 1 after.
+inline int monomial_compare(const uint64_t* a, const uint64_t* b, int words) {
+    for (int w = 0; w < words; ++w) {
+        const uint64_t x = a[w] ^ LANE_TOPS, y = b[w] ^ LANE_TOPS;
+        if (x != y) return x > y ? -1 : 1;
+    }
+    return 0;
+}
+inline bool monomial_equal(const uint64_t* a, const uint64_t* b, int words) {
+    for (int w = 0; w < words; ++w)
+        if (a[w] != b[w]) return false;
+    return true;
+}
+inline bool monomial_is_one(const uint64_t* m, int words) {
+    for (int w = 0; w < words; ++w)
+        if (m[w] != 0) return false;
+    return true;
+}
+
+// Lane by lane, modulo 2^16: the low 15 bits of each lane add without reaching the next lane,
+// and the top bit is the XOR of the two tops and the carry into it.
+inline uint64_t lanes_add(uint64_t a, uint64_t b) {
+    return ((a & ~LANE_TOPS) + (b & ~LANE_TOPS)) ^ ((a ^ b) & LANE_TOPS);
+}
+// The same for a - b: every lane of (a | tops) is at least 2^15 and every lane of (b & ~tops)
+// below it, so no lane borrows from the next.
+inline uint64_t lanes_sub(uint64_t a, uint64_t b) {
+    return ((a | LANE_TOPS) - (b & ~LANE_TOPS)) ^ ((a ^ ~b) & LANE_TOPS);
+}
+inline void monomial_add(uint64_t* r, const uint64_t* a, const uint64_t* b, int words) {
+    for (int w = 0; w < words; ++w) r[w] = lanes_add(a[w], b[w]);
+}
+inline void monomial_sub(uint64_t* r, const uint64_t* a, const uint64_t* b, int words) {
+    for (int w = 0; w < words; ++w) r[w] = lanes_sub(a[w], b[w]);
+}
+// a + b when every lane of both is non-negative and every lane of the sum stays below 2^15.
+inline void monomial_add_exact(uint64_t* r, const uint64_t* a, const uint64_t* b, int words) {
+    for (int w = 0; w < words; ++w) r[w] = a[w] + b[w];
+}
+
+// The top bit of each lane is set where the lane of a is at least that of b, both signed.
+inline uint64_t lanes_at_least(uint64_t a, uint64_t b) {
+    const uint64_t x = a ^ LANE_TOPS, y = b ^ LANE_TOPS;  // unsigned, same order
+    // Where the tops agree, the low 15 bits decide: (x | tops) - (y & ~tops) keeps the top bit
+    // exactly when x's low bits are at least y's, and never borrows across lanes.
+    const uint64_t low = (x | LANE_TOPS) - (y & ~LANE_TOPS);
+    return ((x & ~y) | (~(x ^ y) & low)) & LANE_TOPS;
+}
+// d divides m: no slot of d exceeds m's (signed); the degree lane is not a slot.
+inline bool monomial_divides(const uint64_t* m, const uint64_t* d, int words) {
+    if ((lanes_at_least(m[0], d[0]) | 0x8000000000000000u) != LANE_TOPS) return false;
+    for (int w = 1; w < words; ++w)
+        if (lanes_at_least(m[w], d[w]) != LANE_TOPS) return false;
+    return true;
+}
+
+// The lanes times n, each modulo 2^16 (the monomial to the power n).
+uint64_t lanes_times(uint64_t a, uint32_t n);
+
+// Packs e into words (its total degree computed, wrapped); every slot e holds past the words
+// must be 0.
+void monomial_pack(uint64_t* m, int words, const Exponents& e);
+// Unpacks a monomial of the given words into all 255 slots.
+void monomial_unpack(const uint64_t* m, int words, Exponents& e);
+// Words the highest non-zero slot of e needs (1 for the monomial 1).
+int  exponents_words(const Exponents& e);
+// Whether the degree lane is the wrapped sum of the slot lanes.
+bool monomial_degree_consistent(const uint64_t* m, int words);
+// The sum of the slot lanes as ints, unwrapped; with negative set when some lane (the degree's
+// included) is negative.
+int  monomial_true_degree(const uint64_t* m, int words, bool& negative);

@@ -1,0 +1,66 @@
+// The engine's memory blocks: every byte is counted while it is held, a freed large block is
+// kept and handed out again (its pages already there) until the end of the statement, and the
+// arrays of a polynomial keep their terms as they grow.
+#include <gtest/gtest.h>
+
+#include "poly/engine.h"
+
+namespace {
+
+constexpr size_t MB = size_t{1} << 20;
+
+TEST(Block, EveryByteIsCountedAndComesBack) {
+    poly_memory_trim();
+    const size_t before = poly_bytes_reserved();
+    void* small = block_alloc(1000);
+    EXPECT_EQ(poly_bytes_reserved(), before + 1000);
+    small = block_realloc(small, 1000, 5000);
+    EXPECT_EQ(poly_bytes_reserved(), before + 5000);
+    small = block_realloc(small, 5000, 3 * MB);  // from malloc to a mapped block: 2 MiB pages
+    EXPECT_EQ(poly_bytes_reserved(), before + 4 * MB);
+    small = block_realloc(small, 3 * MB, 9 * MB);  // grown in place of the mapping
+    EXPECT_EQ(poly_bytes_reserved(), before + 10 * MB);
+    block_free(small, 9 * MB);
+    EXPECT_EQ(poly_bytes_reserved(), before + 10 * MB);  // kept for reuse
+    poly_memory_trim();
+    EXPECT_EQ(poly_bytes_reserved(), before);
+}
+
+TEST(Block, AFreedLargeBlockIsHandedOutAgain) {
+    poly_memory_trim();
+    const size_t before = poly_bytes_reserved();
+    char* a = static_cast<char*>(block_alloc(6 * MB));
+    a[0] = 1;
+    block_free(a, 6 * MB);
+    char* b = static_cast<char*>(block_alloc(5 * MB));  // fits: the same pages, the tail given back
+    EXPECT_EQ(b, a);
+    EXPECT_EQ(poly_bytes_reserved(), before + 6 * MB);
+    block_free(b, 5 * MB);
+    char* c = static_cast<char*>(block_alloc(11 * MB));  // grows the kept block
+    c[11 * MB - 1] = 2;
+    EXPECT_EQ(poly_bytes_reserved(), before + 12 * MB);
+    block_free(c, 11 * MB);
+    poly_memory_trim();
+    EXPECT_EQ(poly_bytes_reserved(), before);
+}
+
+TEST(Block, GrowingArraysKeepTheirTerms) {
+    // Through malloc's range and into mapped blocks, in two widths.
+    for (int words : {1, 3}) {
+        Poly p;
+        poly_reset(p, words, 0);
+        uint64_t m[3] = {0, 0, 0};
+        const size_t n = 400000;  // 3.2 to 11 MB of exponent words
+        for (size_t i = 0; i < n; ++i) {
+            m[words - 1] = n - i;
+            poly_append_grow(p, static_cast<int32_t>(i + 1), m);
+        }
+        ASSERT_EQ(p.length, n);
+        bool intact = true;
+        for (size_t i = 0; i < n; ++i)
+            intact = intact && p.coefs[i] == static_cast<int32_t>(i + 1) && poly_monomial(p, i)[words - 1] == n - i;
+        EXPECT_TRUE(intact) << words << " words";
+    }
+}
+
+}  // namespace

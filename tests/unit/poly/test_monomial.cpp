@@ -1,0 +1,134 @@
+// Packed monomials, lane by lane against the literal form of 255 slots: packing, the order, the
+// wrapping sums and differences, divisibility, degrees and powers, on random exponents that
+// include every edge of the 16-bit range.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "poly/monomial.h"
+#include "support/oracle.h"
+
+namespace {
+
+Exponents mono(std::initializer_list<int> e) {  // exponents of slots 0, 1, ...
+    Exponents x{};
+    size_t i = 0;
+    for (int v : e) x[i++] = static_cast<int16_t>(static_cast<uint16_t>(v));
+    return x;
+}
+
+struct Packed {
+    uint64_t w[MAX_WORDS];
+};
+Packed pack(const Exponents& e, int words) {
+    Packed p;
+    monomial_pack(p.w, words, e);
+    return p;
+}
+Exponents unpack(const Packed& p, int words) {
+    Exponents e;
+    monomial_unpack(p.w, words, e);
+    return e;
+}
+
+// Random exponents in the first `slots` slots, drawn from the edges of the 16-bit range as
+// often as from small values.
+Exponents random_exponents(std::mt19937& rng, int slots) {
+    static const int edges[] = {0, 1, -1, 2, 32767, -32768, 32766, -32767, 16384, -16384, 255, 256};
+    std::uniform_int_distribution<int> kind(0, 3), edge(0, 11), small(-4, 9), any(-32768, 32767);
+    Exponents e{};
+    for (int s = 0; s < slots; ++s) {
+        const int k = kind(rng);
+        const int v = k == 0 ? 0 : k == 1 ? edges[edge(rng)] : k == 2 ? small(rng) : any(rng);
+        e[static_cast<size_t>(s)] = static_cast<int16_t>(v);
+    }
+    return e;
+}
+
+TEST(Monomial, LaneByLaneAgainstTheLiteralForm) {
+    std::mt19937 rng(515);
+    for (int slots : {1, 3, 4, 7, 8, 11, 60, 255}) {
+        const int words = monomial_words_for(slots);
+        for (int round = 0; round < 400; ++round) {
+            const Exponents a = random_exponents(rng, slots);
+            Exponents b = random_exponents(rng, slots);
+            if (round % 7 == 0) b = a;
+            const Packed pa = pack(a, words), pb = pack(b, words);
+            const std::string what = "slots " + std::to_string(slots) + " round " + std::to_string(round);
+            ASSERT_EQ(unpack(pa, words), a) << what;
+            EXPECT_EQ(monomial_degree(pa.w), oracle_degree(a)) << what;
+            EXPECT_TRUE(monomial_degree_consistent(pa.w, words)) << what;
+            for (int s = 0; s < slots; ++s) EXPECT_EQ(monomial_exponent(pa.w, words, s), a[static_cast<size_t>(s)]) << what;
+            EXPECT_EQ(monomial_compare(pa.w, pb.w, words), oracle_compare_monomials(a, b)) << what;
+            EXPECT_EQ(monomial_equal(pa.w, pb.w, words), a == b) << what;
+            EXPECT_EQ(monomial_divides(pa.w, pb.w, words), oracle_divides(a, b)) << what;
+            EXPECT_EQ(monomial_divides(pb.w, pa.w, words), oracle_divides(b, a)) << what;
+            Packed r;
+            monomial_add(r.w, pa.w, pb.w, words);
+            EXPECT_EQ(unpack(r, words), oracle_add_exponents(a, b)) << what;
+            EXPECT_EQ(monomial_degree(r.w), oracle_degree(oracle_add_exponents(a, b))) << what;
+            monomial_sub(r.w, pa.w, pb.w, words);
+            EXPECT_EQ(unpack(r, words), oracle_sub_exponents(a, b)) << what;
+            EXPECT_EQ(monomial_degree(r.w), oracle_degree(oracle_sub_exponents(a, b))) << what;
+            const uint32_t n = static_cast<uint32_t>(round * 977 % 40000);
+            for (int w = 0; w < words; ++w) r.w[w] = lanes_times(pa.w[w], n);
+            Exponents power{};  // n-fold sums of a, slot by slot modulo 2^16
+            for (size_t s = 0; s < power.size(); ++s)
+                power[s] = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint16_t>(a[s]) * n));
+            EXPECT_EQ(unpack(r, words), power) << what << " power " << n;
+            EXPECT_TRUE(monomial_degree_consistent(r.w, words)) << what;
+        }
+    }
+}
+
+TEST(Monomial, WordsFollowTheHighestSlot) {
+    EXPECT_EQ(exponents_words(ZERO_EXPONENTS), 1);
+    EXPECT_EQ(exponents_words(mono({0, 0, 5})), 1);        // slots 0..2 share the degree's word
+    EXPECT_EQ(exponents_words(mono({0, 0, 0, 1})), 2);     // slot 3 opens the second
+    Exponents last{};
+    last[MAX_VARIABLES - 1] = -1;
+    EXPECT_EQ(exponents_words(last), MAX_WORDS);
+    EXPECT_EQ(unpack(pack(last, MAX_WORDS), MAX_WORDS), last);
+}
+
+TEST(Monomial, GradedOrderWithSlotZeroMostSignificant) {
+    struct {
+        Exponents a, b;
+        int want;
+    } cases[] = {
+        {ZERO_EXPONENTS, mono({0, 1}), 1},  // constants last
+        {mono({2}), mono({1, 1}), -1},      // x^2 before xy
+        {mono({1, 1}), mono({0, 2}), -1},   // xy before y^2
+        {mono({1}), mono({0, 1}), -1},      // x before y
+        {mono({0, 0, 3}), mono({2}), -1},   // degree 3 before degree 2
+        {mono({1, 2}), mono({1, 2}), 0},
+        {mono({-1, 0}), ZERO_EXPONENTS, 1},  // a wrapped exponent counts as negative
+        {mono({0, 0, 0, 0, 1}), mono({0, 0, 0, 0, 0, 1}), -1},  // in the second word
+    };
+    for (const auto& c : cases) {
+        const Packed a = pack(c.a, 2), b = pack(c.b, 2);
+        EXPECT_EQ(monomial_compare(a.w, b.w, 2), c.want);
+        EXPECT_EQ(monomial_compare(b.w, a.w, 2), -c.want);
+    }
+}
+
+TEST(Monomial, DegreeWrapsAt16Bits) {
+    EXPECT_EQ(monomial_degree(pack(mono({30000, 30000}), 1).w), static_cast<int16_t>(60000 - 65536));
+    EXPECT_EQ(monomial_degree(pack(mono({-1, 1}), 1).w), 0);
+    bool negative = false;
+    EXPECT_EQ(monomial_true_degree(pack(mono({30000, 30000}), 1).w, 1, negative), 60000);
+    EXPECT_TRUE(negative);  // the degree lane has wrapped
+}
+
+TEST(Monomial, Divides) {
+    auto divides = [](const Exponents& m, const Exponents& d) {
+        return monomial_divides(pack(m, 1).w, pack(d, 1).w, 1);
+    };
+    EXPECT_TRUE(divides(mono({1, 2}), mono({1, 2})));
+    EXPECT_TRUE(divides(mono({1, 2}), ZERO_EXPONENTS));
+    EXPECT_FALSE(divides(mono({-1}), ZERO_EXPONENTS));
+    EXPECT_FALSE(divides(mono({1}), mono({2})));
+    EXPECT_TRUE(divides(mono({1}), mono({-32768})));  // signed: -32768 is the least exponent
+}
+
+}  // namespace
