@@ -77,23 +77,29 @@ void poly_merge(Poly& out, const Poly& a, const Poly& b, bool negate_b);
 // keeps the list sorted: the merging methods rely on it.
 bool poly_exact(const Poly& p, int& max_degree);
 
+struct BlockLayout;
 // The ways poly_mul can form a product. All give the same Poly; they differ in cost.
 //   rows:  every term of a times b is one row (sorted on its own when an exponent or a degree
 //          wraps), and the rows are merged two by two; works for any operands
-//   dense: coefficients summed in an array indexed by the monomial (mixed radix over the slots
-//          in use); only for exact operands and a small box of monomials
+//   dense: the box of possible monomials cut into blocks, each summed in a small array indexed
+//          by the monomial and read out in order; only for exact operands whose blocks fit in a
+//          small array (mul_dense_layout)
 //   heap:  the rows merged at once through a heap of packed monomials; only for exact operands
 //          of at most HEAP_MAX_WORDS words
 //   sort:  every product written out, then sorted; works for any operands, meant for a few
 //          dozen products (automatic takes it up to SORT_MAX_PRODUCTS)
+// The dense and the heap product read lanes as unsigned: where exact operands' degrees add up to
+// more than 32767 they form the product in that order, and mul_restore_signed_order puts it in
+// the engine's.
 enum class MulMethod { automatic, rows, dense, heap, sort };
 constexpr size_t SORT_MAX_PRODUCTS = 64;
 constexpr int HEAP_MAX_WORDS = 4;
 
 // What poly_mul knows about a product before forming it.
 struct ProductShape {
-    bool     exact;     // both operands exact, their degrees summing to at most 32767
-    uint64_t box;       // the number of monomials in the box of possible products (saturates)
+    bool     exact;     // both operands exact
+    bool     dense;     // the dense method applies (exact, and the blocks fit)
+    uint64_t box;       // the entries of one block of the dense method
     uint64_t products;  // |a| * |b|
 };
 ProductShape product_shape(const Poly& a, const Poly& b);
@@ -103,8 +109,19 @@ ProductShape product_shape(const Poly& a, const Poly& b);
 Poly mul_using(const Poly& a, const Poly& b, MulMethod method, MulMethod* used = nullptr);
 Poly mul_rows(const Poly& a, const Poly& b);
 Poly mul_sort(const Poly& a, const Poly& b);   // a and b of the same width
-Poly mul_dense(const Poly& a, const Poly& b);  // a and b exact, of the same width
+// How the dense product sums a block: along the runs of consecutive indices (for blocks that most
+// entries of their span receive), product by product marking the entries in a bitmap, or listing
+// them (for blocks whose products are few for their span); automatic picks by block.
+enum class BlockSums { automatic, runs, marked, listed };
+// a and b exact, of the same width. outer, when not -1, names the cut (the blocks' key lanes)
+// instead of the one automatic takes; where that cut does not fit, the product is formed by rows.
+Poly mul_dense(const Poly& a, const Poly& b, int outer = -1, BlockSums how = BlockSums::automatic);
 Poly mul_heap(const Poly& a, const Poly& b);   // a and b exact, of the same width, at most HEAP_MAX_WORDS
+// The blocks of the dense product of a and b (exact, of the same width): those automatic takes,
+// or with outer, when not -1, the cut it names; false when they do not fit.
+bool mul_dense_layout(const Poly& a, const Poly& b, BlockLayout& L, int outer = -1);
+// p, whose terms are in the order of unsigned lanes, put in the engine's order.
+void mul_restore_signed_order(Poly& p);
 // a times the single term c*x^m; its terms stay in order when exact is true.
 Poly mul_term(const Poly& a, int32_t c, const uint64_t* m, bool exact);
 

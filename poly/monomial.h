@@ -60,6 +60,15 @@ inline bool monomial_equal(const uint64_t* a, const uint64_t* b, int words) {
         if (a[w] != b[w]) return false;
     return true;
 }
+// Whether a and b agree in lanes 0 .. lanes-1 (the degree, then slots 0 .. lanes-2).
+inline bool monomial_equal_lanes(const uint64_t* a, const uint64_t* b, int lanes) {
+    const int whole = lanes / 4;
+    for (int w = 0; w < whole; ++w)
+        if (a[w] != b[w]) return false;
+    if (lanes % 4 == 0) return true;
+    const uint64_t mask = ~uint64_t{0} << (64 - 16 * (lanes % 4));  // the word's first lanes
+    return ((a[whole] ^ b[whole]) & mask) == 0;
+}
 inline bool monomial_is_one(const uint64_t* m, int words) {
     for (int w = 0; w < words; ++w)
         if (m[w] != 0) return false;

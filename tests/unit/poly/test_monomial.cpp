@@ -61,6 +61,11 @@ TEST(Monomial, LaneByLaneAgainstTheLiteralForm) {
             for (int s = 0; s < slots; ++s) EXPECT_EQ(monomial_exponent(pa.w, words, s), a[static_cast<size_t>(s)]) << what;
             EXPECT_EQ(monomial_compare(pa.w, pb.w, words), oracle_compare_monomials(a, b)) << what;
             EXPECT_EQ(monomial_equal(pa.w, pb.w, words), a == b) << what;
+            for (int lanes = 0; lanes <= std::min(4 * words, MAX_VARIABLES + 1); ++lanes) {
+                bool agree = lanes == 0 || oracle_degree(a) == oracle_degree(b);
+                for (int s = 0; s + 1 < lanes; ++s) agree = agree && a[static_cast<size_t>(s)] == b[static_cast<size_t>(s)];
+                EXPECT_EQ(monomial_equal_lanes(pa.w, pb.w, lanes), agree) << what << " lanes " << lanes;
+            }
             EXPECT_EQ(monomial_divides(pa.w, pb.w, words), oracle_divides(a, b)) << what;
             EXPECT_EQ(monomial_divides(pb.w, pa.w, words), oracle_divides(b, a)) << what;
             Packed r;
