@@ -122,9 +122,11 @@ bool block_layout_cut(BlockLayout& L, int outer) {
     L.outer = outer;
     int bits = 0;
     for (int r = outer - 1; r >= 0; --r) {  // the degree's field ends up the most significant
-        L.shift[r] = bits;
         const uint32_t span = L.high[r] - L.low[0][r] - L.low[1][r];
-        bits += span == 0 ? 0 : 32 - __builtin_clz(span);
+        const int width = span == 0 ? 0 : 32 - __builtin_clz(span);
+        L.shift[r] = bits;
+        L.mask[r] = (uint64_t{1} << width) - 1;
+        bits += width;
     }
     L.key_bits = bits;
     uint64_t w = 1;
@@ -154,9 +156,7 @@ void block_base(const BlockLayout& L, uint64_t key, uint64_t* m, int32_t& rest) 
     for (int w = 0; w < L.words; ++w) m[w] = 0;
     rest = 0;
     for (int r = 0; r < L.outer; ++r) {
-        const uint32_t span = L.high[r] - L.low[0][r] - L.low[1][r];
-        const uint64_t mask = span == 0 ? 0 : (uint64_t{2} << (31 - __builtin_clz(span))) - 1;
-        const int v = static_cast<int>(((key >> L.shift[r]) & mask) + L.low[0][r] + L.low[1][r]);
+        const int v = static_cast<int>(((key >> L.shift[r]) & L.mask[r]) + L.low[0][r] + L.low[1][r]);
         set_lane(m, L.lane[r], v);
         rest += r == 0 ? v : -v;
     }

@@ -55,6 +55,7 @@ struct BlockLayout {
     uint32_t high[MAX_RANKED]{};     // the largest value of each in the product
     int      outer = 0;              // ranked lanes 0 .. outer-1 name the block
     int      shift[MAX_RANKED]{};    // the field of each outer lane in the key
+    uint64_t mask[MAX_RANKED]{};     // its width
     uint64_t stride[MAX_RANKED]{};   // the index weight of each inner lane
     int      key_bits = 0;           // bits the outer fields take
     uint64_t box = 1;                // entries of a block; saturates at 2^62

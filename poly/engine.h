@@ -85,7 +85,7 @@ struct BlockLayout;
 //          by the monomial and read out in order; only for exact operands whose blocks fit in a
 //          small array (mul_dense_layout)
 //   heap:  the rows merged at once through a heap of packed monomials; only for exact operands
-//          of at most HEAP_MAX_WORDS words
+//          whose monomials pack into one word (mul_heap_packs) or have at most HEAP_MAX_WORDS
 //   sort:  every product written out, then sorted; works for any operands, meant for a few
 //          dozen products (automatic takes it up to SORT_MAX_PRODUCTS)
 // The dense and the heap product read lanes as unsigned: where exact operands' degrees add up to
@@ -99,9 +99,14 @@ constexpr int HEAP_MAX_WORDS = 4;
 struct ProductShape {
     bool     exact;     // both operands exact
     bool     dense;     // the dense method applies (exact, and the blocks fit)
+    bool     heap;      // the heap method applies
     uint64_t box;       // the entries of one block of the dense method
+    uint64_t pairs;     // the pairs of groups of terms that the dense method takes, one at a time
     uint64_t products;  // |a| * |b|
 };
+// The dense method wants this many products per pair of groups on average; with fewer, its
+// blocks are little more than the heap's single monomials, and the heap is faster.
+constexpr uint64_t DENSE_PRODUCTS_PER_PAIR = 4;
 ProductShape product_shape(const Poly& a, const Poly& b);
 
 // The product by the given method; when that method does not apply to the operands, by rows.
@@ -116,7 +121,12 @@ enum class BlockSums { automatic, runs, marked, listed };
 // a and b exact, of the same width. outer, when not -1, names the cut (the blocks' key lanes)
 // instead of the one automatic takes; where that cut does not fit, the product is formed by rows.
 Poly mul_dense(const Poly& a, const Poly& b, int outer = -1, BlockSums how = BlockSums::automatic);
-Poly mul_heap(const Poly& a, const Poly& b);   // a and b exact, of the same width, at most HEAP_MAX_WORDS
+Poly mul_heap(const Poly& a, const Poly& b);   // a and b exact, of the same width, the heap applying
+// Whether the monomials of a product of a and b (exact, of the same width) pack into one word for
+// the heap's keys: the layout with every ranked lane in the key, which L receives.
+bool mul_heap_packs(const Poly& a, const Poly& b, BlockLayout& L);
+// The pairs of groups the dense product of a and b takes with the blocks of L.
+uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b);
 // The blocks of the dense product of a and b (exact, of the same width): those automatic takes,
 // or with outer, when not -1, the cut it names; false when they do not fit.
 bool mul_dense_layout(const Poly& a, const Poly& b, BlockLayout& L, int outer = -1);

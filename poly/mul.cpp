@@ -11,19 +11,31 @@
 #include "poly/dense_index.h"
 #include "poly/engine.h"
 
-ProductShape product_shape(const Poly& a0, const Poly& b0) {
-    ProductShape s{false, false, 0, static_cast<uint64_t>(a0.length) * b0.length};
-    Poly spare_a, spare_b;
-    const int words = std::max(a0.words, b0.words);
-    const Poly& a = poly_at_width(a0, words, spare_a);
-    const Poly& b = poly_at_width(b0, words, spare_b);
+namespace {
+
+// a and b of one width, not zero.
+ProductShape shape_of(const Poly& a, const Poly& b) {
+    ProductShape s{false, false, false, 0, 0, static_cast<uint64_t>(a.length) * b.length};
     int da = 0, db = 0;
-    if (a.length == 0 || b.length == 0 || !poly_exact(a, da) || !poly_exact(b, db)) return s;
+    if (!poly_exact(a, da) || !poly_exact(b, db)) return s;
     s.exact = true;
     BlockLayout L;
+    s.heap = a.words <= HEAP_MAX_WORDS || mul_heap_packs(a, b, L);
     s.dense = mul_dense_layout(a, b, L);
-    s.box = L.box;
+    if (s.dense) {
+        s.box = L.box;
+        s.pairs = mul_dense_pairs(L, a, b);
+    }
     return s;
+}
+
+}  // namespace
+
+ProductShape product_shape(const Poly& a0, const Poly& b0) {
+    if (a0.length == 0 || b0.length == 0) return ProductShape{false, false, false, 0, 0, 0};
+    Poly spare_a, spare_b;
+    const int words = std::max(a0.words, b0.words);
+    return shape_of(poly_at_width(a0, words, spare_a), poly_at_width(b0, words, spare_b));
 }
 
 Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used) {
@@ -39,26 +51,27 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
         if (used != nullptr) *used = MulMethod::sort;
         return mul_sort(a, b);
     }
-    int da = 0, db = 0;
-    const bool exact = poly_exact(a, da) && poly_exact(b, db);
-    if (method == MulMethod::automatic) {
-        const bool keeps_order = exact && da + db <= 32767;
+    if (method == MulMethod::automatic && (a.length == 1 || b.length == 1)) {
+        int da = 0, db = 0;
+        const bool keeps_order = poly_exact(a, da) && poly_exact(b, db) && da + db <= 32767;
         if (a.length == 1) return mul_term(b, a.coefs[0], poly_monomial(a, 0), keeps_order);
-        if (b.length == 1) return mul_term(a, b.coefs[0], poly_monomial(b, 0), keeps_order);
-        if (!exact) return mul_rows(a, b);
-        method = MulMethod::dense;
+        return mul_term(a, b.coefs[0], poly_monomial(b, 0), keeps_order);
     }
-    if (method == MulMethod::dense && exact) {
-        BlockLayout L;
-        if (mul_dense_layout(a, b, L)) {
-            if (used != nullptr) *used = MulMethod::dense;
-            return mul_dense(a, b);
-        }
-        if (words <= HEAP_MAX_WORDS) method = MulMethod::heap;
+    const ProductShape s = shape_of(a, b);
+    if (method == MulMethod::automatic) {
+        if (s.dense && (!s.heap || s.products >= DENSE_PRODUCTS_PER_PAIR * s.pairs)) method = MulMethod::dense;
+        else method = MulMethod::heap;
     }
-    if (method == MulMethod::heap && exact && words <= HEAP_MAX_WORDS) {
+    if (method == MulMethod::dense && s.dense) {
+        if (used != nullptr) *used = MulMethod::dense;
+        return mul_dense(a, b);
+    }
+    if (method == MulMethod::heap && s.heap) {
         if (used != nullptr) *used = MulMethod::heap;
         Poly p = mul_heap(a, b);
+        int da = 0, db = 0;
+        poly_exact(a, da);
+        poly_exact(b, db);
         if (da + db > 32767) mul_restore_signed_order(p);
         return p;
     }

@@ -283,6 +283,20 @@ bool mul_dense_layout(const Poly& a, const Poly& b, BlockLayout& L, int outer) {
     return false;
 }
 
+uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b) {
+    uint64_t groups[2] = {0, 0};
+    const Poly* side[2] = {&a, &b};
+    for (int k = 0; k < 2; ++k) {
+        uint64_t last = 0;
+        for (size_t t = 0; t < side[k]->length; ++t) {
+            const uint64_t key = block_key(L, poly_monomial(*side[k], t), k);
+            groups[k] += t == 0 || key != last;
+            last = key;
+        }
+    }
+    return groups[0] * groups[1];
+}
+
 Poly mul_dense(const Poly& a, const Poly& b, int outer, BlockSums how) {
     BlockLayout L;
     if (!mul_dense_layout(a, b, L, outer)) return mul_rows(a, b);

@@ -31,6 +31,7 @@ const Case SHAPES[] = {
     // Exact operands whose products pass 32767: formed in unsigned lanes, then put in order.
     {"products past 32767", {1, 10, 16000, 16767, true, 0.0}},
     {"products past 32767 in two slots", {3, 8, 5000, 10900, false, 0.4}},
+    {"products past 32767 in five slots", {5, 8, 3000, 6500, true, 0.5}},
     {"long runs", {2, 16, 0, 40, false, 0.1}},
 };
 
@@ -85,12 +86,11 @@ TEST(AgainstModel, ProductsByEveryMethod) {
             const OPoly literal = oracle_mul(a, b);
             const Poly pa = from_oracle(a), pb = from_oracle(b);
             const ProductShape shape = product_shape(pa, pb);
-            const int words = std::max(pa.words, pb.words);
             for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort}) {
                 MulMethod used;
                 const Poly p = mul_using(pa, pb, m, &used);
                 const bool applies = m == MulMethod::dense  ? shape.dense
-                                     : m == MulMethod::heap ? shape.exact && words <= HEAP_MAX_WORDS
+                                     : m == MulMethod::heap ? shape.heap
                                      : m == MulMethod::sort ? !a.empty() && !b.empty()
                                                             : m == MulMethod::rows;
                 if (applies) { EXPECT_EQ(used, m) << what; }
