@@ -106,7 +106,7 @@ struct ProductShape {
 };
 // The dense method wants this many products per pair of groups on average; with fewer, its
 // blocks are little more than the heap's single monomials, and the heap is faster.
-constexpr uint64_t DENSE_PRODUCTS_PER_PAIR = 4;
+constexpr uint64_t DENSE_PRODUCTS_PER_PAIR = 2;
 ProductShape product_shape(const Poly& a, const Poly& b);
 
 // The product by the given method; when that method does not apply to the operands, by rows.
