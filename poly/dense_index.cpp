@@ -1,7 +1,6 @@
 // poly/dense_index.cpp: the box of the dense methods (see dense_index.h).
 #include "poly/dense_index.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -84,13 +83,26 @@ int dense_index_degree(const DenseIndex& L, uint64_t x) {
 
 void block_layout_measure(BlockLayout& L, const Poly& a, const Poly& b) {
     L.words = a.words;
-    const int slots = poly_slots(a);
+    const int words = a.words, slots = poly_slots(a);
     const Poly* side[2] = {&a, &b};
+    // Lane by lane over whole words: each operand's least and largest values.
+    uint64_t low[2][MAX_WORDS], top[2][MAX_WORDS];
+    for (int k = 0; k < 2; ++k) {
+        for (int w = 0; w < words; ++w) {
+            low[k][w] = ~uint64_t{0};
+            top[k][w] = 0;
+        }
+        for (size_t t = 0; t < side[k]->length; ++t) {
+            const uint64_t* m = poly_monomial(*side[k], t);
+            for (int w = 0; w < words; ++w) {
+                low[k][w] = lanes_min(low[k][w], m[w]);
+                top[k][w] = lanes_max(top[k][w], m[w]);
+            }
+        }
+    }
     // The lanes in use: every lane that some term of either operand has non-zero.
-    uint64_t used[MAX_WORDS]{};
-    for (const Poly* p : side)
-        for (size_t t = 0; t < p->length; ++t)
-            for (int w = 0; w < L.words; ++w) used[w] |= poly_monomial(*p, t)[w];
+    uint64_t used[MAX_WORDS];
+    for (int w = 0; w < words; ++w) used[w] = top[0][w] | top[1][w];
     int in_use[MAX_VARIABLES];
     int n = 0;
     for (int s = 0; s < slots; ++s)
@@ -100,22 +112,14 @@ void block_layout_measure(BlockLayout& L, const Poly& a, const Poly& b) {
     if (n == 0) return;
     L.lane[0] = 0;
     for (int r = 1; r < n; ++r) L.lane[r] = in_use[r - 1];
-    uint32_t top[2][MAX_RANKED];
-    for (int k = 0; k < 2; ++k) {
-        for (int r = 0; r < n; ++r) {
-            L.low[k][r] = 0xFFFF;
-            top[k][r] = 0;
+    for (int r = 0; r < n; ++r) {
+        uint32_t high = 0;
+        for (int k = 0; k < 2; ++k) {
+            L.low[k][r] = static_cast<uint16_t>(monomial_lane(low[k], L.lane[r]));
+            high += static_cast<uint16_t>(monomial_lane(top[k], L.lane[r]));
         }
-        for (size_t t = 0; t < side[k]->length; ++t) {
-            const uint64_t* m = poly_monomial(*side[k], t);
-            for (int r = 0; r < n; ++r) {
-                const uint32_t v = static_cast<uint16_t>(monomial_lane(m, L.lane[r]));
-                L.low[k][r] = std::min(L.low[k][r], v);
-                top[k][r] = std::max(top[k][r], v);
-            }
-        }
+        L.high[r] = high;
     }
-    for (int r = 0; r < n; ++r) L.high[r] = top[0][r] + top[1][r];
 }
 
 bool block_layout_cut(BlockLayout& L, int outer) {
@@ -162,11 +166,13 @@ void block_base(const BlockLayout& L, uint64_t key, uint64_t* m, int32_t& rest) 
     }
 }
 
-void block_fill(const BlockLayout& L, const uint64_t* base, uint64_t x, int32_t rest, uint64_t* m) {
+void block_fill(const BlockLayout& L, const uint64_t* base, uint32_t x, int32_t rest, uint64_t* m) {
     for (int w = 0; w < L.words; ++w) m[w] = base[w];
+    uint32_t rem = x;
     for (int r = L.outer; r < L.ranked; ++r) {
-        const uint64_t digit = x / L.stride[r];
-        x -= digit * L.stride[r];
+        const uint32_t stride = static_cast<uint32_t>(L.stride[r]);
+        const uint32_t digit = rem / stride;
+        rem -= digit * stride;
         const int v = static_cast<int>(digit + L.low[0][r] + L.low[1][r]);
         set_lane(m, L.lane[r], v);
         rest += r == 0 ? v : -v;

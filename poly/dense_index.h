@@ -50,13 +50,14 @@ struct BlockLayout {
     int      words = 1;
     int      ranked = 0;             // ranked lanes
     int      last_lane = -1;         // the lane of the last slot in use; -1 when only constants
-    int      lane[MAX_RANKED]{};     // the monomial lane of each ranked lane
-    uint32_t low[2][MAX_RANKED]{};   // the least value of each in operand 0 and in operand 1
-    uint32_t high[MAX_RANKED]{};     // the largest value of each in the product
+    // Set for the ranked lanes 0 .. ranked-1 only (left unset beyond, being large):
+    int      lane[MAX_RANKED];       // the monomial lane of each ranked lane
+    uint32_t low[2][MAX_RANKED];     // the least value of each in operand 0 and in operand 1
+    uint32_t high[MAX_RANKED];       // the largest value of each in the product
     int      outer = 0;              // ranked lanes 0 .. outer-1 name the block
-    int      shift[MAX_RANKED]{};    // the field of each outer lane in the key
-    uint64_t mask[MAX_RANKED]{};     // its width
-    uint64_t stride[MAX_RANKED]{};   // the index weight of each inner lane
+    int      shift[MAX_RANKED];      // the field of each outer lane in the key
+    uint64_t mask[MAX_RANKED];       // its width
+    uint64_t stride[MAX_RANKED];     // the index weight of each inner lane
     int      key_bits = 0;           // bits the outer fields take
     uint64_t box = 1;                // entries of a block; saturates at 2^62
 };
@@ -76,4 +77,4 @@ uint64_t block_index(const BlockLayout& L, const uint64_t* m, int side);
 void block_base(const BlockLayout& L, uint64_t key, uint64_t* m, int32_t& rest);
 // The product's monomial of index x in the block whose base and rest block_base gave: the base
 // with the inner lanes and the last slot's lane set.
-void block_fill(const BlockLayout& L, const uint64_t* base, uint64_t x, int32_t rest, uint64_t* m);
+void block_fill(const BlockLayout& L, const uint64_t* base, uint32_t x, int32_t rest, uint64_t* m);

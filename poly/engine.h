@@ -83,9 +83,9 @@ struct BlockLayout;
 //          wraps), and the rows are merged two by two; works for any operands
 //   dense: the box of possible monomials cut into blocks, each summed in a small array indexed
 //          by the monomial and read out in order; only for exact operands whose blocks fit in a
-//          small array (mul_dense_layout)
+//          small array (mul_dense_cut)
 //   heap:  the rows merged at once through a heap of packed monomials; only for exact operands
-//          whose monomials pack into one word (mul_heap_packs) or have at most HEAP_MAX_WORDS
+//          whose monomials pack into one word or have at most HEAP_MAX_WORDS words
 //   sort:  every product written out, then sorted; works for any operands, meant for a few
 //          dozen products (automatic takes it up to SORT_MAX_PRODUCTS)
 // The dense and the heap product read lanes as unsigned: where exact operands' degrees add up to
@@ -118,18 +118,16 @@ Poly mul_sort(const Poly& a, const Poly& b);   // a and b of the same width
 // entries of their span receive), product by product marking the entries in a bitmap, or listing
 // them (for blocks whose products are few for their span); automatic picks by block.
 enum class BlockSums { automatic, runs, marked, listed };
-// a and b exact, of the same width. outer, when not -1, names the cut (the blocks' key lanes)
-// instead of the one automatic takes; where that cut does not fit, the product is formed by rows.
-Poly mul_dense(const Poly& a, const Poly& b, int outer = -1, BlockSums how = BlockSums::automatic);
-Poly mul_heap(const Poly& a, const Poly& b);   // a and b exact, of the same width, the heap applying
-// Whether the monomials of a product of a and b (exact, of the same width) pack into one word for
-// the heap's keys: the layout with every ranked lane in the key, which L receives.
-bool mul_heap_packs(const Poly& a, const Poly& b, BlockLayout& L);
+// The dense and the heap product of a and b (exact, of the same width), with L measured for them
+// (block_layout_measure). The dense product takes L as mul_dense_cut cut it; the heap product
+// keys its heap on one word where L, cut with every ranked lane in the key, fits in one.
+Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how = BlockSums::automatic);
+Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L);
+// Cuts L (measured) into the dense product's blocks: the cut automatic takes, or with outer, when
+// not -1, the one it names; false when the blocks do not fit.
+bool mul_dense_cut(BlockLayout& L, int outer = -1);
 // The pairs of groups the dense product of a and b takes with the blocks of L.
 uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b);
-// The blocks of the dense product of a and b (exact, of the same width): those automatic takes,
-// or with outer, when not -1, the cut it names; false when they do not fit.
-bool mul_dense_layout(const Poly& a, const Poly& b, BlockLayout& L, int outer = -1);
 // p, whose terms are in the order of unsigned lanes, put in the engine's order.
 void mul_restore_signed_order(Poly& p);
 // a times the single term c*x^m; its terms stay in order when exact is true.

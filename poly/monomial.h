@@ -104,6 +104,16 @@ inline uint64_t lanes_at_least(uint64_t a, uint64_t b) {
     const uint64_t low = (x | LANE_TOPS) - (y & ~LANE_TOPS);
     return ((x & ~y) | (~(x ^ y) & low)) & LANE_TOPS;
 }
+// Lane by lane, the larger and the smaller of a and b, the lanes read as unsigned 16-bit numbers
+// (through the signed comparison of the lanes with their top bits flipped).
+inline uint64_t lanes_max(uint64_t a, uint64_t b) {
+    const uint64_t take_a = (lanes_at_least(a ^ LANE_TOPS, b ^ LANE_TOPS) >> 15) * 0xFFFF;
+    return (a & take_a) | (b & ~take_a);
+}
+inline uint64_t lanes_min(uint64_t a, uint64_t b) {
+    const uint64_t take_a = (lanes_at_least(a ^ LANE_TOPS, b ^ LANE_TOPS) >> 15) * 0xFFFF;
+    return (b & take_a) | (a & ~take_a);
+}
 // d divides m: no slot of d exceeds m's (signed); the degree lane is not a slot.
 inline bool monomial_divides(const uint64_t* m, const uint64_t* d, int words) {
     if ((lanes_at_least(m[0], d[0]) | 0x8000000000000000u) != LANE_TOPS) return false;

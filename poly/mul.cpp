@@ -13,15 +13,16 @@
 
 namespace {
 
-// a and b of one width, not zero.
-ProductShape shape_of(const Poly& a, const Poly& b) {
+// What the methods need to know of a and b (of one width, not zero): their shape, and their
+// layout, measured, and cut for the dense product where it applies.
+ProductShape shape_of(const Poly& a, const Poly& b, BlockLayout& L) {
     ProductShape s{false, false, false, 0, 0, static_cast<uint64_t>(a.length) * b.length};
     int da = 0, db = 0;
     if (!poly_exact(a, da) || !poly_exact(b, db)) return s;
     s.exact = true;
-    BlockLayout L;
-    s.heap = a.words <= HEAP_MAX_WORDS || mul_heap_packs(a, b, L);
-    s.dense = mul_dense_layout(a, b, L);
+    block_layout_measure(L, a, b);
+    s.heap = a.words <= HEAP_MAX_WORDS || (L.ranked > 0 && block_layout_cut(L, L.ranked));
+    s.dense = mul_dense_cut(L);
     if (s.dense) {
         s.box = L.box;
         s.pairs = mul_dense_pairs(L, a, b);
@@ -35,7 +36,8 @@ ProductShape product_shape(const Poly& a0, const Poly& b0) {
     if (a0.length == 0 || b0.length == 0) return ProductShape{false, false, false, 0, 0, 0};
     Poly spare_a, spare_b;
     const int words = std::max(a0.words, b0.words);
-    return shape_of(poly_at_width(a0, words, spare_a), poly_at_width(b0, words, spare_b));
+    BlockLayout L;
+    return shape_of(poly_at_width(a0, words, spare_a), poly_at_width(b0, words, spare_b), L);
 }
 
 Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used) {
@@ -57,22 +59,20 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
         if (a.length == 1) return mul_term(b, a.coefs[0], poly_monomial(a, 0), keeps_order);
         return mul_term(a, b.coefs[0], poly_monomial(b, 0), keeps_order);
     }
-    const ProductShape s = shape_of(a, b);
+    BlockLayout L;
+    const ProductShape s = shape_of(a, b, L);
     if (method == MulMethod::automatic) {
         if (s.dense && (!s.heap || s.products >= DENSE_PRODUCTS_PER_PAIR * s.pairs)) method = MulMethod::dense;
         else method = MulMethod::heap;
     }
     if (method == MulMethod::dense && s.dense) {
         if (used != nullptr) *used = MulMethod::dense;
-        return mul_dense(a, b);
+        return mul_dense(a, b, L);
     }
     if (method == MulMethod::heap && s.heap) {
         if (used != nullptr) *used = MulMethod::heap;
-        Poly p = mul_heap(a, b);
-        int da = 0, db = 0;
-        poly_exact(a, da);
-        poly_exact(b, db);
-        if (da + db > 32767) mul_restore_signed_order(p);
+        Poly p = mul_heap(a, b, L);
+        if (L.high[0] > 32767) mul_restore_signed_order(p);
         return p;
     }
     return mul_rows(a, b);

@@ -272,8 +272,7 @@ constexpr uint64_t MAX_BLOCK_ENTRIES = uint64_t{1} << 22;
 
 }  // namespace
 
-bool mul_dense_layout(const Poly& a, const Poly& b, BlockLayout& L, int outer) {
-    block_layout_measure(L, a, b);
+bool mul_dense_cut(BlockLayout& L, int outer) {
     if (L.ranked == 0) return false;  // constants only
     if (outer >= 0) return outer <= L.ranked && block_layout_cut(L, outer) && L.box <= MAX_BLOCK_ENTRIES;
     for (int k = 0; k <= L.ranked; ++k) {
@@ -297,9 +296,7 @@ uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b) {
     return groups[0] * groups[1];
 }
 
-Poly mul_dense(const Poly& a, const Poly& b, int outer, BlockSums how) {
-    BlockLayout L;
-    if (!mul_dense_layout(a, b, L, outer)) return mul_rows(a, b);
+Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how) {
     Poly out;
     {
         // The runs are those of the operand whose runs are longer; the terms of the other go over them.

@@ -101,17 +101,13 @@ Poly word_product(const Poly& a, const Poly& b) {
 
 }  // namespace
 
-bool mul_heap_packs(const Poly& a, const Poly& b, BlockLayout& L) {
-    block_layout_measure(L, a, b);
-    return L.ranked > 0 && block_layout_cut(L, L.ranked);
-}
-
-Poly mul_heap(const Poly& a, const Poly& b) {
+Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L) {
     const bool swap = a.length > b.length;  // one heap node per row of the shorter
     const Poly& x = swap ? b : a;
     const Poly& y = swap ? a : b;
-    BlockLayout L;  // keys of one word where the monomials have more
-    if (a.words > 1 && mul_heap_packs(a, b, L)) return heap_product(x, y, PackedKeys(L, x, swap ? 1 : 0, y, swap ? 0 : 1));
+    // Keys of one word where the monomials have more and pack into one.
+    if (a.words > 1 && L.ranked > 0 && block_layout_cut(L, L.ranked))
+        return heap_product(x, y, PackedKeys(L, x, swap ? 1 : 0, y, swap ? 0 : 1));
     switch (a.words) {
     case 1: return word_product<1>(x, y);
     case 2: return word_product<2>(x, y);

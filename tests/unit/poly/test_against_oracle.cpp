@@ -116,10 +116,11 @@ TEST(AgainstModel, DenseProductsByEveryCut) {
             if (!poly_exact(pa, da) || !poly_exact(pb, db) || poly_is_zero(pa) || poly_is_zero(pb)) continue;
             const OPoly literal = oracle_mul(a, b);
             BlockLayout L;
-            mul_dense_layout(pa, pb, L);
+            block_layout_measure(L, pa, pb);
             for (int outer = 0; outer <= L.ranked; ++outer) {
+                if (!mul_dense_cut(L, outer)) continue;  // a box too large for one block
                 for (BlockSums how : {BlockSums::automatic, BlockSums::runs, BlockSums::marked, BlockSums::listed}) {
-                    const Poly p = mul_dense(pa, pb, outer, how);
+                    const Poly p = mul_dense(pa, pb, L, how);
                     expect_same(p, literal, "cut " + std::to_string(outer) + " sums " + std::to_string(static_cast<int>(how)) + ", " + what);
                 }
             }
@@ -161,14 +162,18 @@ TEST(AgainstModel, LargerProductsByEveryMethodAgreeWithRows) {
         const int words = std::max(p.a.words, p.b.words);
         const Poly& a = poly_at_width(p.a, words, spare_a);
         const Poly& b = poly_at_width(p.b, words, spare_b);
-        BlockLayout L;
-        ASSERT_TRUE(mul_dense_layout(a, b, L)) << p.name;
-        for (int outer = 0; outer <= L.ranked; ++outer)
+        for (int outer = 0;; ++outer) {
+            BlockLayout L, R;  // for a times b, and for b times a
+            block_layout_measure(L, a, b);
+            block_layout_measure(R, b, a);
+            if (outer > L.ranked) break;
+            if (!mul_dense_cut(L, outer) || !mul_dense_cut(R, outer)) continue;
             for (BlockSums how : {BlockSums::runs, BlockSums::marked, BlockSums::listed})
                 for (bool swapped : {false, true}) {
-                    const Poly got = swapped ? mul_dense(b, a, outer, how) : mul_dense(a, b, outer, how);
+                    const Poly got = swapped ? mul_dense(b, a, R, how) : mul_dense(a, b, L, how);
                     EXPECT_EQ(poly_compare(got, want), 0) << p.name << " cut " << outer << " sums " << static_cast<int>(how);
                 }
+        }
         for (MulMethod m : {MulMethod::automatic, MulMethod::dense, MulMethod::heap, MulMethod::sort}) {
             for (bool swapped : {false, true}) {
                 MulMethod used;
