@@ -5,7 +5,9 @@
 
 #include "base/output.h"
 
-volatile std::sig_atomic_t interrupt_pending = 0;
+std::atomic<std::sig_atomic_t> interrupt_pending{0};
+static_assert(std::atomic<std::sig_atomic_t>::is_always_lock_free, "a signal handler sets it");
+thread_local WorkRole work_role = WorkRole::alone;
 volatile std::sig_atomic_t ending_signal = 0;
 
 namespace {
@@ -38,10 +40,15 @@ void interrupt_raise() {
 }
 
 void interrupt_service() {
+    if (work_role != WorkRole::alone) {
+        if (interrupt_pending == INTERRUPT_STATEMENT) throw StatementInterrupted{};
+        if (work_role == WorkRole::worker) return;
+    }
     if (ending_signal) end_by_signal();
     if (interrupt_pending == INTERRUPT_OUTPUT_DUE) {
         // Only a pending output write is cleared here: a Ctrl-C that has just come stays.
-        __sync_bool_compare_and_swap(&interrupt_pending, INTERRUPT_OUTPUT_DUE, 0);
+        std::sig_atomic_t due = INTERRUPT_OUTPUT_DUE;
+        interrupt_pending.compare_exchange_strong(due, 0);
         out_flush_due();
         return;
     }

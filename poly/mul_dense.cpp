@@ -17,11 +17,13 @@
 // A block whose products are few for the entries they span is summed product by product instead,
 // marking the entries it touches, and read through the marks.
 #include <algorithm>
+#include <vector>
 
 #include "base/interrupt.h"
 #include "poly/dense_index.h"
 #include "poly/engine.h"
 #include "poly/heap.h"
+#include "poly/threads.h"
 
 // The one loop that most products go through, compiled a second time for AVX2 where the compiler
 // and the machine's loader allow it; elsewhere the portable build is the only one.
@@ -59,6 +61,11 @@ void cut_groups(const BlockLayout& L, const Poly& p, int side, Groups& G) {
     }
     G.first[n] = static_cast<uint32_t>(p.length);
     G.count = n;
+}
+
+// The group of term t.
+size_t group_of(const Groups& G, size_t t) {
+    return static_cast<size_t>(std::upper_bound(G.first.data, G.first.data + G.count, static_cast<uint32_t>(t)) - G.first.data) - 1;
 }
 
 // The runs of the second operand: run r of group g (run_first[g] <= r < run_first[g + 1]) adds
@@ -129,20 +136,27 @@ struct Pair {
     uint32_t i, j;  // a group of the first operand, a group of the second
 };
 
+// The block keys k with low <= k < high, or with low <= k when top is set.
+struct KeyRange {
+    uint64_t low, high;
+    bool top;
+};
+
 struct Product {
     const BlockLayout& L;
     const Poly &a, &b;  // a's terms go over b's runs
     BlockSums mode;
-    Groups &A, &B;
-    Runs runs;
+    const Groups &A, &B;
+    const Runs& runs;
     WorkArray<uint32_t> sums;     // the block's array, L.box + PAD entries, 0 between blocks
     WorkArray<uint64_t> marks;    // the entries a marked block touched, one bit each
     WorkArray<uint32_t> touched;  // the entries a listed block touched (some twice)
     WorkArray<Pair> pairs;        // the pairs of the block at hand
     Poly out;
 
-    Product(const BlockLayout& layout, const Poly& x, Groups& gx, const Poly& y, Groups& gy, BlockSums how)
-        : L(layout), a(x), b(y), mode(how), A(gx), B(gy) {}
+    Product(const BlockLayout& layout, const Poly& x, const Groups& gx, const Poly& y, const Groups& gy,
+            const Runs& ry, BlockSums how)
+        : L(layout), a(x), b(y), mode(how), A(gx), B(gy), runs(ry) {}
 
     void sum_by_runs(size_t npairs) {
         for (size_t p = 0; p < npairs; ++p) {
@@ -221,16 +235,29 @@ struct Product {
         }
     }
 
-    void run() {
-        find_runs(b, B, runs);
+    void prepare(size_t terms) {
         sums.resize(L.box + PAD);
         std::memset(sums.data, 0, (L.box + PAD) * sizeof(uint32_t));
         const size_t mark_words = (L.box + 63) / 64;
         marks.resize(mark_words);
         std::memset(marks.data, 0, mark_words * sizeof(uint64_t));
         pairs.resize(std::max<size_t>(A.count, 16));
-        poly_reset(out, L.words, a.length + b.length);
+        poly_reset(out, L.words, terms);
+    }
 
+    // Adds the pair (i, j) to the block at hand.
+    void take_pair(uint32_t i, uint32_t j, size_t& npairs, uint64_t& products, uint32_t& lo, uint32_t& hi) {
+        if (npairs == pairs.size) pairs.resize(pairs.size * 2);
+        pairs[npairs++] = Pair{i, j};
+        const uint32_t ea = A.first[i + 1], eb = B.first[j + 1];
+        products += uint64_t{ea - A.first[i]} * (eb - B.first[j]);
+        // Indices fall within a group: its first term has the highest, its last the lowest.
+        lo = std::min(lo, A.index[ea - 1] + B.index[eb - 1]);
+        hi = std::max(hi, A.index[A.first[i]] + B.index[B.first[j]]);
+    }
+
+    void run() {
+        prepare(a.length + b.length);
         // The pairs of groups in descending order of their block, Johnson's way: pair (i, j) is
         // followed by (i, j + 1), and (i, 0) also by (i + 1, 0).
         using Key = HeapKey<1>;
@@ -247,16 +274,44 @@ struct Product {
             while (!heap.empty() && heap.top_key().w[0] == key) {
                 for (int32_t it = heap.pop(); it >= 0;) {
                     const auto p = heap.take(it);
-                    if (npairs == pairs.size) pairs.resize(pairs.size * 2);
-                    pairs[npairs++] = Pair{p.i, p.j};
-                    const uint32_t ea = A.first[p.i + 1], eb = B.first[p.j + 1];
-                    products += uint64_t{ea - A.first[p.i]} * (eb - B.first[p.j]);
-                    // Indices fall within a group: its first term has the highest, its last the lowest.
-                    lo = std::min(lo, A.index[ea - 1] + B.index[eb - 1]);
-                    hi = std::max(hi, A.index[A.first[p.i]] + B.index[B.first[p.j]]);
+                    take_pair(p.i, p.j, npairs, products, lo, hi);
                     // Both keys are below this one, so they never join the chain being walked.
                     if (p.j + 1 < B.count) heap.insert(pair_key(p.i, p.j + 1), p.i, p.j + 1);
                     if (p.j == 0 && p.i + 1 < A.count) heap.insert(pair_key(p.i + 1, 0), p.i + 1, 0);
+                }
+            }
+            block(key, npairs, products, lo, hi);
+        }
+    }
+
+    // The blocks whose keys lie in the range R, as run() gives them. Each group of a meets the
+    // groups of b whose keys put the sum in the range, consecutive ones (b's keys descend); all
+    // of these rows enter the heap at once.
+    void run_range(const KeyRange& R) {
+        prepare(16);
+        WorkArray<uint32_t> row_end(A.count);
+        using Key = HeapKey<1>;
+        ChainedHeap<Key> heap;
+        MemoryReservation work(A.count * (sizeof(ChainedHeap<Key>::Node) + 2 * sizeof(ChainedHeap<Key>::Item)));
+        heap.nodes.reserve(A.count);
+        const uint64_t* kb = B.key.data;
+        for (uint32_t i = 0; i < A.count; ++i) {
+            const uint64_t ka = A.key[i];
+            const uint64_t* j0 = R.top ? kb : std::partition_point(kb, kb + B.count, [&](uint64_t k) { return ka + k >= R.high; });
+            const uint64_t* j1 = std::partition_point(j0, kb + B.count, [&](uint64_t k) { return ka + k >= R.low; });
+            row_end[i] = static_cast<uint32_t>(j1 - kb);
+            if (j0 != j1) heap.insert(Key{{ka + *j0}}, i, static_cast<uint32_t>(j0 - kb));
+        }
+        while (!heap.empty()) {
+            const uint64_t key = heap.top_key().w[0];
+            size_t npairs = 0;
+            uint64_t products = 0;
+            uint32_t lo = UINT32_MAX, hi = 0;
+            while (!heap.empty() && heap.top_key().w[0] == key) {
+                for (int32_t it = heap.pop(); it >= 0;) {
+                    const auto p = heap.take(it);
+                    take_pair(p.i, p.j, npairs, products, lo, hi);
+                    if (p.j + 1 < row_end[p.i]) heap.insert(Key{{A.key[p.i] + B.key[p.j + 1]}}, p.i, p.j + 1);
                 }
             }
             block(key, npairs, products, lo, hi);
@@ -304,9 +359,32 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
         cut_groups(L, a, 0, ga);
         cut_groups(L, b, 1, gb);
         const bool swap = a.length * count_runs(gb) > b.length * count_runs(ga);
-        Product P = swap ? Product(L, b, gb, a, ga, how) : Product(L, a, ga, b, gb, how);
-        P.run();
-        out = std::move(P.out);
+        const Poly& x = swap ? b : a;
+        const Poly& y = swap ? a : b;
+        const Groups& gx = swap ? gb : ga;
+        const Groups& gy = swap ? ga : gb;
+        Runs runs;
+        find_runs(y, gy, runs);
+        const size_t tasks = threads_tasks_for(uint64_t{a.length} * b.length);
+        if (tasks == 1) {
+            Product P(L, x, gx, y, gy, runs, how);
+            P.run();
+            out = std::move(P.out);
+        } else {
+            // The blocks are cut into ranges of keys with about as many products each, summed
+            // apart and put one after the other.
+            auto key_of = [&](size_t i, size_t j) { return gx.key[group_of(gx, i)] + gy.key[group_of(gy, j)]; };
+            WorkArray<uint64_t> cuts(tasks);
+            const size_t ranges = split_products(x.length, y.length, key_of, tasks, cuts.data);
+            std::vector<Poly> parts(ranges);
+            auto job = [&](size_t k) {
+                Product P(L, x, gx, y, gy, runs, how);
+                P.run_range(KeyRange{k + 1 < ranges ? cuts[k] : 0, k > 0 ? cuts[k - 1] : 0, k == 0});
+                parts[k] = std::move(P.out);
+            };
+            threads_for(ranges, job);
+            poly_concat(out, parts.data(), ranges);
+        }
     }
     if (L.high[0] > 32767) mul_restore_signed_order(out);
     return out;

@@ -4,6 +4,7 @@
 
 #include "base/interrupt.h"
 #include "poly/engine.h"
+#include "support/threads.h"
 
 namespace {
 
@@ -53,13 +54,17 @@ TEST(Interrupt, EveryLongLoopUnwindsAndEveryByteComesBack) {
              divide_using(b, a, &q, &r, DivMethod::list);
          }},
     };
-    for (const Step& s : steps) {
-        interrupt_pending = 1;
-        EXPECT_THROW(s.run(f, g), StatementInterrupted) << s.name;
-        EXPECT_EQ(interrupt_pending, 0) << s.name;
-        poly_memory_trim();
-        EXPECT_EQ(poly_bytes_reserved(), held) << s.name;
-    }
+    // On one thread, and shared among threads, where every thread stops at its next poll and
+    // the calling one unwinds once all have stopped.
+    for (int threads : {1, 4})
+        for (const Step& s : steps) {
+            ThreadsForTest shared(threads);
+            interrupt_pending = 1;
+            EXPECT_THROW(s.run(f, g), StatementInterrupted) << s.name << ", " << threads << " threads";
+            EXPECT_EQ(interrupt_pending, 0) << s.name;
+            poly_memory_trim();
+            EXPECT_EQ(poly_bytes_reserved(), held) << s.name << ", " << threads << " threads";
+        }
     // The engine still gives the right answer afterwards.
     Poly r;
     poly_copy(r, g);
