@@ -175,7 +175,7 @@ void binomials_mod_2_32(uint32_t n, uint32_t* out);
 // those below the last cut.
 template <typename Key, typename KeyOf>
 size_t split_products(size_t na, size_t nb, const KeyOf& key_of, size_t ranges, Key* cut) {
-    const size_t samples = 64 * ranges;
+    const size_t samples = 16 * ranges;
     std::vector<Key> sample(samples);
     uint64_t state = 0x9E3779B97F4A7C15u;
     for (size_t s = 0; s < samples; ++s) {  // splitmix64: (i, j) uniform over the products

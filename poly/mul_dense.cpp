@@ -17,6 +17,8 @@
 // A block whose products are few for the entries they span is summed product by product instead,
 // marking the entries it touches, and read through the marks.
 #include <algorithm>
+#include <bit>
+#include <memory>
 #include <vector>
 
 #include "base/interrupt.h"
@@ -235,7 +237,14 @@ struct Product {
         }
     }
 
+    // The arrays, cleared, once; every block leaves them clear for the next.
+    bool ready = false;
     void prepare(size_t terms) {
+        if (ready) {
+            poly_reset(out, L.words, terms);
+            return;
+        }
+        ready = true;
         sums.resize(L.box + PAD);
         std::memset(sums.data, 0, (L.box + PAD) * sizeof(uint32_t));
         const size_t mark_words = (L.box + 63) / 64;
@@ -365,7 +374,9 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
         const Groups& gy = swap ? ga : gb;
         Runs runs;
         find_runs(y, gy, runs);
-        const size_t tasks = threads_tasks_for(uint64_t{a.length} * b.length);
+        // A task finds where each group of x starts and ends its range (two searches in y's groups).
+        const uint64_t per_task = uint64_t{gx.count} * (2 * std::bit_width(gy.count) + 4);
+        const size_t tasks = threads_tasks_for(uint64_t{a.length} * b.length / DENSE_PRODUCTS_PER_STEP, per_task);
         if (tasks == 1) {
             Product P(L, x, gx, y, gy, runs, how);
             P.run();
@@ -377,10 +388,12 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
             WorkArray<uint64_t> cuts(tasks);
             const size_t ranges = split_products(x.length, y.length, key_of, tasks, cuts.data);
             std::vector<Poly> parts(ranges);
+            std::vector<std::unique_ptr<Product>> per_thread(static_cast<size_t>(threads_count()));
             auto job = [&](size_t k) {
-                Product P(L, x, gx, y, gy, runs, how);
-                P.run_range(KeyRange{k + 1 < ranges ? cuts[k] : 0, k > 0 ? cuts[k - 1] : 0, k == 0});
-                parts[k] = std::move(P.out);
+                std::unique_ptr<Product>& P = per_thread[threads_slot()];
+                if (!P) P = std::make_unique<Product>(L, x, gx, y, gy, runs, how);
+                P->run_range(KeyRange{k + 1 < ranges ? cuts[k] : 0, k > 0 ? cuts[k - 1] : 0, k == 0});
+                parts[k] = std::move(P->out);
             };
             threads_for(ranges, job);
             poly_concat(out, parts.data(), ranges);

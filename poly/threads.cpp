@@ -4,6 +4,7 @@
 // thread, and the workers see their flags through interrupt_poll.
 #include "poly/threads.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +30,10 @@ uint64_t threads_min_work = THREADS_MIN_WORK;
 namespace {
 
 int thread_count = 1;
+thread_local size_t slot = 0;  // threads_slot
 
 // Tasks per thread: more than one, so that tasks of unequal cost even out.
-constexpr size_t TASKS_PER_THREAD = 4;
+constexpr size_t TASKS_PER_THREAD = 16;
 // A worker's stack: the kernels need little, and the address space an 8 MiB default takes per
 // thread matters under an address-space limit.
 constexpr size_t STACK_BYTES = size_t{4} << 20;
@@ -70,6 +72,7 @@ struct Pool {
 
     void serve(size_t index) {
         work_role = WorkRole::worker;
+        slot = index + 1;
         uint64_t seen = 0;
         for (;;) {
             {
@@ -186,10 +189,16 @@ void threads_configure() {
     threads_set_count(n);
 }
 
-size_t threads_tasks_for(uint64_t work) {
+size_t threads_tasks_for(uint64_t work, uint64_t cost_per_task) {
     if (thread_count <= 1 || work < threads_min_work) return 1;
-    return static_cast<size_t>(thread_count) * TASKS_PER_THREAD;
+    const uint64_t threads = static_cast<uint64_t>(thread_count);
+    uint64_t tasks = threads * TASKS_PER_THREAD;
+    // Each task's own cost at most an eighth of its share, but never fewer tasks than threads.
+    if (cost_per_task > 0) tasks = std::min(tasks, std::max(threads, work / (8 * cost_per_task)));
+    return static_cast<size_t>(tasks);
 }
+
+size_t threads_slot() { return slot; }
 
 void threads_run(size_t tasks, void (*job)(void*, size_t), void* context) {
 #ifndef __EMSCRIPTEN__

@@ -26,12 +26,22 @@ constexpr int THREADS_MAX = 1024;
 // threads_min_work (for tests, which share small operations that way). The WebAssembly build has
 // no threads: its count stays 1.
 void threads_configure();
-// The products of terms from which a product is shared among threads; below it one thread is
-// faster. Tests lower it, so that small operands take the shared paths.
+// The work from which an operation is shared among threads; below it one thread is faster. Work
+// is counted in steps of the heap product (one product of two terms); a method that costs less
+// per product counts less (DENSE_PRODUCTS_PER_STEP). Tests lower it, so that small operands take
+// the shared paths.
 extern uint64_t threads_min_work;
-constexpr uint64_t THREADS_MIN_WORK = uint64_t{1} << 21;
+constexpr uint64_t THREADS_MIN_WORK = uint64_t{1} << 17;
+// The dense product sums this many products in the time the heap takes for one (measured on
+// (1 + x + y + z)^k squared: from about 8 million products on it gains from threads).
+constexpr uint64_t DENSE_PRODUCTS_PER_STEP = 64;
 // Whether an operation of the given work is shared, and among how many tasks: 1 when it is not.
-size_t threads_tasks_for(uint64_t work);
+// cost_per_task is what each task spends before its share of the work (in the same units), which
+// bounds the number of tasks.
+size_t threads_tasks_for(uint64_t work, uint64_t cost_per_task = 0);
+// The thread running a task: 0 for the calling thread, 1 .. threads_count() - 1 for the pool's,
+// so that tasks may keep work space per thread. Below threads_count().
+size_t threads_slot();
 
 // Runs job(context, k) for every k in 0 .. tasks-1, spread over the pool's threads and the
 // calling one, and returns when every task has ended. A task that throws stops the tasks not
