@@ -7,7 +7,7 @@
 
 std::atomic<std::sig_atomic_t> interrupt_pending{0};
 static_assert(std::atomic<std::sig_atomic_t>::is_always_lock_free, "a signal handler sets it");
-thread_local WorkRole work_role = WorkRole::alone;
+constinit thread_local WorkRole work_role = WorkRole::alone;
 volatile std::sig_atomic_t ending_signal = 0;
 
 namespace {

@@ -28,7 +28,7 @@ void interrupt_service();             // what interrupt_poll does when something
 // of them and then polls as usual, which unwinds the statement or ends the program. Only that
 // thread (sharing) writes completed output whose time is up; the others (worker) leave it.
 enum class WorkRole { alone, sharing, worker };
-extern thread_local WorkRole work_role;
+extern constinit thread_local WorkRole work_role;
 
 // Cheap enough for any loop that may run long: one load and a branch.
 inline void interrupt_poll() {

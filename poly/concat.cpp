@@ -11,6 +11,7 @@ void poly_concat(Poly& out, const Poly* parts, size_t n) {
     for (size_t k = 0; k < n; ++k) at[k + 1] = at[k] + parts[k].length;
     const size_t w = static_cast<size_t>(words);
     auto copy = [&](size_t k) {
+        if (parts[k].length == 0) return;
         std::memcpy(out.exps + at[k] * w, parts[k].exps, parts[k].length * w * sizeof(uint64_t));
         std::memcpy(out.coefs + at[k], parts[k].coefs, parts[k].length * sizeof(int32_t));
     };
