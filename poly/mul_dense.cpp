@@ -374,9 +374,11 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
         const Groups& gy = swap ? ga : gb;
         Runs runs;
         find_runs(y, gy, runs);
-        // A task finds where each group of x starts and ends its range (two searches in y's groups).
-        const uint64_t per_task = uint64_t{gx.count} * (2 * std::bit_width(gy.count) + 4);
-        const size_t tasks = threads_tasks_for(uint64_t{a.length} * b.length / DENSE_PRODUCTS_PER_STEP, per_task);
+        // A task finds where each group of x starts and ends its range (two searches in y's
+        // groups), each step costing about as much as a few dozen products.
+        const uint64_t products = uint64_t{a.length} * b.length;
+        const uint64_t per_task = uint64_t{gx.count} * (2 * std::bit_width(gy.count) + 4) * 32;
+        const size_t tasks = threads_tasks_for(products / DENSE_PRODUCTS_PER_STEP, per_task / DENSE_PRODUCTS_PER_STEP);
         if (tasks == 1) {
             Product P(L, x, gx, y, gy, runs, how);
             P.run();

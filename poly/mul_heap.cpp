@@ -172,8 +172,9 @@ Poly heap_product_range(const Poly& a, const Poly& b, const Keys& key, const Key
 // products each, put together in order.
 template <typename Keys>
 Poly product(const Poly& a, const Poly& b, const Keys& key) {
-    // A task finds where each row starts and ends its range (two searches) and fills its heap.
-    const uint64_t per_task = uint64_t{a.length} * (2 * std::bit_width(b.length) + 4);
+    // A task finds where each row starts and ends its range (two searches, each step a fraction
+    // of a heap step) and fills its heap.
+    const uint64_t per_task = uint64_t{a.length} * (2 * std::bit_width(b.length) + 4) / 4;
     const size_t tasks = threads_tasks_for(uint64_t{a.length} * b.length, per_task);
     if (tasks == 1) return heap_product(a, b, key);
     using Key = typename Keys::Key;
