@@ -44,7 +44,6 @@ uintptr_t stack_base = 0; // the frame where the statement's parse began
 // value each defined slot is read as.
 struct Reading {
     bool                noting = false;
-    const Substitution* defined = nullptr;
     bool                division = false;  // a "/" or "%" was applied
     bool                negative = false;  // a defined variable had a negative exponent
     int64_t             degree = 0;        // the largest sum of defined exponents in a product
@@ -229,9 +228,7 @@ Poly parse_group() {
     if (c == 0) return Poly{};
     Poly power = poly_pow(value, e);
     if (c == 1) return power;
-    Poly constant;
-    poly_add_term(constant, c, ZERO_EXPONENTS);
-    return poly_mul(constant, power);
+    return poly_mul(poly_term(c, -1, 0), power);
 }
 
 // constant | name ["^" constant] | constant name ["^" constant]. Kept out of line so that the
@@ -267,7 +264,7 @@ Poly parse_group() {
             exponent = 1;
         }
         found = true;
-        if (reading.noting && reading.defined->value[slot] != nullptr) note_defined(slot, exponent);
+        if (reading.noting && var_table[slot].kind == VAR_DEFINED) note_defined(slot, exponent);
         if (reading.replace != nullptr && reading.replace[slot] != nullptr)
             return replaced(coefficient, *reading.replace[slot], exponent);
     }
@@ -275,11 +272,7 @@ Poly parse_group() {
         report(MSG_NO_FACTOR);  // nothing consumed
         return Poly{};
     }
-    Poly t;  // 0x: the zero polynomial, x stays registered
-    Exponents e = ZERO_EXPONENTS;
-    if (slot >= 0) e[static_cast<size_t>(slot)] = exponent;
-    poly_add_term(t, coefficient, e);
-    return t;
+    return poly_term(coefficient, slot, exponent);  // 0x: the zero polynomial, x stays registered
 }
 
 }  // namespace
@@ -339,17 +332,10 @@ struct ReadingScope {
     ReadingScope& operator=(const ReadingScope&) = delete;
     ~ReadingScope() {
         reading.noting = false;
-        reading.defined = nullptr;
         reading.replace = nullptr;
         scanner.quiet = false;
     }
 };
-
-bool has_defined(const Substitution& values) {
-    for (const Poly* v : values.value)
-        if (v != nullptr) return true;
-    return false;
-}
 
 // Whether some defined variable occurs in p.
 bool holds_defined(const Poly& p, const Substitution& values) {
@@ -384,15 +370,14 @@ bool substituting_is_cheap(const Poly& literal, const Substitution& values) {
 }  // namespace
 
 Poly parse_substituted(const char* text, int16_t passes) {
-    const Substitution values = var_substitution();
-    if (passes <= 0 || !has_defined(values)) return parse_expression(text);
+    if (passes <= 0) return parse_expression(text);
     const ReadingScope scope;
     reading = Reading{};
     reading.noting = true;
-    reading.defined = &values;
     Poly literal = parse_expression(text);
     reading.noting = false;
     if (abandoned || reading.seen_count == 0) return literal;  // no defined variable was read
+    const Substitution values = var_substitution();
     // Reading again pays unless the literal result lost its highest defined degree, or a
     // defined variable read, to cancellation: substituting it is then the cheaper way. The
     // second reading replaces one level only, so with more than one pass it is kept to values
