@@ -394,11 +394,17 @@ Poly parse_substituted(const char* text, int16_t passes) {
         }
     }
     if (again && !substituting_is_cheap(literal, values)) {
+        poly_release(literal);  // the second reading's result takes its place: one of them at a time
         reading.replace = values.value;
         scanner.quiet = true;
         Poly direct = parse_expression(text);
         if (!abandoned) return direct;
-        abandoned = false;  // the first reading was not: the literal result stands
+        // The same text meets the nesting bound where the first reading met it, so this is not
+        // expected; should it happen, the literal result is read once more and substituted.
+        poly_release(direct);
+        reading.replace = nullptr;
+        literal = parse_expression(text);
+        abandoned = false;
     }
     for (int16_t pass = 0; pass < passes; ++pass) {
         literal = poly_substitute(literal, values);
