@@ -1,9 +1,7 @@
-// factor/rational.cpp: gcd, the low 32 bits of a power, and the evaluation of a polynomial at a
-// point of fractions, as the linear-factor searches test their candidate roots.
+// factor/rational.cpp: gcd and the evaluation of a polynomial at a point of fractions, as the
+// linear-factor searches test their candidate roots.
 #include <algorithm>
-#include <cmath>
 
-#include "expr/scan.h"
 #include "factor/factor.h"
 
 // Euclid's algorithm by truncating remainders ends with the last non-zero remainder's 32-bit
@@ -32,16 +30,6 @@ static inline __attribute__((always_inline)) int32_t gcd_inline(int32_t a, int32
 }
 
 int32_t gcd(int32_t a, int32_t b) { return gcd_inline(a, b); }
-
-int32_t power_low32(int32_t v, int16_t e) {
-    if (e == 0) return 1;
-    double d = power_of_double(static_cast<double>(v), e);
-    if (!std::isfinite(d)) return 0;  // 1/0, or beyond the range of a double: no low bits to keep
-    // fmod is exact, so this is the low 32 bits of the truncated value however large it is.
-    double t = std::fmod(std::trunc(d), 4294967296.0);
-    if (t < 0) t += 4294967296.0;
-    return static_cast<int32_t>(static_cast<uint32_t>(t));
-}
 
 // Adds the reduced term tn/td to the running sum sn/sd and reduces the sum.
 static inline void add_reduced(int32_t& sn, int32_t& sd, int32_t tn, int32_t td) {

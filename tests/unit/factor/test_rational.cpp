@@ -60,6 +60,44 @@ TEST(PowerLow32, TruncatesAndKeepsTheLowBits) {
     EXPECT_EQ(power_low32(2147483647, 40), 0);  // beyond the range of a double
 }
 
+// The definition the fast extraction of the low bits must keep: the truncated double power reduced
+// modulo 2^32 by fmod, which is exact for every double.
+int32_t power_low32_by_fmod(int32_t v, int16_t e) {
+    if (e == 0) return 1;
+    double d = power_of_double(static_cast<double>(v), e);
+    if (!std::isfinite(d)) return 0;
+    double t = std::fmod(std::trunc(d), 4294967296.0);
+    if (t < 0) t += 4294967296.0;
+    return static_cast<int32_t>(static_cast<uint32_t>(t));
+}
+
+// Every base up to 70000 in magnitude with the exponents whose powers cross 2^53 (where the double
+// stops being exact), 2^63 (the 64-bit range) and 2^84 (from where the low bits are 0); bases of
+// every size near powers of two; exponents near the ends of the 16-bit range; random operands.
+TEST(PowerLow32, AgreesWithTheDoublePowerReducedByFmod) {
+    for (int32_t v = -70000; v <= 70000; ++v)
+        for (int16_t e = -2; e <= 34; ++e) ASSERT_EQ(power_low32(v, e), power_low32_by_fmod(v, e)) << v << "^" << e;
+    std::vector<int32_t> bases = {INT32_MIN, INT32_MAX, INT32_MIN + 1};
+    for (int k = 1; k < 31; ++k)
+        for (int32_t d : {-1, 0, 1}) {
+            const int32_t b = static_cast<int32_t>((int64_t{1} << k) + d);
+            bases.push_back(b);
+            bases.push_back(-b);
+            bases.push_back(wrap_mul(b, 3));
+        }
+    const int16_t far[] = {INT16_MIN, INT16_MIN + 1, -1000, 1000, INT16_MAX - 1, INT16_MAX};
+    for (int32_t v : bases) {
+        for (int16_t e = -3; e <= 200; ++e) ASSERT_EQ(power_low32(v, e), power_low32_by_fmod(v, e)) << v << "^" << e;
+        for (int16_t e : far) ASSERT_EQ(power_low32(v, e), power_low32_by_fmod(v, e)) << v << "^" << e;
+    }
+    std::mt19937 rng(32);
+    for (int i = 0; i < 300000; ++i) {
+        const int32_t v = static_cast<int32_t>(rng() >> (rng() % 32));
+        const int16_t e = static_cast<int16_t>(i % 2 ? rng() % 70 : rng());
+        ASSERT_EQ(power_low32(v, e), power_low32_by_fmod(v, e)) << v << "^" << e;
+    }
+}
+
 class EvalRational : public FactorTest {};
 
 TEST_F(EvalRational, ValuesAsReducedFractions) {
