@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "factor/factor.h"
+#include "factor/search.h"
 
 namespace {
 
@@ -16,33 +16,35 @@ Poly linear_poly(int16_t x, int32_t cx, int16_t y, int32_t cy, int32_t c0) {
     return f;
 }
 
-// Neither square present: a11 xy + a10 x + a01 y + a00, tried as g x + (g a01) / a11.
-Poly mixed_fallback(Poly f, int16_t x, int32_t a11, int32_t a10, int32_t a01) {
+// Neither square present: a11 xy + a10 x + a01 y + a00, tried as g x + (g a01) / a11, which is
+// kept when it divides P; the quotient of that division is handed back.
+Poly mixed_fallback(Poly f, int16_t x, int32_t a11, int32_t a10, int32_t a01, Poly* quotient) {
     if (a11 == 0) return nullptr;
     const int32_t g = a10 == 0 ? wrap_abs(a11) : gcd(a11, a10);
     Poly candidate = nullptr;
     poly_add_term(candidate, g, unit_monomial(x));
     poly_add_term(candidate, wrap_div(wrap_mul(g, a01), a11), ZERO_EXPONENTS);
-    Poly rest = poly_remainder(f, candidate);
-    if (rest == nullptr) return candidate;
-    poly_release(rest);
+    if (divides_exactly(f, candidate, quotient)) return candidate;
     poly_release(candidate);
     return nullptr;
 }
 
 }  // namespace
 
-Poly bivariate_quadratic_factor(Poly f, int16_t x, int16_t y) {
+Poly bivariate_quadratic_factor(Poly f, int16_t x, int16_t y, Poly* quotient) {
+    FinderTerms t;
+    finder_terms(f, x, y, t);
     int32_t a20 = 0, a11 = 0, a02 = 0, a10 = 0, a01 = 0, a00 = 0;
-    for (const Term* t = f; t != nullptr; t = t->next) {
-        const int ex = t->exps[static_cast<size_t>(x)];
-        const int ey = t->exps[static_cast<size_t>(y)];
-        if (ex == 2 && ey == 0) a20 = t->coef;
-        else if (ex == 1 && ey == 1) a11 = t->coef;
-        else if (ex == 0 && ey == 2) a02 = t->coef;
-        else if (ex == 1 && ey == 0) a10 = t->coef;
-        else if (ex == 0 && ey == 1) a01 = t->coef;
-        else if (ex == 0 && ey == 0) a00 = t->coef;
+    for (size_t j = 0; j < t.coef.size(); ++j) {
+        const int ex = t.ex[j];
+        const int ey = t.ey[j];
+        const int32_t c = t.coef[j];
+        if (ex == 2 && ey == 0) a20 = c;
+        else if (ex == 1 && ey == 1) a11 = c;
+        else if (ex == 0 && ey == 2) a02 = c;
+        else if (ex == 1 && ey == 0) a10 = c;
+        else if (ex == 0 && ey == 1) a01 = c;
+        else if (ex == 0 && ey == 0) a00 = c;
         else return nullptr;
     }
     if (a20 == 0 && a02 != 0) {  // from here on x names the slot whose square is present
@@ -50,7 +52,7 @@ Poly bivariate_quadratic_factor(Poly f, int16_t x, int16_t y) {
         std::swap(a20, a02);
         std::swap(a10, a01);
     }
-    if (a20 == 0) return mixed_fallback(f, x, a11, a10, a01);
+    if (a20 == 0) return mixed_fallback(f, x, a11, a10, a01, quotient);
 
     int32_t g = 1;  // the content of the part without x
     if (a02 != 0) {

@@ -7,7 +7,7 @@
 // the factor list has one entry left the rest of the polynomial goes into it whole.
 #include "expr/parse.h"
 #include "expr/print.h"
-#include "factor/factor.h"
+#include "factor/search.h"
 #include "base/output.h"
 #include "base/texts.h"
 #include "vars/vartable.h"
@@ -19,32 +19,34 @@ struct FactorList {
     int  count = 0;
 };
 
-bool is_constant(Poly f) { return f != nullptr && monomial_compare(f->exps, ZERO_EXPONENTS) == 0 && f->next == nullptr; }
+// A factor found for P with the quotient of P by it: one division per factor.
+struct Found {
+    Poly factor = nullptr;
+    Poly quotient = nullptr;
+};
 
-// f when it is a proper factor that divides p exactly; otherwise f is released and null returned.
-Poly exact_factor(Poly p, Poly f) {
-    if (f == nullptr) return nullptr;
-    if (monomial_compare(f->exps, ZERO_EXPONENTS) == 0) {  // a constant would not make progress
+// f with its quotient when it is a proper factor that divides p exactly, the quotient being the
+// one a finder has handed back or else that of one division; otherwise f is released.
+Found exact_factor(Poly p, Poly f, Poly quotient) {
+    int32_t c;
+    if (f == nullptr || constant_value(f, c)) {  // a constant would not make progress
         poly_release(f);
-        return nullptr;
+        poly_release(quotient);
+        return {};
     }
-    Poly rest = poly_remainder(p, f);
-    if (rest == nullptr) return f;
-    poly_release(rest);
-    poly_release(f);
-    return nullptr;
+    if (quotient == nullptr && !divides_exactly(p, f, &quotient)) {
+        poly_release(f);
+        return {};
+    }
+    return {f, quotient};
 }
 
 // Divides p by c times the monomial m when that leaves no remainder; then records the term.
 bool take_monomial(Poly& p, FactorList& list, int32_t c, const Exponents& m) {
     Poly term = nullptr;
     poly_add_term(term, c, m);
-    Poly rest = nullptr;
-    poly_copy(rest, p);
-    Poly q = poly_divide(rest, term);
-    if (rest != nullptr) {
-        poly_release(rest);
-        poly_release(q);
+    Poly q = nullptr;
+    if (!divides_exactly(p, term, &q)) {
         poly_release(term);
         return false;
     }
@@ -66,40 +68,50 @@ void split_content(Poly& p, FactorList& list) {
     take_monomial(p, list, g, m);
 }
 
-// One factor of p by the finders that its census and degree call for; null when none splits it.
-Poly find_factor(Poly p) {
+// One factor of p, with its quotient, by the finders that its census and degree call for; no
+// factor when none splits it.
+Found find_factor(Poly p) {
     int16_t first = -1;
     int16_t second = -1;
     if (!count_variables(p, first, second)) {
         report_error(MSG_TOO_MANY_FACTOR_VARS);
-        return nullptr;
+        return {};
     }
-    if (first < 0) return nullptr;
-    const int16_t d = total_degree(p->exps);
-    Poly f = nullptr;
+    if (first < 0) return {};
+    const int16_t d = leading_degree(p);
+    Found f;
     if (second < 0) {
-        if (d == 2) return exact_factor(p, quadratic_factor(p, first));
-        if (d == 4) f = exact_factor(p, quartic_factor(p, first));
-        if (f == nullptr) f = exact_factor(p, linear_factor(p, first));
-        if (f == nullptr && d >= 4) f = exact_factor(p, reduced_factor(p, first));
+        if (d == 2) return exact_factor(p, quadratic_factor(p, first), nullptr);
+        if (d == 4) f = exact_factor(p, quartic_factor(p, first), nullptr);
+        if (f.factor == nullptr) f = exact_factor(p, linear_factor(p, first), nullptr);
+        if (f.factor == nullptr && d >= 4) f = exact_factor(p, reduced_factor(p, first), nullptr);
         return f;
     }
-    if (d == 2) f = exact_factor(p, bivariate_quadratic_factor(p, first, second));
-    if (f == nullptr) f = exact_factor(p, bivariate_linear_factor(p, first, second));
+    Poly quotient = nullptr;
+    if (d == 2) {
+        Poly factor = bivariate_quadratic_factor(p, first, second, &quotient);
+        f = exact_factor(p, factor, quotient);
+    }
+    if (f.factor == nullptr) {
+        quotient = nullptr;
+        Poly factor = bivariate_linear_factor(p, first, second, &quotient);
+        f = exact_factor(p, factor, quotient);
+    }
     return f;
 }
 
 void print_factors(Poly p, FactorList& list) {
     if (list.count == 0) {
-        out_printf("%ld", static_cast<long>(p == nullptr ? 0 : p->coef));
+        out_printf("%ld", static_cast<long>(leading_coefficient(p)));
         return;
     }
-    if (is_constant(p) && p->coef == -1) out_char('-');
+    int32_t c;
+    if (constant_value(p, c) && c == -1) out_char('-');
     uint16_t run = 0;
     for (int i = 0; i < list.count; ++i) {
         Poly& f = list.entries[i];
         if (f == nullptr) continue;
-        if (f->next == nullptr) {
+        if (has_one_term(f)) {
             poly_print(f);
             poly_release(f);
             continue;
@@ -134,28 +146,32 @@ void factor_command(const char* text) {
         p = next;
     }
     if (p != nullptr) split_content(p, list);
-    while (p != nullptr && p->next != nullptr) {
+    while (p != nullptr && !has_one_term(p)) {
         // With one entry left, the rest of the polynomial is recorded whole.
-        Poly f = list.count < MAX_FACTORS - 1 ? find_factor(p) : nullptr;
-        if (f == nullptr) {
+        Found f = list.count < MAX_FACTORS - 1 ? find_factor(p) : Found{};
+        if (f.factor == nullptr) {
             // Recorded with a positive leading coefficient where negation can give one: -2^31
-            // stays negative, and its polynomial is recorded as it is, so that the quotient is 1.
-            if (p->coef < 0 && p->coef != INT32_MIN) {
+            // stays negative, and its polynomial is recorded as it is. P divided by itself, or by
+            // its negation, is the constant 1 or -1.
+            const int32_t lead = leading_coefficient(p);
+            const bool negate = lead < 0 && lead != INT32_MIN;
+            if (negate) {
                 Poly minus_one = nullptr;
                 poly_add_term(minus_one, -1, ZERO_EXPONENTS);
-                f = poly_mul(minus_one, p);
+                f.factor = poly_mul(minus_one, p);
                 poly_release(minus_one);
             } else {
-                poly_copy(f, p);
+                poly_copy(f.factor, p);
             }
+            poly_add_term(f.quotient, negate ? -1 : 1, ZERO_EXPONENTS);
         }
-        Poly quotient = poly_divide(p, f);
-        poly_release(p);  // the remainder, zero for every factor that is recorded
-        p = quotient;
-        list.entries[list.count++] = f;
+        poly_release(p);
+        p = f.quotient;
+        list.entries[list.count++] = f.factor;
     }
     // A constant left over other than 1 and -1 (only after wrapping) is kept as a factor too.
-    if (is_constant(p) && p->coef != 1 && p->coef != -1 && list.count < MAX_FACTORS) {
+    int32_t c;
+    if (constant_value(p, c) && c != 1 && c != -1 && list.count < MAX_FACTORS) {
         list.entries[list.count++] = p;
         p = nullptr;
         poly_add_term(p, 1, ZERO_EXPONENTS);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "factor/factor.h"
+#include "factor/search.h"
 #include "base/interrupt.h"
 
 namespace {
@@ -144,23 +144,6 @@ uint64_t first_in_span(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1)
 
 }  // namespace
 
-bool quartic_first_q_literal(const QuarticPair& c, int32_t& q_out) {
-    const int32_t bound = wrap_abs(c.t);  // -2^31 stays negative: no q to try
-    for (int32_t k = 1; k > 0 && k <= bound; ++k) {
-        if ((k & 4095) == 0) interrupt_poll();
-        if (accepts(c, wrap_neg(k))) {
-            q_out = wrap_neg(k);
-            return true;
-        }
-        if (accepts(c, k)) {
-            q_out = k;
-            return true;
-        }
-        if (k == bound) break;  // the counter never passes the bound
-    }
-    return false;
-}
-
 // The same search over spans of k: short spans are tested value by value, longer ones by
 // first_in_span for each sign. A span's windows widen with its length and with p|pT| and |r||rT|,
 // so the spans grow fast where those are small and slowly where they are large.
@@ -202,13 +185,7 @@ bool quartic_first_q(const QuarticPair& c, int32_t& q_out) {
     return false;
 }
 
-Poly quartic_factor(Poly f, int16_t v) {
-    int32_t a[5] = {0, 0, 0, 0, 0};  // a[e]: the coefficient of v^e
-    for (const Term* t = f; t != nullptr; t = t->next) {
-        int16_t e = t->exps[static_cast<size_t>(v)];
-        if (e < 0 || e > 4) return nullptr;
-        a[e] = t->coef;
-    }
+bool quartic_split(const int32_t* a, int32_t& p_out, int32_t& q_out, int32_t& r_out) {
     std::vector<int32_t> ps;
     std::vector<int32_t> rs;
     divisors_ascending(a[4], ps);          // nothing when A4 <= 0
@@ -239,20 +216,35 @@ Poly quartic_factor(Poly f, int16_t v) {
                     q = wrap_div(a[3], m);
                 }
                 if (!found) continue;
-                // Only an irreducible quadratic is returned; a first candidate with real roots
-                // ends the search with nothing.
-                if (wrap_sub(wrap_mul(q, q), wrap_mul(wrap_mul(4, p), r)) >= 0) return nullptr;
-                Exponents mono;
-                exponents_copy(mono, ZERO_EXPONENTS);
-                mono[static_cast<size_t>(v)] = 2;
-                Poly factor = nullptr;
-                poly_add_term(factor, p, mono);
-                mono[static_cast<size_t>(v)] = 1;
-                poly_add_term(factor, q, mono);
-                poly_add_term(factor, r, ZERO_EXPONENTS);
-                return factor;
+                p_out = p;
+                q_out = q;
+                r_out = r;
+                return true;
             }
         }
     }
-    return nullptr;
+    return false;
+}
+
+// Only an irreducible quadratic is returned; a first candidate with real roots ends the search
+// with nothing.
+bool quartic_irreducible_split(const int32_t* a, int32_t& p, int32_t& q, int32_t& r) {
+    return quartic_split(a, p, q, r) && wrap_sub(wrap_mul(q, q), wrap_mul(wrap_mul(4, p), r)) < 0;
+}
+
+Poly quartic_factor(Poly f, int16_t v) {
+    FinderTerms t;
+    finder_terms(f, v, -1, t);
+    int32_t a[5];
+    int32_t p, q, r;
+    if (!coefficients_by_exponent(t.coef, t.ex, 4, a) || !quartic_irreducible_split(a, p, q, r)) return nullptr;
+    Exponents mono;
+    exponents_copy(mono, ZERO_EXPONENTS);
+    mono[static_cast<size_t>(v)] = 2;
+    Poly factor = nullptr;
+    poly_add_term(factor, p, mono);
+    mono[static_cast<size_t>(v)] = 1;
+    poly_add_term(factor, q, mono);
+    poly_add_term(factor, r, ZERO_EXPONENTS);
+    return factor;
 }

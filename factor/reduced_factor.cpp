@@ -1,68 +1,66 @@
 // factor/reduced_factor.cpp: a factor of a polynomial in powers of v^g, found by writing it in an
 // auxiliary variable "@" that stands for v^i, for the divisors i of g from the smallest up.
-#include "factor/factor.h"
+//
+// The polynomial in "@" is the same list of coefficients with every exponent of v divided by i
+// (read as unsigned 16-bit numbers); the one-variable searches run on those arrays, so P itself
+// is never rewritten. "@" is still registered, as a temporary for the rest of the statement.
+#include "factor/search.h"
 #include "vars/vartable.h"
 
 namespace {
 
-// Moves the exponents of slot v, divided by i, into slot a (exponents read as unsigned 16-bit).
-void reduce_exponents(Poly p, size_t v, size_t a, uint32_t i) {
-    for (Term* t = p; t != nullptr; t = t->next) {
-        t->exps[a] = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint16_t>(t->exps[v]) / i));
-        t->exps[v] = 0;
-    }
+// Puts v^(i*j) in place of @^j: the factor c2 @^2 + c1 @ + c0 in v (a 16-bit product).
+Poly expanded(int16_t v, uint32_t i, int32_t c2, int32_t c1, int32_t c0) {
+    Exponents mono;
+    exponents_copy(mono, ZERO_EXPONENTS);
+    Poly factor = nullptr;
+    mono[static_cast<size_t>(v)] = static_cast<int16_t>(static_cast<uint16_t>(2u * i));
+    poly_add_term(factor, c2, mono);
+    mono[static_cast<size_t>(v)] = static_cast<int16_t>(static_cast<uint16_t>(i));
+    poly_add_term(factor, c1, mono);
+    poly_add_term(factor, c0, ZERO_EXPONENTS);
+    return factor;
 }
-
-// Puts v^(i*j) in place of every @^j (a 16-bit product).
-void expand_exponents(Poly p, size_t v, size_t a, uint32_t i) {
-    for (Term* t = p; t != nullptr; t = t->next) {
-        uint32_t j = static_cast<uint16_t>(t->exps[a]);
-        t->exps[v] = static_cast<int16_t>(static_cast<uint16_t>(i * j));
-        t->exps[a] = 0;
-    }
-}
-
-// Restores P's own exponents however the inner finders end, an interrupt included.
-struct ReducedGuard {
-    Poly p;
-    size_t v, a;
-    uint32_t i;
-    ~ReducedGuard() {
-        if (i != 0) expand_exponents(p, v, a, i);
-    }
-};
 
 }  // namespace
 
 Poly reduced_factor(Poly f, int16_t v) {
     if (f == nullptr) return nullptr;
-    const size_t sv = static_cast<size_t>(v);
-    uint32_t g = static_cast<uint16_t>(f->exps[sv]);
-    for (const Term* t = f; t != nullptr; t = t->next) {
-        uint32_t e = static_cast<uint16_t>(t->exps[sv]);
+    FinderTerms t;
+    finder_terms(f, v, -1, t);
+    uint32_t g = static_cast<uint16_t>(t.ex[0]);
+    for (int16_t exp : t.ex) {
+        const uint32_t e = static_cast<uint16_t>(exp);
         if (e != 0 && g != 0) g = static_cast<uint16_t>(gcd(static_cast<int32_t>(g), static_cast<int32_t>(e)));
     }
     if (g <= 1) return nullptr;
-    const int16_t a = var_lookup("@", VAR_MODE_REFERENCE, nullptr);
-    if (a < 0) return nullptr;  // the table is full and has said so
-    const size_t sa = static_cast<size_t>(a);
+    if (var_lookup("@", VAR_MODE_REFERENCE, nullptr) < 0) return nullptr;  // the table is full and has said so
+    FinderTerms reduced = t;
+    LineTerms line;
     for (uint32_t i = 2; i <= g; ++i) {
         if (g % i != 0) continue;
-        Poly found = nullptr;
-        {
-            reduce_exponents(f, sv, sa, i);
-            ReducedGuard restore{f, sv, sa, i};
-            const int16_t r = f->exps[sa];
-            if (r == 2) {
-                found = quadratic_factor(f, a);
-            } else {
-                if (r == 4) found = quartic_factor(f, a);
-                if (found == nullptr) found = linear_factor(f, a);
-            }
+        for (size_t j = 0; j < t.ex.size(); ++j)
+            reduced.ex[j] = static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint16_t>(t.ex[j]) / i));
+        const int16_t r = reduced.ex[0];
+        int32_t a[5];
+        if (r == 2) {
+            int32_t c1, c0;
+            if (coefficients_by_exponent(reduced.coef, reduced.ex, 2, a) && quadratic_split(a, c1, c0))
+                return expanded(v, i, 0, c1, c0);
+            continue;
         }
-        if (found != nullptr) {
-            expand_exponents(found, sv, sa, i);
-            return found;
+        int32_t p, q, s;
+        if (r == 4 && coefficients_by_exponent(reduced.coef, reduced.ex, 4, a) && quartic_irreducible_split(a, p, q, s))
+            return expanded(v, i, p, q, s);
+        // The linear search on the polynomial in "@", as linear_factor runs it.
+        int32_t cst = 0;
+        for (size_t j = 0; j < reduced.ex.size(); ++j)
+            if (reduced.ex[j] == 0 && reduced.other[j] == 0) cst = wrap_abs(reduced.coef[j]);
+        line_terms(reduced, false, 0, line);
+        int32_t den, root;
+        if (first_rational_root(line, wrap_abs(reduced.coef[0]), cst, den, root)) {
+            const int32_t h = gcd(root, den);
+            return expanded(v, i, 0, wrap_div(den, h), wrap_div(wrap_neg(root), h));
         }
     }
     return nullptr;

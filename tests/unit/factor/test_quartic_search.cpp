@@ -4,7 +4,8 @@
 
 #include <random>
 
-#include "factor/factor.h"
+#include "factor/search.h"
+#include "literal_finders.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ int32_t condition_a1(const QuarticPair& c, int32_t q) {
 void expect_same(const QuarticPair& c, const char* what) {
     int32_t fast_q = 0, literal_q = 0;
     bool fast = quartic_first_q(c, fast_q);
-    bool literal = quartic_first_q_literal(c, literal_q);
+    bool literal = literal::quartic_first_q(c, literal_q);
     ASSERT_EQ(fast, literal) << what << " a4=" << c.a4 << " a3=" << c.a3 << " a1=" << c.a1 << " a0=" << c.a0
                              << " p=" << c.p << " r=" << c.r << " t=" << c.t;
     if (fast) {

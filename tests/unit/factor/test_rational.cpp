@@ -3,6 +3,7 @@
 #include <random>
 
 #include "expr/scan.h"
+#include "factor/search.h"
 
 #include "factor_fixture.h"
 
@@ -129,18 +130,19 @@ TEST_F(EvalRational, ValuesAsReducedFractions) {
     }
 }
 
-// The line evaluation that the searches use gives the numerator eval_rational gives, wraps and
-// wrapped denominators included.
+// The line that the searches use gives the numerator that eval_rational gives, along either slot
+// with the other at an integer, wraps and wrapped denominators included.
 TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
     std::mt19937 rng(11);
     int zeros = 0;
     for (int round = 0; round < 20000; ++round) {
+        const size_t v = round % 5 == 4 ? 1 : 0;  // the varying slot; the other is fixed
         Poly p = nullptr;
         for (int k = 0; k < 5; ++k) {
             Exponents e;
             exponents_copy(e, ZERO_EXPONENTS);
-            e[0] = static_cast<int16_t>(rng() % 7);
-            e[1] = static_cast<int16_t>(rng() % 4);
+            e[v] = static_cast<int16_t>(rng() % 7);
+            e[1 - v] = static_cast<int16_t>(rng() % 4);
             int32_t c = static_cast<int32_t>(rng());
             if (round % 2) c = static_cast<int32_t>(rng() % 41) - 20;
             poly_add_term(p, c, e);
@@ -150,42 +152,41 @@ TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
         int32_t den[MAX_VARIABLES];
         for (int32_t& d : den) d = 1;
         const int32_t fixed = static_cast<int32_t>(rng() % 5) - 2;
-        num[1] = fixed;
-        num[0] = round % 3 ? pick[rng() % 9] : static_cast<int32_t>(rng());
-        den[0] = round % 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(rng() | 1);
+        num[1 - v] = fixed;
+        num[v] = round % 3 ? pick[rng() % 9] : static_cast<int32_t>(rng());
+        den[v] = round % 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(rng() | 1);
         if (round % 4 == 3) {
             // A root planted at the point, so that zero numerators, exact or wrapped, are compared too.
-            num[0] = static_cast<int32_t>(rng() % 61) - 30;
-            den[0] = round % 8 == 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(1 + rng() % 9);
+            num[v] = static_cast<int32_t>(rng() % 61) - 30;
+            den[v] = round % 8 == 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(1 + rng() % 9);
             Poly root = nullptr;
-            Exponents e;
-            exponents_copy(e, ZERO_EXPONENTS);
-            e[0] = 1;
-            poly_add_term(root, den[0], e);
-            poly_add_term(root, wrap_neg(num[0]), ZERO_EXPONENTS);
+            poly_add_term(root, den[v], unit_monomial(static_cast<int16_t>(v)));
+            poly_add_term(root, wrap_neg(num[v]), ZERO_EXPONENTS);
             Poly product = poly_mul(root, p);
             poly_release(root);
             poly_release(p);
             p = product;
         }
-        int32_t want = 0, want_minus = 0, od = 0;
-        eval_rational(p, num, den, want, od);
-        num[0] = wrap_neg(num[0]);
-        eval_rational(p, num, den, want_minus, od);
-        num[0] = wrap_neg(num[0]);
+        FinderTerms terms;
+        finder_terms(p, 0, 1, terms);
         LineTerms line;
-        line_terms(p, 0, num, line);
-        std::vector<int32_t> pw, dpw;
-        for (int16_t e : line.exp) {
-            pw.push_back(power_low32(num[0], e));
-            dpw.push_back(power_low32(den[0], e));
+        line_terms(terms, v == 1, fixed, line);
+        for (int32_t sign : {1, -1}) {
+            const int32_t s = wrap_mul(sign, num[v]);
+            int32_t want = 0, od = 0;
+            const int32_t saved = num[v];
+            num[v] = s;
+            eval_rational(p, num, den, want, od);
+            num[v] = saved;
+            std::vector<uint32_t> nums, dens;
+            for (size_t j = 0; j < line.coef.size(); ++j) {
+                nums.push_back(static_cast<uint32_t>(wrap_mul(line.coef[j], power_low32(s, line.exp[j]))));
+                dens.push_back(static_cast<uint32_t>(power_low32(den[v], line.exp[j])));
+            }
+            ASSERT_EQ(numerator_is_zero(nums.data(), 1, dens.data(), nums.size()), want == 0)
+                << "round " << round << " at " << s << "/" << den[v];
+            zeros += want == 0;
         }
-        ASSERT_EQ(line_numerator(line, pw.data(), dpw.data()), want) << "round " << round;
-        int32_t plus = 0, minus = 0;
-        line_numerators_signed(line, pw.data(), dpw.data(), plus, minus);
-        ASSERT_EQ(plus == 0, want == 0) << "round " << round;
-        ASSERT_EQ(minus == 0, want_minus == 0) << "round " << round << " at " << num[0] << "/" << den[0];
-        zeros += want == 0;
         poly_release(p);
     }
     EXPECT_GT(zeros, 1000);  // the planted roots do give zero numerators
