@@ -127,6 +127,8 @@ struct QuarticPair {
 };
 // The first q of the order -1, +1, -2, +2, ... up to |T| that the pair accepts; false for none.
 bool quartic_first_q(const QuarticPair& c, int32_t& q_out);
+// The same by the spans alone, without the runs that the gcd of A4 and A0 marks out.
+bool quartic_first_q_by_spans(const QuarticPair& c, int32_t& q_out);
 
 // The linear search: the first candidate root s/q of the line in the search's order, the bounds
 // being the leading and the constant magnitudes.
