@@ -136,3 +136,11 @@ bool first_rational_root(const LineTerms& line, int32_t lead, int32_t cst, int32
 
 // true when d divides p exactly; then the quotient goes to *quotient (released when that is null).
 bool divides_exactly(Poly p, Poly d, Poly* quotient);
+
+// The k search of the two-variable quadratic splitting: the first divisor k of M (increasing)
+// with a direct match, (M/k) P1 + k R1 = a11 and (M/k) Q1 + k S1 = a10, or a sign-reversed one
+// (both right sides negated; direct when both hold), all modulo 2^32; false for none.
+struct BivariateSplit {
+    int32_t m, p1, q1, r1, s1, a11, a10;
+};
+bool bivariate_first_match(const BivariateSplit& c, int32_t& k_out, bool& direct);

@@ -20,4 +20,7 @@ std::vector<uint32_t> line_zeros(const LineTerms& line, const std::vector<int32_
 // cst that divides it, +p before -p; false when there is none.
 bool first_rational_root(const LineTerms& line, int32_t lead, int32_t cst, int32_t& q, int32_t& s);
 
+// The two-variable quadratic's k search: every divisor of M in increasing order, both matches.
+bool bivariate_first_match(const BivariateSplit& c, int32_t& k_out, bool& direct);
+
 }  // namespace literal
