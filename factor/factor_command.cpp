@@ -17,6 +17,9 @@ namespace {
 struct FactorList {
     Poly entries[MAX_FACTORS] = {};
     int  count = 0;
+    bool content = false;  // entry 0 is the content times the monomial factor
+    int32_t content_coef = 0;
+    Exponents content_monomial{};
 };
 
 // A factor found for P with the quotient of P by it: one division per factor.
@@ -65,7 +68,10 @@ void split_content(Poly& p, FactorList& list) {
     Exponents m;
     monomial_factor(p, m);
     if (wrap_abs(g) == 1 && monomial_compare(m, ZERO_EXPONENTS) == 0) return;
-    take_monomial(p, list, g, m);
+    if (!take_monomial(p, list, g, m)) return;
+    list.content = true;
+    list.content_coef = g;
+    exponents_copy(list.content_monomial, m);
 }
 
 // One factor of p, with its quotient, by the finders that its census and degree call for; no
@@ -98,6 +104,29 @@ Found find_factor(Poly p) {
         f = exact_factor(p, factor, quotient);
     }
     return f;
+}
+
+// A constant c other than 1 and -1 left over (only after wrapping) goes in front, so that the line
+// reads back: multiplied into the content where one was recorded, else recorded as a term of its
+// own before the others. A negative coefficient there has its sign printed as the "-" of a -1
+// left over: p becomes that -1, or 1. (-2^31 keeps its sign: it has no positive counterpart.)
+void put_constant_in_front(Poly& p, int32_t c, FactorList& list) {
+    int32_t coef = list.content ? wrap_mul(list.content_coef, c) : c;
+    if (coef == 0 || (!list.content && list.count == MAX_FACTORS)) return;  // cannot happen; left as it was
+    const bool negative = coef < 0 && coef != INT32_MIN;
+    if (negative) coef = wrap_neg(coef);
+    Poly front = nullptr;
+    if (list.content) {
+        poly_add_term(front, coef, list.content_monomial);
+        poly_release(list.entries[0]);
+    } else {
+        poly_add_term(front, coef, ZERO_EXPONENTS);
+        for (int i = list.count; i > 0; --i) list.entries[i] = list.entries[i - 1];
+        ++list.count;
+    }
+    list.entries[0] = front;
+    poly_release(p);
+    poly_add_term(p, negative ? -1 : 1, ZERO_EXPONENTS);
 }
 
 void print_factors(Poly p, FactorList& list) {
@@ -169,13 +198,8 @@ void factor_command(const char* text) {
         p = f.quotient;
         list.entries[list.count++] = f.factor;
     }
-    // A constant left over other than 1 and -1 (only after wrapping) is kept as a factor too.
     int32_t c;
-    if (constant_value(p, c) && c != 1 && c != -1 && list.count < MAX_FACTORS) {
-        list.entries[list.count++] = p;
-        p = nullptr;
-        poly_add_term(p, 1, ZERO_EXPONENTS);
-    }
+    if (constant_value(p, c) && c != 1 && c != -1) put_constant_in_front(p, c, list);
     print_factors(p, list);
     out_char('\n');
     poly_release(p);
