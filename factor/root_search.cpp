@@ -7,15 +7,6 @@
 #include "base/interrupt.h"
 #include "factor/search.h"
 
-// Both passes over a group are also built for AVX2, picked at start-up where it is there. Only
-// with gcc on x86-64: clang 14 gives the dispatcher of a cloned function another symbol name, so
-// calls from the other files of the finders would not link.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VEXAL_LANE_PASS __attribute__((target_clones("avx2", "default")))
-#else
-#define VEXAL_LANE_PASS
-#endif
-
 namespace {
 
 // Below this many candidates for all denominators together, each candidate goes through the

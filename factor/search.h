@@ -16,6 +16,15 @@
 #include "base/memory.h"
 #include "factor/factor.h"
 
+// The vectorised passes of the searches are also built for AVX2, picked at start-up where it is
+// there. Only with gcc on x86-64: clang 14 gives the dispatcher of a cloned function another
+// symbol name, so calls from the other files of the finders would not link.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VEXAL_LANE_PASS __attribute__((target_clones("avx2", "default")))
+#else
+#define VEXAL_LANE_PASS
+#endif
+
 // A polynomial along a line ------------------------------------------------------------------
 // The terms of a polynomial, in list order, along a line on which one of its slots varies: the
 // coefficient already multiplied by the power of the fixed slot, and the exponent of the varying

@@ -65,6 +65,130 @@ bool first_rational_root(const LineTerms& line, int32_t lead, int32_t cst, int32
     return false;
 }
 
+bool first_rational_root_over(const LineTerms& line, const std::vector<int32_t>& qs, const std::vector<int32_t>& ps,
+                              int32_t& q, int32_t& s) {
+    // The powers are taken once for each divisor; every candidate is then tested on its own, by
+    // the residue test (checked against eval_rational in test_linear_search) and where that
+    // cannot tell, by the whole evaluation.
+    const size_t n = line.coef.size();
+    std::vector<uint32_t> num(2 * ps.size() * n), den(n);
+    for (size_t i = 0; i < 2 * ps.size(); ++i)
+        for (size_t j = 0; j < n; ++j) {
+            const int32_t v = i % 2 == 0 ? ps[i / 2] : wrap_neg(ps[i / 2]);
+            num[i * n + j] = static_cast<uint32_t>(wrap_mul(line.coef[j], power_low32(v, line.exp[j])));
+        }
+    for (int32_t d : qs) {
+        for (size_t j = 0; j < n; ++j) den[j] = static_cast<uint32_t>(power_low32(d, line.exp[j]));
+        for (size_t i = 0; i < 2 * ps.size(); ++i) {
+            if (residues_prove_nonzero(&num[i * n], 1, den.data(), n)) continue;
+            int32_t sn = 0, sd = 1;
+            for (size_t j = 0; j < n; ++j)
+                add_fraction(sn, sd, static_cast<int32_t>(num[i * n + j]), static_cast<int32_t>(den[j]));
+            if (sn != 0) continue;
+            q = d;
+            s = i % 2 == 0 ? ps[i / 2] : wrap_neg(ps[i / 2]);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool quartic_split(const int32_t* a, int32_t& p_out, int32_t& q_out, int32_t& r_out) {
+    std::vector<int32_t> ps, rs;
+    divisors_ascending(a[4], ps);
+    divisors_ascending(wrap_abs(a[0]), rs);
+    for (int32_t p : ps) {
+        const int32_t m = wrap_div(a[4], p);
+        for (int32_t r_abs : rs) {
+            for (int32_t r : {r_abs, wrap_neg(r_abs)}) {
+                const int32_t n = wrap_div(a[0], r);
+                const int32_t t = wrap_sub(wrap_sub(a[2], wrap_mul(p, n)), wrap_mul(r, m));
+                int32_t q = 0;
+                bool found = false;
+                if (t != 0) {
+                    const int32_t a2 = wrap_add(wrap_add(wrap_div(wrap_mul(p, a[0]), r), t), wrap_div(wrap_mul(r, a[4]), p));
+                    if (a2 != a[2]) continue;
+                    const QuarticPair c{a[4], a[3], a[2], a[1], a[0], p, r, t};
+                    found = quartic_first_q_by_spans(c, q);
+                } else if (wrap_mul(p, a[1]) == wrap_mul(r, a[3])) {
+                    found = true;
+                } else if (wrap_mul(m, a[1]) == wrap_mul(n, a[3])) {
+                    found = true;
+                    q = wrap_div(a[3], m);
+                }
+                if (!found) continue;
+                p_out = p;
+                q_out = q;
+                r_out = r;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y) {
+    FinderTerms t;
+    finder_terms(f, x, y, t);
+    const int32_t lead = wrap_abs(t.coef[0]);
+    int32_t ly = 0, cst = 1;
+    for (size_t j = 0; j < t.coef.size(); ++j) {
+        if (ly == 0 && t.ex[j] == 0) {
+            ly = wrap_abs(t.coef[j]);
+            continue;
+        }
+        if (t.ex[j] == 0 && t.ey[j] == 0 && t.other[j] == 0) cst = wrap_abs(t.coef[j]);
+    }
+    if (cst < 0) return nullptr;
+    std::vector<int32_t> qs, ps, q2s;
+    divisors_ascending(lead, qs);
+    divisors_ascending(cst, ps);
+    divisors_ascending(ly, q2s);
+    if (qs.empty()) return nullptr;
+    LineTerms line;
+    line_terms(t, false, 0, line);
+    int32_t px = 0, qx = 1;
+    const bool zero_root = line_numerator_is_zero(line, 0, qs[0]);
+    if (!zero_root) {
+        int32_t q, s;
+        if (!first_rational_root_over(line, qs, ps, q, s)) return nullptr;
+        const int32_t g = gcd(s, q);
+        px = wrap_div(s, g);
+        qx = wrap_div(q, g);
+    }
+    line_terms(t, true, zero_root ? 1 : 0, line);
+    for (int32_t q2 : q2s) {
+        for (uint32_t i : line_zeros(line, ps, q2)) {
+            const int32_t s2 = i % 2 == 0 ? ps[i / 2] : wrap_neg(ps[i / 2]);
+            const int32_t g2 = gcd(s2, q2);
+            const int32_t py = wrap_div(s2, g2), qy = wrap_div(q2, g2);
+            int32_t u = wrap_mul(py, qx);
+            int32_t v = zero_root ? wrap_mul(wrap_sub(px, qx), qy) : wrap_mul(px, qy);
+            int32_t w = zero_root ? 0 : wrap_mul(wrap_neg(px), py);
+            int32_t h = 1;
+            if (u != 0 && v != 0 && w != 0) h = gcd(gcd(u, v), w);
+            else if (u != 0 && v != 0) h = gcd(u, v);
+            else if (v != 0 && w != 0) h = gcd(v, w);
+            else if (w != 0 && u != 0) h = gcd(w, u);
+            if (u < 0) {
+                u = wrap_neg(u);
+                v = wrap_neg(v);
+                w = wrap_neg(w);
+            }
+            if (wrap_div(u, h) == 0 || wrap_div(v, h) == 0) continue;
+            Poly candidate = nullptr;
+            poly_add_term(candidate, wrap_div(u, h), unit_monomial(x));
+            poly_add_term(candidate, wrap_div(v, h), unit_monomial(y));
+            poly_add_term(candidate, wrap_div(w, h), ZERO_EXPONENTS);
+            Poly rest = poly_remainder(f, candidate);
+            if (rest == nullptr) return candidate;
+            poly_release(rest);
+            poly_release(candidate);
+        }
+    }
+    return nullptr;
+}
+
 bool bivariate_first_match(const BivariateSplit& c, int32_t& k_out, bool& direct) {
     std::vector<int32_t> ks;
     divisors_ascending(c.m, ks);  // checked against every integer up to M in test_rational

@@ -26,6 +26,13 @@ void expect_same(const QuarticPair& c, const char* what, bool literal_too = true
     if (fast) {
         ASSERT_EQ(fast_q, literal_q) << what << " p=" << c.p << " r=" << c.r << " t=" << c.t;
     }
+    if (literal_too) {  // the spans, which the fast search falls back on, on their own
+        int32_t spans_q = 0;
+        ASSERT_EQ(quartic_first_q_by_spans(c, spans_q), literal) << what << " by spans";
+        if (literal) {
+            ASSERT_EQ(spans_q, literal_q) << what << " by spans";
+        }
+    }
 }
 
 int32_t any(std::mt19937& rng) { return static_cast<int32_t>(rng()); }
@@ -105,8 +112,84 @@ TEST(QuarticSearch, ExtremeValues) {
         {1, min, 0, min, 1, 1, -1, 65535},
         {6, 5, 0, 1, 1, 2, -1, min},         // T = -2^31: no q to try
         {12, 0, 0, 0, 12, 4, 3, 1},
+        // q = 2^17 makes q A0 = 2^31, whose quotient by r = -1 wraps to -2^31.
+        {1, 131079, 0, 2147483641, 16384, 1, -1, 1000000},
+        // (p T)/q and (r T)/q are 0 or 1 over long stretches, where q A4 and q A0 repeat every few q
+        // (A4 and A0 +-2^30) or where one window holds a quarter of all values (r = +-2^30).
+        {1073741824, -1, 0, -2147483647, -1073741824, 1, -1, -1048574},
+        {1073741824, -1, 0, 1, 2147483647, 1, -1073741824, 1048576},
+        {-1073741824, 2147483647, 0, 1, 1073741824, 1, 2147483647, -1048576},
+        {1073741824, -2147483647, 0, -1, 1073741824, 1, -1073741824, -397192},
     };
     for (const QuarticPair& c : cases) expect_same(c, "extreme");
+}
+
+// Whole quartic searches, pairs and all, on quartics whose A4 and A0 have many divisors and share
+// many of them (as the slow quartics' do), with A3 and A1 near the ends of the range, planted
+// quadratic factors, and A2 chosen so that many pairs pass its condition.
+TEST(QuarticSearch, PairSearchAgreesWithEveryPairInOrder) {
+    std::mt19937 rng(4077);
+    const int32_t bases[] = {12, 60, 360, 720, 840, 2520, 5040, 7560, 720720, 65536, 2147483646};
+    int found = 0;
+    for (int round = 0; round < 120; ++round) {
+        int32_t a[5];
+        a[4] = bases[rng() % 11];
+        a[0] = round % 3 == 0 ? a[4] : bases[rng() % 11];
+        if (rng() % 2) a[0] = wrap_neg(a[0]);
+        const int32_t edge[] = {INT32_MAX, INT32_MIN + 1, 1073741824, -1000000007, 7, -5, 0};
+        for (int e = 1; e <= 3; ++e)
+            a[e] = rng() % 3 == 0 ? edge[rng() % 7] : static_cast<int32_t>(rng() % 2000001) - 1000000;
+        if (round % 4 == 1) {
+            // A quadratic factor planted: (p v^2 + q v + r)(m v^2 + t v + n) with divisors of A4, A0.
+            std::vector<int32_t> ps, rs;
+            divisors_ascending(a[4], ps);
+            divisors_ascending(wrap_abs(a[0]), rs);
+            const int32_t p = ps[rng() % ps.size()], r = rs[rng() % rs.size()] * (rng() % 2 ? 1 : -1);
+            const int32_t m = wrap_div(a[4], p), n = wrap_div(a[0], r);
+            const int32_t q = static_cast<int32_t>(rng() % 41) - 20, t = static_cast<int32_t>(rng() % 41) - 20;
+            a[3] = wrap_add(wrap_mul(p, t), wrap_mul(q, m));
+            a[2] = wrap_add(wrap_add(wrap_mul(p, n), wrap_mul(q, t)), wrap_mul(r, m));
+            a[1] = wrap_add(wrap_mul(q, n), wrap_mul(r, t));
+        }
+        int32_t p = 0, q = 0, r = 0, want_p = 0, want_q = 0, want_r = 0;
+        const bool got = quartic_split(a, p, q, r);
+        const bool want = literal::quartic_split(a, want_p, want_q, want_r);
+        ASSERT_EQ(got, want) << a[4] << " " << a[3] << " " << a[2] << " " << a[1] << " " << a[0];
+        if (want) {
+            ASSERT_EQ(p, want_p) << a[4] << " " << a[3] << " " << a[2] << " " << a[1] << " " << a[0];
+            ASSERT_EQ(q, want_q) << a[4] << " " << a[3] << " " << a[2] << " " << a[1] << " " << a[0];
+            ASSERT_EQ(r, want_r) << a[4] << " " << a[3] << " " << a[2] << " " << a[1] << " " << a[0];
+        }
+        found += want;
+    }
+    EXPECT_GT(found, 20);
+}
+
+// Leading and constant coefficients at the ends of the range, with A3, A2 and A1 there too: the
+// windows of the q search wrap, quotients are 0 and 1 over long stretches, and q A4 and q A0
+// repeat with short periods (A4 = 2^30).
+TEST(QuarticSearch, PairSearchAgreesOnExtremeCoefficients) {
+    const int32_t ends[][2] = {{1, -1},         {1, INT32_MAX},         {1, 2},          {1, -1073741824},
+                               {INT32_MAX, -1}, {INT32_MAX, INT32_MAX}, {INT32_MAX, 2},  {INT32_MAX, -1073741824},
+                               {1073741824, -1}, {1073741824, INT32_MAX}, {1073741824, 2}};
+    const int32_t middles[] = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, INT32_MAX};
+    for (const auto& [a4, a0] : ends)
+        for (int32_t a3 : middles)
+            for (int32_t a2 : middles)
+                for (int32_t a1 : middles)
+                    for (int32_t shift : {0, 1}) {
+                        // With a2 moved by a4 + a0, the pair (1, 1) meets T = -2^31 and T = 2^31 - 1.
+                        const int32_t a[5] = {a0, a1, shift ? wrap_add(a2, wrap_add(a4, a0)) : a2, a3, a4};
+                        int32_t p = 0, q = 0, r = 0, want_p = 0, want_q = 0, want_r = 0;
+                        const bool got = quartic_split(a, p, q, r);
+                        ASSERT_EQ(got, literal::quartic_split(a, want_p, want_q, want_r))
+                            << a4 << " " << a3 << " " << a[2] << " " << a1 << " " << a0;
+                        if (got) {
+                            ASSERT_EQ(p, want_p) << a4 << " " << a3 << " " << a[2] << " " << a1 << " " << a0;
+                            ASSERT_EQ(q, want_q) << a4 << " " << a3 << " " << a[2] << " " << a1 << " " << a0;
+                            ASSERT_EQ(r, want_r) << a4 << " " << a3 << " " << a[2] << " " << a1 << " " << a0;
+                        }
+                    }
 }
 
 }  // namespace
