@@ -3,11 +3,34 @@
 //
 // The candidates are the divisors q of the leading coefficient (outer loop) and the divisors p of
 // the constant term (inner loop), each in increasing order, +p before -p: RootSearch.
+#include <algorithm>
+
 #include "factor/search.h"
 
 bool first_rational_root(const LineTerms& line, int32_t lead, int32_t cst, int32_t& q, int32_t& s) {
+    // The first candidates one by one before the search prepares them all: a root among the
+    // smallest divisors (as in a product of small linear factors) is found at once.
+    constexpr size_t PROBE = 16;
     RootSearch search;
-    root_search_prepare(search, line, lead, cst);
+    const std::vector<int32_t>& qs = search.qs;
+    const std::vector<int32_t>& ps = search.ps;
+    divisors_ascending(lead, search.qs);
+    divisors_ascending(cst, search.ps);
+    if (qs.empty() || ps.empty()) return false;
+    const size_t n = line.coef.size();
+    std::vector<uint32_t> num(n), den(n);
+    for (size_t j = 0; j < n; ++j) den[j] = static_cast<uint32_t>(power_low32(qs[0], line.exp[j]));
+    for (size_t i = 0; i < std::min(PROBE, ps.size()); ++i)
+        for (int32_t candidate : {ps[i], wrap_neg(ps[i])}) {
+            for (size_t j = 0; j < n; ++j)
+                num[j] = static_cast<uint32_t>(line.coef[j]) * static_cast<uint32_t>(power_low32(candidate, line.exp[j]));
+            if (numerator_is_zero(num.data(), 1, den.data(), n)) {
+                q = qs[0];
+                s = candidate;
+                return true;
+            }
+        }
+    root_search_candidates(search, line);
     std::vector<uint32_t> zeros;
     for (size_t qi = 0; qi < search.qs.size(); ++qi) {
         root_search_zeros(search, qi, zeros);

@@ -420,11 +420,25 @@ struct Condition {
     int64_t x, a, d, target;
 };
 
-// The lowest total of pieces over the classes for some j up to 64, and that j and j A modulo 2^32.
-double piece_count(const Condition& cond, uint64_t kmax, int64_t& j_best, int64_t& step_best) {
-    double best = 1e300;
+// The j of 1..64 at which |j A modulo 2^32| is lower than at every smaller j, with that step (j A
+// modulo 2^32, signed): only those can give the fewest pieces, since more classes with a step no
+// smaller give more.
+struct Step {
+    int64_t j, step;
+};
+std::vector<Step> record_steps(int64_t a) {
+    std::vector<Step> steps;
     for (int64_t j = 1; j <= 64; ++j) {
-        const int64_t step = static_cast<int32_t>(static_cast<uint32_t>(j * cond.a));  // j A modulo 2^32, signed
+        const int64_t step = static_cast<int32_t>(static_cast<uint32_t>(j * a));
+        if (steps.empty() || std::abs(step) < std::abs(steps.back().step)) steps.push_back({j, step});
+    }
+    return steps;
+}
+
+// The lowest total of pieces over the classes for one of the steps, and its j and step.
+double piece_count(const std::vector<Step>& steps, uint64_t kmax, int64_t& j_best, int64_t& step_best) {
+    double best = 1e300;
+    for (const auto& [j, step] : steps) {
         const double per_class = 2.0 + std::fabs(static_cast<double>(step)) * (static_cast<double>(kmax) / j) / 4294967296.0;
         const double total = static_cast<double>(j) * per_class;
         if (total < best) {
@@ -567,7 +581,8 @@ struct QuarticContext {
     bool one_multiple = false;  // b w1 - a w3 = 2^32 M leaves one M (for r other than -1)
     int64_t multiple = 0;
     std::vector<Run> runs, other_runs;
-    std::vector<double> ends;  // lattice_runs' scratch
+    std::vector<double> ends;    // lattice_runs' scratch
+    std::vector<Step> steps[2];  // record_steps of A4 and A0
 };
 
 uint64_t total_length(const std::vector<Run>& runs) {
@@ -592,6 +607,8 @@ void intersect_runs(std::vector<Run>& runs, const std::vector<Run>& other) {
 
 QuarticContext quartic_context(int32_t a4, int32_t a0) {
     QuarticContext context;
+    context.steps[0] = record_steps(a4);
+    context.steps[1] = record_steps(a0);
     context.g = gcd(a4, a0);
     if (context.g <= 0) return context;
     context.a = a4 / context.g;
@@ -687,7 +704,7 @@ bool first_q(const QuarticPair& c, QuarticContext& context, int32_t& q_out) {
         if (total_length(runs) <= LONG_RUNS) return;
         // Long runs are cut down by the pieces of the conditions whose products wrap seldom.
         if (pieces[0] < 0)
-            for (int i = 0; i < 2; ++i) pieces[i] = piece_count(conditions[i], kmax, j[i], step[i]);
+            for (int i = 0; i < 2; ++i) pieces[i] = piece_count(context.steps[i], kmax, j[i], step[i]);
         const int order[2] = {pieces[1] < pieces[0] ? 1 : 0, pieces[1] < pieces[0] ? 0 : 1};
         for (int i : order) {
             if (pieces[i] > MOST_PIECES || total_length(runs) <= LONG_RUNS) continue;

@@ -398,9 +398,13 @@ RootSearch::Roots group_roots(const RootSearch& s, size_t g, int a) {
 }  // namespace
 
 void root_search_prepare(RootSearch& s, const LineTerms& line, int32_t lead, int32_t cst) {
-    s.line = line;
     divisors_ascending(lead, s.qs);
     divisors_ascending(cst, s.ps);
+    root_search_candidates(s, line);
+}
+
+void root_search_candidates(RootSearch& s, const LineTerms& line) {
+    s.line = line;
     const size_t n = line.coef.size();
     s.terms = n;
     s.count = 2 * s.ps.size();
@@ -471,10 +475,21 @@ void root_search_prepare(RootSearch& s, const LineTerms& line, int32_t lead, int
         }
     }
     auto same_group = [&](uint32_t a, uint32_t b) { return group[a] == group[b]; };
-    std::sort(s.order.begin(), s.order.end(), [&](uint32_t a, uint32_t b) {
-        if (group[a] != group[b]) return group[a] < group[b];
-        return key[a] != key[b] ? key[a] < key[b] : a < b;
-    });
+    // By group (counting the members first), then within an exact group by key; the inexact
+    // groups' keys are the candidates' own positions, already in order.
+    uint32_t groups_met = 0;
+    for (size_t i = 0; i < count; ++i) groups_met = std::max(groups_met, group[i] + 1);
+    std::vector<uint32_t> start(groups_met + 1, 0);
+    for (size_t i = 0; i < count; ++i) ++start[group[i] + 1];
+    for (uint32_t g = 0; g < groups_met; ++g) start[g + 1] += start[g];
+    std::vector<uint32_t> next(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < count; ++i) s.order[next[group[i]]++] = static_cast<uint32_t>(i);
+    for (uint32_t g = 0; g < groups_met; ++g) {
+        if (twos[s.order[start[g]]] < 0) continue;
+        std::sort(s.order.begin() + start[g], s.order.begin() + start[g + 1], [&](uint32_t a, uint32_t b) {
+            return key[a] != key[b] ? key[a] < key[b] : a < b;
+        });
+    }
     s.num.assign(count * n, 0);
     for (size_t k = 0; k < count; ++k) {
         const uint32_t i = s.order[k];

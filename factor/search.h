@@ -107,6 +107,8 @@ struct RootSearch {
 };
 // Sets up the search of the line's roots with the divisors of lead and of cst as the bounds.
 void root_search_prepare(RootSearch& s, const LineTerms& line, int32_t lead, int32_t cst);
+// The same with the divisor lists already in s.qs and s.ps.
+void root_search_candidates(RootSearch& s, const LineTerms& line);
 // The candidate indices at q = qs[qi] whose numerator is 0, in increasing order.
 void root_search_zeros(RootSearch& s, size_t qi, std::vector<uint32_t>& zeros);
 // The candidate index's value s.

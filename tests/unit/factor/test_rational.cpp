@@ -1,4 +1,5 @@
 // gcd, the low bits of a power, and the evaluation at a point of fractions.
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -215,6 +216,22 @@ TEST(Divisors, InIncreasingOrder) {
             ASSERT_EQ(d[at++], k) << n;
         }
         ASSERT_EQ(d.back(), n);
+    }
+    // Against the pairs k, n / k with k up to the square root, on random numbers and on products
+    // of two primes near the square root of 2^31.
+    std::mt19937 rng(46341);
+    for (int round = 0; round < 1000; ++round) {
+        const int32_t n = round < 4 ? std::array<int32_t, 4>{46337 * 46327, 46327 * 46309, 3 * 715827881, 2147483629}[round]
+                                    : static_cast<int32_t>(rng() >> 1);
+        std::vector<int32_t> want, high;
+        for (int32_t k = 1; static_cast<int64_t>(k) * k <= n; ++k)
+            if (n % k == 0) {
+                want.push_back(k);
+                if (k != n / k) high.push_back(n / k);
+            }
+        want.insert(want.end(), high.rbegin(), high.rend());
+        divisors_ascending(n, d);
+        ASSERT_EQ(d, want) << n;
     }
 }
 
