@@ -302,9 +302,10 @@ void multiple_lanes(const MultipleLanes& u, int count, double* __restrict first,
         const double r = u.reach + pick(t0 < 0, -t0, t0) * ULPS;
         const double t = pick(u.negative, -t0, t0);
         const double hi = t + r, lo = t - r;
-        // Rounded down, the least k; rounded up, the greatest.
-        const double from = trunc32(high(u.k0, low(u.k1, (u.f_size - u.f_err) / pick(hi > 0, hi, 1.0) * (1.0 - ULPS))));
-        const double to = trunc32(high(u.k0, low(u.k1, (u.f_size + u.f_err) / pick(lo > 0, lo, 1.0) * (1.0 + ULPS) + 1.0)));
+        // f / (t + r) rounded down and f / (t - r) rounded up bound every k; the whole numbers
+        // between them, within k0..k1.
+        const double from = ceil32(high(u.k0, low(u.k1, (u.f_size - u.f_err) / pick(hi > 0, hi, 1.0) * (1.0 - ULPS))));
+        const double to = floor32(high(u.k0, low(u.k1, (u.f_size + u.f_err) / pick(lo > 0, lo, 1.0) * (1.0 + ULPS))));
         const bool none = pick(u.flat, static_cast<double>(pick(t < 0, -t, t) > r + u.f_err), static_cast<double>(hi <= 0)) != 0.0;
         first[i] = pick(u.flat, u.k0, from);
         last[i] = pick(none, -1.0, pick(u.flat | (lo <= 0), u.k1, to));
@@ -338,8 +339,10 @@ void lattice_runs(const QuarticPair& c, int64_t g, int sign, uint64_t k0, uint64
     const double bd = static_cast<double>(b), ad = static_cast<double>(a);
     const double x_lo = std::min(bd * w_lo, bd * w1_hi) - std::max(ad * w_lo, ad * w3_hi);
     const double x_hi = std::max(bd * w_lo, bd * w1_hi) - std::min(ad * w_lo, ad * w3_hi);
-    double m_lo = ceil_of(x_lo / two_32), m_hi = floor_of(x_hi / two_32);
-    if (m_lo < m_hi) {
+    const double m_min = ceil_of(x_lo / two_32), m_max = floor_of(x_hi / two_32);
+    double m_lo = m_min, m_hi = m_max;
+    auto meet_values = [&] {
+        if (m_lo >= m_hi) return;
         // The values f / k takes over the run, and the multiples M that can meet them.
         const double v0 = f / static_cast<double>(k0), v1 = f / static_cast<double>(k1);
         const double v_err = f_err + std::fabs(v0) * ULPS;
@@ -347,6 +350,19 @@ void lattice_runs(const QuarticPair& c, int64_t g, int sign, uint64_t k0, uint64
         const double slack = 1.0 + (std::fabs(center) + reach + std::fabs(v_lo) + std::fabs(v_hi)) * ULPS / two_32;
         m_lo = std::max(m_lo, ceil_of((center - reach - v_hi) / two_32 - slack));
         m_hi = std::min(m_hi, floor_of((center + reach - v_lo) / two_32 + slack));
+    };
+    meet_values();
+    // Where that leaves many multiples because f / k crosses many multiples of 2^32 from k0 on
+    // (about one for each small k), the first few k (up to 16, which first_in_runs tests one by
+    // one) go to the exact test as they are, and the multiples need only meet the rest.
+    const double crossings = std::fabs(f) / static_cast<double>(k0) / two_32;
+    if (m_hi - m_lo + 1 > 16 && crossings > 16 && k0 < k1) {
+        const uint64_t last = std::min(k1 - 1, k0 + static_cast<uint64_t>(std::min(16.0, std::sqrt(crossings))) - 1);
+        runs.push_back({k0, last});
+        k0 = last + 1;
+        m_lo = m_min;
+        m_hi = m_max;
+        meet_values();
     }
     if (m_hi < m_lo) return;  // no multiple meets the values f / k
     if (m_hi - m_lo + 1 > MOST_MULTIPLES) {
@@ -821,12 +837,32 @@ inline __attribute__((always_inline)) void pair_lanes_body(const PairLanes& u, c
         const double center0 = bp * u.a3 - ar * u.a1 - two_32 * u.multiple;
         const double center_err = (bp_size * u.a3_size + ar_size * u.a1_size + two_32 * (u.multiple_size + bp_size + ar_size)) * ulps + 4.0;
         const double width = 2.0 * (bp_size + ar_size);
-        // Whether the exact search must look at q = sign k for some k: the run for each wrap of
-        // A3 - (p T)/q and of A1 - (r T)/q that can occur (0, or the one that the signs of A3 and
-        // sign p T allow) must be short and hold no k that passes the condition on A3, or it must.
-        // That condition at k: (q A4) modulo 2^32 lies in the window of p values whose quotient
-        // by p is A3 - (p T)/q modulo 2^32.
-        auto must_look = [&](double sign) __attribute__((always_inline)) {
+        // The condition on A3 at q = sign kk, exactly: (q A4) modulo 2^32 lies in the window of p
+        // values whose quotient by p is A3 - (p T)/q modulo 2^32.
+        auto a3_holds = [&](double sign, double kk, bool valid) __attribute__((always_inline)) {
+            const double qd = pick(valid, sign * kk, 1.0);
+            const int32_t q = static_cast<int32_t>(qd);
+            const double x1 = trunc32(pt / qd);
+            const double w = static_cast<int32_t>(static_cast<uint32_t>(q) * static_cast<uint32_t>(u.a4));
+            // tau = A3 - x1 as a 32-bit value, and the window of w with trunc(w / p) = tau.
+            const double raw = u.a3 - x1;
+            const double tau = raw - two_32 * pick(raw > 2147483647.0, 1.0, pick(raw < -2147483648.0, -1.0, 0.0));
+            const double base = tau * pd;
+            const double from = pick(tau > 0, base, base - pd + 1), to = pick(tau < 0, base, base + pd - 1);
+            return valid & (w >= from) & (w <= to);
+        };
+        // The last k at which A - (x T)/q wraps for q = sign k, as wrap_ends gives it.
+        auto wrap_end = [&](double sign, double a, double x) __attribute__((always_inline)) {
+            const double least = pick(sign * x > 0, a + 2147483649.0, 2147483648.0 - a);
+            return floor32(pick(x < 0, -x, x) / least);
+        };
+        // Whether the exact search must look at q = sign k for some k. For the k where neither
+        // A3 - (p T)/q nor A1 - (r T)/q wraps, the lattice's run with no wrap multiple must be short
+        // and hold no k that passes the condition on A3, or it must; where one wraps, the run of
+        // that wrap (0, or the one that the signs of A3 and sign p T allow) likewise, or, when
+        // wraps is false and they wrap only at k = 1 and 2, the condition on A3 there. deferred
+        // tells that they wrap further and wraps is false.
+        auto must_look = [&](double sign, bool& deferred) __attribute__((always_inline)) {
             const double x1_sign = sign * pt, x3_sign = sign * rt;  // the signs of (p T)/q and (r T)/q
             const double e1 = pick((x1_sign > 0) & (u.a3 < 0), 1.0, pick((x1_sign < 0) & (u.a3 > 0), -1.0, 0.0));
             const double e3 = pick((x3_sign > 0) & (u.a1 < 0), 1.0, pick((x3_sign < 0) & (u.a1 > 0), -1.0, 0.0));
@@ -839,35 +875,26 @@ inline __attribute__((always_inline)) void pair_lanes_body(const PairLanes& u, c
                 const double c = pick(negative, -center, center);
                 const double hi = c + width + center_err, lo = c - width - center_err;
                 const bool none = (flat & ((lo > 0) | (hi < 0))) | ((!flat) & (hi <= 0));
-                const double first = floor32(low(kmax + 1.0, high(1.0, (fa - f_err) / pick(hi > 1.0, hi, 1.0) * (1.0 - ulps))));
-                const double bounded = ceil32(low(kmax, (fa + f_err) / pick(lo > 1.0, lo, 1.0) * (1.0 + ulps)));
+                // f / (c + width) rounded down and f / (c - width) rounded up bound every k.
+                const double first = ceil32(low(kmax + 1.0, high(1.0, (fa - f_err) / pick(hi > 1.0, hi, 1.0) * (1.0 - ulps))));
+                const double bounded = floor32(low(kmax, (fa + f_err) / pick(lo > 1.0, lo, 1.0) * (1.0 + ulps)));
                 const double last = pick((lo > 1.0) & (!flat), bounded, kmax);
                 const bool empty = none | (first > last);
                 const bool long_run = (!empty) & (flat | (last - first > 1.0));
-                auto a3_holds = [&](double offset) __attribute__((always_inline)) {
-                    const double kk = first + offset;
-                    const bool valid = (!empty) & (!long_run) & (kk <= last);
-                    const double qd = pick(valid, sign * kk, 1.0);
-                    const int32_t q = static_cast<int32_t>(qd);
-                    const double x1 = trunc32(pt / qd);
-                    const double w = static_cast<int32_t>(static_cast<uint32_t>(q) * static_cast<uint32_t>(u.a4));
-                    // tau = A3 - x1 as a 32-bit value, and the window of w with trunc(w / p) = tau.
-                    const double raw = u.a3 - x1;
-                    const double tau = raw - two_32 * pick(raw > 2147483647.0, 1.0, pick(raw < -2147483648.0, -1.0, 0.0));
-                    const double base = tau * pd;
-                    const double from = pick(tau > 0, base, base - pd + 1), to = pick(tau < 0, base, base + pd - 1);
-                    return valid & (w >= from) & (w <= to);
-                };
-                return long_run | a3_holds(0) | a3_holds(1);
+                const bool short_run = (!empty) & (!long_run);
+                return long_run | a3_holds(sign, first, short_run) | a3_holds(sign, first + 1.0, short_run & (first + 1.0 <= last));
             };
-            if (!wraps) return run_looks(0, 0);
-            const bool wrap1 = u.a3_size + pt_size > 2147483647.0, wrap3 = u.a1_size + rt_size > 2147483647.0;
-            return run_looks(0, 0) | (wrap1 & run_looks(e1, 0)) | (wrap3 & run_looks(0, e3)) | (wrap1 & wrap3 & run_looks(e1, e3));
+            if (wraps) {
+                const bool wrap1 = u.a3_size + pt_size > 2147483647.0, wrap3 = u.a1_size + rt_size > 2147483647.0;
+                return run_looks(0, 0) | (wrap1 & run_looks(e1, 0)) | (wrap3 & run_looks(0, e3)) | (wrap1 & wrap3 & run_looks(e1, e3));
+            }
+            const double k_wrap = high(wrap_end(sign, u.a3, pt), wrap_end(sign, u.a1, rt));
+            deferred = k_wrap > 2.0;
+            return run_looks(0, 0) | a3_holds(sign, 1.0, k_wrap >= 1.0) | a3_holds(sign, 2.0, (k_wrap >= 2.0) & (kmax >= 2.0));
         };
-        const bool wrapping = (u.a3_size + pt_size > 2147483647.0) | (u.a1_size + rt_size > 2147483647.0);
-        const bool look = must_look(-1.0) | must_look(1.0);
-        // Without the wraps followed, a pair whose windows wrap is only passed on to be tested again.
-        const bool deferred = (!wraps) & wrapping;
+        bool deferred_negative = false, deferred_positive = false;
+        const bool look = must_look(-1.0, deferred_negative) | must_look(1.0, deferred_positive);
+        const bool deferred = deferred_negative | deferred_positive;
         keep[k] = static_cast<int32_t>(look) + 2 * static_cast<int32_t>((!look) & deferred);
     }
 }
