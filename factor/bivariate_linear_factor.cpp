@@ -6,11 +6,7 @@
 // points tried and their order are those of testing every integer up to the bounds.
 #include "factor/search.h"
 
-namespace {
-
-// The candidate through the two root points, normalised; null when a wrap has left it without
-// its x or y term (it would not make the factorization progress).
-Poly line_candidate(int16_t x, int16_t y, int32_t px, int32_t qx, bool zero_root, int32_t s2, int32_t q2) {
+Poly bivariate_line_candidate(int16_t x, int16_t y, int32_t px, int32_t qx, bool zero_root, int32_t s2, int32_t q2) {
     const int32_t g2 = gcd(s2, q2);
     const int32_t py = wrap_div(s2, g2);
     const int32_t qy = wrap_div(q2, g2);
@@ -36,8 +32,6 @@ Poly line_candidate(int16_t x, int16_t y, int32_t px, int32_t qx, bool zero_root
     poly_add_term(c, wrap_div(w, h), ZERO_EXPONENTS);
     return c;
 }
-
-}  // namespace
 
 Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y, Poly* quotient) {
     if (f == nullptr) return nullptr;
@@ -95,7 +89,7 @@ Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y, Poly* quotient) {
     for (size_t qi = 0; qi < search.qs.size(); ++qi) {
         root_search_zeros(search, qi, zeros);
         for (uint32_t i : zeros) {
-            Poly candidate = line_candidate(x, y, px, qx, zero_root, root_search_value(search, i), search.qs[qi]);
+            Poly candidate = bivariate_line_candidate(x, y, px, qx, zero_root, root_search_value(search, i), search.qs[qi]);
             if (candidate == nullptr) continue;
             if (divides_exactly(f, candidate, quotient)) return candidate;
             poly_release(candidate);

@@ -155,25 +155,19 @@ bool bivariate_first_match(const BivariateSplit& c, int32_t& k_out, bool& direct
                 if (k >= 1) members.push_back(k);
         }
     }
-    if (every) {  // every divisor in order
-        std::vector<int32_t> ks;
+    // The divisors to try, in order: every one, or those among the progressions' members.
+    std::vector<int32_t> ks;
+    if (every) {
         divisors_ascending(c.m, ks);
-        for (int32_t k : ks) {
-            const int match = match_at(c, k);
-            if (match == 0) continue;
-            k_out = k;
-            direct = match > 0;
-            return true;
-        }
-        return false;
+    } else {
+        std::sort(members.begin(), members.end());
+        for (uint64_t k : members)
+            if (c.m % static_cast<int32_t>(k) == 0) ks.push_back(static_cast<int32_t>(k));
     }
-    std::sort(members.begin(), members.end());
-    for (uint64_t k : members) {
-        const int32_t kk = static_cast<int32_t>(k);
-        if (c.m % kk != 0) continue;
-        const int match = match_at(c, kk);
+    for (int32_t k : ks) {
+        const int match = match_at(c, k);
         if (match == 0) continue;
-        k_out = kk;
+        k_out = k;
         direct = match > 0;
         return true;
     }

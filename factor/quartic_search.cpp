@@ -945,6 +945,14 @@ void settle_pairs(const PairLanes& u, PairBatch& batch, PairBatch& other, std::v
 
 }  // namespace
 
+bool quartic_flat_pair(const int32_t* a, int32_t p, int32_t m, int32_t r, int32_t n, int32_t& q) {
+    q = 0;
+    if (wrap_mul(p, a[1]) == wrap_mul(r, a[3])) return true;
+    if (wrap_mul(m, a[1]) != wrap_mul(n, a[3])) return false;
+    q = wrap_div(a[3], m);
+    return true;
+}
+
 bool quartic_split(const int32_t* a, int32_t& p_out, int32_t& q_out, int32_t& r_out) {
     std::vector<int32_t> ps;
     std::vector<int32_t> r_abs;
@@ -1013,11 +1021,8 @@ bool quartic_split(const int32_t* a, int32_t& p_out, int32_t& q_out, int32_t& r_
                 c.r = r;
                 c.t = t;
                 found = first_q(c, context, q);
-            } else if (wrap_mul(p, a[1]) == wrap_mul(r, a[3])) {
-                found = true;  // q = 0
-            } else if (wrap_mul(m, a[1]) == wrap_mul(nr, a[3])) {
-                found = true;
-                q = wrap_div(a[3], m);
+            } else {
+                found = quartic_flat_pair(a, p, m, r, nr, q);
             }
             if (!found) continue;
             p_out = p;

@@ -140,6 +140,9 @@ struct QuarticPair {
 bool quartic_first_q(const QuarticPair& c, int32_t& q_out);
 // The same by the spans alone, without the runs that the gcd of A4 and A0 marks out.
 bool quartic_first_q_by_spans(const QuarticPair& c, int32_t& q_out);
+// A pair (p, r) with T = 0, m = A4 / p and n = A0 / r: accepted with q = 0 when p A1 = r A3, else
+// with q = A3 / m when m A1 = n A3, else not at all.
+bool quartic_flat_pair(const int32_t* a, int32_t p, int32_t m, int32_t r, int32_t n, int32_t& q);
 
 // The linear search: the first candidate root s/q of the line in the search's order, the bounds
 // being the leading and the constant magnitudes.
@@ -155,3 +158,9 @@ struct BivariateSplit {
     int32_t m, p1, q1, r1, s1, a11, a10;
 };
 bool bivariate_first_match(const BivariateSplit& c, int32_t& k_out, bool& direct);
+
+// The two-variable linear splitting's candidate u x + v y + w through the root px/qx of P(x, 0)
+// (or x = 0 when zero_root) and the root s2/q2 of P(0, y) (of P(1, y) when zero_root), reduced by
+// the gcd of its coefficients, u > 0; null when a wrap has left it without its x or y term (it
+// would not make the factorization progress).
+Poly bivariate_line_candidate(int16_t x, int16_t y, int32_t px, int32_t qx, bool zero_root, int32_t s2, int32_t q2);

@@ -110,11 +110,8 @@ bool quartic_split(const int32_t* a, int32_t& p_out, int32_t& q_out, int32_t& r_
                     if (a2 != a[2]) continue;
                     const QuarticPair c{a[4], a[3], a[2], a[1], a[0], p, r, t};
                     found = quartic_first_q_by_spans(c, q);
-                } else if (wrap_mul(p, a[1]) == wrap_mul(r, a[3])) {
-                    found = true;
-                } else if (wrap_mul(m, a[1]) == wrap_mul(n, a[3])) {
-                    found = true;
-                    q = wrap_div(a[3], m);
+                } else {
+                    found = quartic_flat_pair(a, p, m, r, n, q);
                 }
                 if (!found) continue;
                 p_out = p;
@@ -160,26 +157,8 @@ Poly bivariate_linear_factor(Poly f, int16_t x, int16_t y) {
     for (int32_t q2 : q2s) {
         for (uint32_t i : line_zeros(line, ps, q2)) {
             const int32_t s2 = i % 2 == 0 ? ps[i / 2] : wrap_neg(ps[i / 2]);
-            const int32_t g2 = gcd(s2, q2);
-            const int32_t py = wrap_div(s2, g2), qy = wrap_div(q2, g2);
-            int32_t u = wrap_mul(py, qx);
-            int32_t v = zero_root ? wrap_mul(wrap_sub(px, qx), qy) : wrap_mul(px, qy);
-            int32_t w = zero_root ? 0 : wrap_mul(wrap_neg(px), py);
-            int32_t h = 1;
-            if (u != 0 && v != 0 && w != 0) h = gcd(gcd(u, v), w);
-            else if (u != 0 && v != 0) h = gcd(u, v);
-            else if (v != 0 && w != 0) h = gcd(v, w);
-            else if (w != 0 && u != 0) h = gcd(w, u);
-            if (u < 0) {
-                u = wrap_neg(u);
-                v = wrap_neg(v);
-                w = wrap_neg(w);
-            }
-            if (wrap_div(u, h) == 0 || wrap_div(v, h) == 0) continue;
-            Poly candidate = nullptr;
-            poly_add_term(candidate, wrap_div(u, h), unit_monomial(x));
-            poly_add_term(candidate, wrap_div(v, h), unit_monomial(y));
-            poly_add_term(candidate, wrap_div(w, h), ZERO_EXPONENTS);
+            Poly candidate = bivariate_line_candidate(x, y, px, qx, zero_root, s2, q2);
+            if (candidate == nullptr) continue;
             Poly rest = poly_remainder(f, candidate);
             if (rest == nullptr) return candidate;
             poly_release(rest);

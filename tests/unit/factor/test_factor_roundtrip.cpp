@@ -17,14 +17,15 @@
 
 namespace {
 
-// What factor_command writes on standard output for the operand.
-std::string factor_line(const std::string& operand) {
+// What the call writes on standard output.
+template <typename Call>
+std::string printed_by(Call call) {
     out_flush();
     std::fflush(stdout);
     FILE* capture = std::tmpfile();
     int saved = dup(1);
     dup2(fileno(capture), 1);
-    factor_command(operand.c_str());
+    call();
     out_flush();
     dup2(saved, 1);
     close(saved);
@@ -33,6 +34,11 @@ std::string factor_line(const std::string& operand) {
     for (int c; (c = std::fgetc(capture)) != EOF;) text.push_back(static_cast<char>(c));
     std::fclose(capture);
     return text;
+}
+
+// What factor_command writes on standard output for the operand.
+std::string factor_line(const std::string& operand) {
+    return printed_by([&] { factor_command(operand.c_str()); });
 }
 
 std::string without_blanks(const std::string& s) {
@@ -48,19 +54,7 @@ std::string statement_output(const std::string& text) {
     std::string statement = without_blanks(text);
     var_lookup("x", VAR_MODE_REFERENCE, nullptr);
     var_lookup("y", VAR_MODE_REFERENCE, nullptr);
-    out_flush();
-    std::fflush(stdout);
-    FILE* capture = std::tmpfile();
-    int saved = dup(1);
-    dup2(fileno(capture), 1);
-    run_statement(statement.data());
-    out_flush();
-    dup2(saved, 1);
-    close(saved);
-    std::rewind(capture);
-    std::string printed;
-    for (int c; (c = std::fgetc(capture)) != EOF;) printed.push_back(static_cast<char>(c));
-    std::fclose(capture);
+    const std::string printed = printed_by([&] { run_statement(statement.data()); });
     var_drop_temporaries();
     return printed;
 }
