@@ -1,10 +1,9 @@
 // factor/power_low32.cpp: the low 32 bits of a power as the rational evaluation takes it: the
 // double-precision power of power_of_double, truncated toward zero, as a two's-complement value.
-#include <bit>
 #include <cmath>
 
 #include "expr/scan.h"
-#include "factor/factor.h"
+#include "factor/search.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ uint32_t low32_of_integral(double d) {
     if (a < 9223372036854775808.0) {
         low = static_cast<uint32_t>(static_cast<uint64_t>(a));
     } else {
-        const uint64_t bits = std::bit_cast<uint64_t>(a);
+        const uint64_t bits = bits_as<uint64_t>(a);
         const int shift = static_cast<int>(bits >> 52) - 1075;
         const uint64_t significand = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
         low = shift >= 32 ? 0u : static_cast<uint32_t>(significand << shift);  // the bits above 63 fall off

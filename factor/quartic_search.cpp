@@ -36,7 +36,7 @@ namespace {
 // truncation toward zero is that of x, moved by 2^31 (the subtraction is exact there).
 inline double pick(bool c, double a, double b) {
     const uint64_t m = 0 - static_cast<uint64_t>(c);
-    return std::bit_cast<double>((m & std::bit_cast<uint64_t>(a)) | (~m & std::bit_cast<uint64_t>(b)));
+    return bits_as<double>((m & bits_as<uint64_t>(a)) | (~m & bits_as<uint64_t>(b)));
 }
 inline double trunc32(double x) {
     const double two_31 = 2147483648.0;

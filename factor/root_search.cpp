@@ -25,7 +25,7 @@ inline uint32_t exact_shift(uint32_t v, uint32_t a) {
 inline uint32_t lane_ctz(uint32_t x) {
     const uint32_t low = x & (0u - x);
     const float f = static_cast<float>(static_cast<int32_t>(low));
-    return ((std::bit_cast<uint32_t>(f) >> 23) & 0xFFu) - 127u;
+    return ((bits_as<uint32_t>(f) >> 23) & 0xFFu) - 127u;
 }
 
 uint32_t odd_inverse(uint32_t a) {
