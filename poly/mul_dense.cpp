@@ -239,6 +239,7 @@ struct Product {
 
     // The arrays, cleared, once; every block leaves them clear for the next.
     bool ready = false;
+    size_t last_terms = 0;  // what the last range gave
     void prepare(size_t terms) {
         if (ready) {
             poly_reset(out, L.words, terms);
@@ -297,7 +298,9 @@ struct Product {
     // groups of b whose keys put the sum in the range, consecutive ones (b's keys descend); all
     // of these rows enter the heap at once.
     void run_range(const KeyRange& R) {
-        prepare(16);
+        // Room for as many terms as this thread's last range gave, and a little more: ranges of
+        // about as many products give about as many terms, so the array seldom grows.
+        prepare(std::max<size_t>(16, last_terms + last_terms / 8));
         WorkArray<uint32_t> row_end(A.count);
         using Key = HeapKey<1>;
         ChainedHeap<Key> heap;
@@ -395,6 +398,7 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
                 std::unique_ptr<Product>& P = per_thread[threads_slot()];
                 if (!P) P = std::make_unique<Product>(L, x, gx, y, gy, runs, how);
                 P->run_range(KeyRange{k + 1 < ranges ? cuts[k] : 0, k > 0 ? cuts[k - 1] : 0, k == 0});
+                P->last_terms = P->out.length;
                 parts[k] = std::move(P->out);
             };
             threads_for(ranges, job);

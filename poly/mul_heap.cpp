@@ -107,7 +107,8 @@ struct KeyRange {
 };
 
 template <typename Keys>
-Poly heap_product_range(const Poly& a, const Poly& b, const Keys& key, const KeyRange<typename Keys::Key>& R) {
+Poly heap_product_range(const Poly& a, const Poly& b, const Keys& key, const KeyRange<typename Keys::Key>& R,
+                        size_t room) {
     using Key = typename Keys::Key;
     const uint32_t na = static_cast<uint32_t>(a.length), nb = static_cast<uint32_t>(b.length);
     const uint32_t* coef_a = reinterpret_cast<const uint32_t*>(a.coefs);
@@ -134,7 +135,7 @@ Poly heap_product_range(const Poly& a, const Poly& b, const Keys& key, const Key
         if ((i & 1023) == 1023) interrupt_poll();
     }
     Poly out;
-    poly_reset(out, a.words, 16);
+    poly_reset(out, a.words, room);
     uint64_t m[MAX_WORDS];
     size_t steps = 0;
     while (!heap.empty()) {
@@ -182,8 +183,14 @@ Poly product(const Poly& a, const Poly& b, const Keys& key) {
     std::vector<Key> cuts(tasks);
     const size_t ranges = split_products(a.length, b.length, key_of, tasks, cuts.data());
     std::vector<Poly> parts(ranges);
+    // Room for as many terms as the thread's last range gave, and a little more (ranges of about
+    // as many products give about as many terms).
+    std::vector<size_t> last_terms(static_cast<size_t>(threads_count()), 0);
     auto job = [&](size_t k) {
-        parts[k] = heap_product_range(a, b, key, KeyRange<Key>{k + 1 < ranges ? cuts[k] : Key{}, k > 0 ? cuts[k - 1] : Key{}, k == 0});
+        size_t& last = last_terms[threads_slot()];
+        parts[k] = heap_product_range(a, b, key, KeyRange<Key>{k + 1 < ranges ? cuts[k] : Key{}, k > 0 ? cuts[k - 1] : Key{}, k == 0},
+                                      std::max<size_t>(16, last + last / 8));
+        last = parts[k].length;
     };
     threads_for(ranges, job);
     Poly out;
