@@ -15,7 +15,10 @@ void poly_concat(Poly& out, const Poly* parts, size_t n) {
         std::memcpy(out.exps + at[k] * w, parts[k].exps, parts[k].length * w * sizeof(uint64_t));
         std::memcpy(out.coefs + at[k], parts[k].coefs, parts[k].length * sizeof(int32_t));
     };
-    if (threads_tasks_for(total) > 1) threads_for(n, copy);
+    // Copying is shared from a few tens of megabytes on (below, waking the threads costs more),
+    // or wherever tests share everything.
+    const bool large = total * (w * sizeof(uint64_t) + sizeof(int32_t)) >= (size_t{32} << 20) || threads_min_work == 0;
+    if (large && threads_tasks_for(total) > 1) threads_for(n, copy);
     else
         for (size_t k = 0; k < n; ++k) copy(k);
     out.length = total;

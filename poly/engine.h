@@ -128,6 +128,9 @@ Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L);
 // Cuts L (measured) into the dense product's blocks: the cut automatic takes, or with outer, when
 // not -1, the one it names; false when the blocks do not fit.
 bool mul_dense_cut(BlockLayout& L, int outer = -1);
+// Cuts L (cut by mul_dense_cut) by more outer lanes, one at a time, until it has about the given
+// number of blocks or no lane is left: more and smaller blocks, for sharing among threads.
+void mul_dense_cut_finer(BlockLayout& L, uint64_t blocks);
 // The pairs of groups the dense product of a and b takes with the blocks of L.
 uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b);
 // p, whose terms are in the order of unsigned lanes, put in the engine's order.

@@ -349,6 +349,19 @@ bool mul_dense_cut(BlockLayout& L, int outer) {
     return false;
 }
 
+void mul_dense_cut_finer(BlockLayout& L, uint64_t blocks) {
+    for (;;) {
+        uint64_t have = 1;  // the blocks of the cut, at most: the product of the outer lanes' spans
+        for (int r = 0; r < L.outer && have < blocks; ++r) have *= uint64_t{L.high[r] - L.low[0][r] - L.low[1][r]} + 1;
+        if (have >= blocks || L.outer >= L.ranked) return;
+        const int outer = L.outer;
+        if (!block_layout_cut(L, outer + 1)) {
+            block_layout_cut(L, outer);
+            return;
+        }
+    }
+}
+
 uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b) {
     uint64_t groups[2] = {0, 0};
     const Poly* side[2] = {&a, &b};

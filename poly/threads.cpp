@@ -40,11 +40,27 @@ constexpr size_t STACK_BYTES = size_t{4} << 20;
 
 #ifndef __EMSCRIPTEN__
 
+// Waits while busy() holds, for about SPIN_ROUNDS pauses at most: the products of a power or of
+// a statement follow each other closely, and a thread that is still awake takes the next job at
+// once, where waking a sleeping one takes tens of microseconds, far more on a busy machine.
+constexpr int SPIN_ROUNDS = 1 << 14;
+template <typename Busy>
+void spin_while(const Busy& busy) {
+    for (int i = 0; i < SPIN_ROUNDS && busy(); ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+}
+
 struct Pool {
     std::mutex lock;
     std::condition_variable start, finished;
     std::vector<pthread_t> threads;
     uint64_t generation = 0;  // one more for every job
+    // The same two counts, readable without the lock, for the short spin before a thread sleeps.
+    std::atomic<uint64_t> posted{0};
+    std::atomic<size_t> unfinished{0};
     // The job at hand, set while lock is held, before generation moves on.
     void (*job)(void*, size_t) = nullptr;
     void* context = nullptr;
@@ -75,6 +91,7 @@ struct Pool {
         slot = index + 1;
         uint64_t seen = 0;
         for (;;) {
+            spin_while([&] { return posted.load(std::memory_order_acquire) == seen; });
             {
                 std::unique_lock<std::mutex> hold(lock);
                 start.wait(hold, [&] { return generation != seen; });
@@ -83,6 +100,7 @@ struct Pool {
             }
             run_tasks();
             std::lock_guard<std::mutex> hold(lock);
+            unfinished.store(running - 1, std::memory_order_release);
             if (--running == 0) finished.notify_one();
         }
     }
@@ -219,12 +237,15 @@ void threads_run(size_t tasks, void (*job)(void*, size_t), void* context) {
             p.next.store(0, std::memory_order_relaxed);
             p.stop.store(false, std::memory_order_relaxed);
             p.error = nullptr;
+            p.unfinished.store(helpers, std::memory_order_relaxed);
             ++p.generation;
+            p.posted.store(p.generation, std::memory_order_release);
         }
         p.start.notify_all();
         work_role = WorkRole::sharing;
         p.run_tasks();
         std::exception_ptr error;
+        spin_while([&] { return p.unfinished.load(std::memory_order_acquire) != 0; });
         {
             std::unique_lock<std::mutex> hold(p.lock);
             p.finished.wait(hold, [&] { return p.running == 0; });
