@@ -266,16 +266,14 @@ struct Product {
         hi = std::max(hi, A.index[A.first[i]] + B.index[B.first[j]]);
     }
 
-    void run() {
-        prepare(a.length + b.length);
-        // The pairs of groups in descending order of their block, Johnson's way: pair (i, j) is
-        // followed by (i, j + 1), and (i, 0) also by (i + 1, 0).
-        using Key = HeapKey<1>;
-        ChainedHeap<Key> heap;
-        MemoryReservation work(A.count * (sizeof(ChainedHeap<Key>::Node) + 2 * sizeof(ChainedHeap<Key>::Item)));
-        heap.nodes.reserve(A.count);
-        auto pair_key = [&](uint32_t i, uint32_t j) { return Key{{A.key[i] + B.key[j]}}; };
-        heap.insert(pair_key(0, 0), 0, 0);
+    using Key = HeapKey<1>;
+    Key pair_key(uint32_t i, uint32_t j) const { return Key{{A.key[i] + B.key[j]}}; }
+
+    // Takes the pairs out of the heap block by block, in descending order, and sums each block:
+    // the pair (i, j) is followed by (i, j + 1) while j + 1 < end(i), and brings in what
+    // met(i, j) adds.
+    template <typename End, typename Met>
+    void sum_blocks(ChainedHeap<Key>& heap, const End& end, const Met& met) {
         while (!heap.empty()) {
             const uint64_t key = heap.top_key().w[0];
             size_t npairs = 0;
@@ -286,12 +284,26 @@ struct Product {
                     const auto p = heap.take(it);
                     take_pair(p.i, p.j, npairs, products, lo, hi);
                     // Both keys are below this one, so they never join the chain being walked.
-                    if (p.j + 1 < B.count) heap.insert(pair_key(p.i, p.j + 1), p.i, p.j + 1);
-                    if (p.j == 0 && p.i + 1 < A.count) heap.insert(pair_key(p.i + 1, 0), p.i + 1, 0);
+                    if (p.j + 1 < end(p.i)) heap.insert(pair_key(p.i, p.j + 1), p.i, p.j + 1);
+                    met(p.i, p.j, heap);
                 }
             }
             block(key, npairs, products, lo, hi);
         }
+    }
+
+    void run() {
+        prepare(a.length + b.length);
+        // The pairs of groups in descending order of their block, Johnson's way: pair (i, j) is
+        // followed by (i, j + 1), and (i, 0) also by (i + 1, 0).
+        ChainedHeap<Key> heap;
+        MemoryReservation work(A.count * (sizeof(ChainedHeap<Key>::Node) + 2 * sizeof(ChainedHeap<Key>::Item)));
+        heap.nodes.reserve(A.count);
+        heap.insert(pair_key(0, 0), 0, 0);
+        sum_blocks(heap, [&](uint32_t) { return static_cast<uint32_t>(B.count); },
+                   [&](uint32_t i, uint32_t j, ChainedHeap<Key>& h) {
+                       if (j == 0 && i + 1 < A.count) h.insert(pair_key(i + 1, 0), i + 1, 0);
+                   });
     }
 
     // The blocks whose keys lie in the range R, as run() gives them. Each group of a meets the
@@ -302,7 +314,6 @@ struct Product {
         // about as many products give about as many terms, so the array seldom grows.
         prepare(std::max<size_t>(16, last_terms + last_terms / 8));
         WorkArray<uint32_t> row_end(A.count);
-        using Key = HeapKey<1>;
         ChainedHeap<Key> heap;
         MemoryReservation work(A.count * (sizeof(ChainedHeap<Key>::Node) + 2 * sizeof(ChainedHeap<Key>::Item)));
         heap.nodes.reserve(A.count);
@@ -314,20 +325,7 @@ struct Product {
             row_end[i] = static_cast<uint32_t>(j1 - kb);
             if (j0 != j1) heap.insert(Key{{ka + *j0}}, i, static_cast<uint32_t>(j0 - kb));
         }
-        while (!heap.empty()) {
-            const uint64_t key = heap.top_key().w[0];
-            size_t npairs = 0;
-            uint64_t products = 0;
-            uint32_t lo = UINT32_MAX, hi = 0;
-            while (!heap.empty() && heap.top_key().w[0] == key) {
-                for (int32_t it = heap.pop(); it >= 0;) {
-                    const auto p = heap.take(it);
-                    take_pair(p.i, p.j, npairs, products, lo, hi);
-                    if (p.j + 1 < row_end[p.i]) heap.insert(Key{{A.key[p.i] + B.key[p.j + 1]}}, p.i, p.j + 1);
-                }
-            }
-            block(key, npairs, products, lo, hi);
-        }
+        sum_blocks(heap, [&](uint32_t i) { return row_end[i]; }, [](uint32_t, uint32_t, ChainedHeap<Key>&) {});
     }
 };
 

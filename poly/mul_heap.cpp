@@ -48,19 +48,15 @@ struct PackedKeys {
     }
 };
 
-// a has no more terms than b.
-template <typename Keys>
-Poly heap_product(const Poly& a, const Poly& b, const Keys& key) {
+// Sums the products in the heap into out, monomial by monomial: row i runs up to column
+// rows.end(i), and rows.met(p, heap) brings in what the pair p opens (the next row, for the
+// whole product).
+template <typename Keys, typename Rows>
+void merge_rows(ChainedHeap<typename Keys::Key>& heap, const Poly& a, const Poly& b, const Keys& key, const Rows& rows,
+                Poly& out) {
     using Key = typename Keys::Key;
-    const size_t na = a.length, nb = b.length;
     const uint32_t* coef_a = reinterpret_cast<const uint32_t*>(a.coefs);
     const uint32_t* coef_b = reinterpret_cast<const uint32_t*>(b.coefs);
-    MemoryReservation work(na * (sizeof(typename ChainedHeap<Key>::Node) + 2 * sizeof(typename ChainedHeap<Key>::Item)));
-    ChainedHeap<Key> heap;
-    heap.nodes.reserve(na);
-    heap.insert(key(0, 0), 0, 0);
-    Poly out;
-    poly_reset(out, a.words, na + nb);
     uint64_t m[MAX_WORDS];
     size_t steps = 0;
     while (!heap.empty()) {
@@ -68,12 +64,12 @@ Poly heap_product(const Poly& a, const Poly& b, const Keys& key) {
         const auto first = heap.top_item();
         uint32_t sum = 0;
         while (!heap.empty() && heap.top_key() == top) {
-            if (heap.top_is_single() && heap.top_item().j + 1 < nb) {  // the common sparse case
+            if (heap.top_is_single() && heap.top_item().j + 1 < rows.end(heap.top_item().i)) {  // the common sparse case
                 const auto p = heap.top_item();
                 sum += coef_a[p.i] * coef_b[p.j];
                 ++steps;
                 heap.replace_top(key(p.i, p.j + 1), p.i, p.j + 1);
-                if (p.j == 0 && p.i + 1 < na) heap.insert(key(p.i + 1, 0), p.i + 1, 0);
+                rows.met(p, heap);
                 continue;
             }
             for (int32_t it = heap.pop(); it >= 0;) {
@@ -81,8 +77,8 @@ Poly heap_product(const Poly& a, const Poly& b, const Keys& key) {
                 sum += coef_a[p.i] * coef_b[p.j];
                 ++steps;
                 // Both keys are below this one, so they never join the chain being walked.
-                if (p.j + 1 < nb) heap.insert(key(p.i, p.j + 1), p.i, p.j + 1);
-                if (p.j == 0 && p.i + 1 < na) heap.insert(key(p.i + 1, 0), p.i + 1, 0);
+                if (p.j + 1 < rows.end(p.i)) heap.insert(key(p.i, p.j + 1), p.i, p.j + 1);
+                rows.met(p, heap);
             }
         }
         if (sum != 0) {
@@ -94,6 +90,29 @@ Poly heap_product(const Poly& a, const Poly& b, const Keys& key) {
             interrupt_poll();
         }
     }
+}
+
+// a has no more terms than b.
+template <typename Keys>
+Poly heap_product(const Poly& a, const Poly& b, const Keys& key) {
+    using Key = typename Keys::Key;
+    // Every row runs to the end; row i + 1 enters when the first product of row i is out.
+    struct Rows {
+        const Keys& key;
+        uint32_t na, nb;
+        uint32_t end(uint32_t) const { return nb; }
+        void met(const typename ChainedHeap<Key>::Item& p, ChainedHeap<Key>& heap) const {
+            if (p.j == 0 && p.i + 1 < na) heap.insert(key(p.i + 1, 0), p.i + 1, 0);
+        }
+    };
+    const size_t na = a.length, nb = b.length;
+    MemoryReservation work(na * (sizeof(typename ChainedHeap<Key>::Node) + 2 * sizeof(typename ChainedHeap<Key>::Item)));
+    ChainedHeap<Key> heap;
+    heap.nodes.reserve(na);
+    heap.insert(key(0, 0), 0, 0);
+    Poly out;
+    poly_reset(out, a.words, na + nb);
+    merge_rows(heap, a, b, key, Rows{key, static_cast<uint32_t>(na), static_cast<uint32_t>(nb)}, out);
     return out;
 }
 
@@ -110,9 +129,12 @@ template <typename Keys>
 Poly heap_product_range(const Poly& a, const Poly& b, const Keys& key, const KeyRange<typename Keys::Key>& R,
                         size_t room) {
     using Key = typename Keys::Key;
+    struct Rows {
+        const uint32_t* row_end;
+        uint32_t end(uint32_t i) const { return row_end[i]; }
+        void met(const typename ChainedHeap<Key>::Item&, ChainedHeap<Key>&) const {}
+    };
     const uint32_t na = static_cast<uint32_t>(a.length), nb = static_cast<uint32_t>(b.length);
-    const uint32_t* coef_a = reinterpret_cast<const uint32_t*>(a.coefs);
-    const uint32_t* coef_b = reinterpret_cast<const uint32_t*>(b.coefs);
     MemoryReservation work(na * (sizeof(typename ChainedHeap<Key>::Node) + 2 * sizeof(typename ChainedHeap<Key>::Item)));
     WorkArray<uint32_t> row_end(na);
     ChainedHeap<Key> heap;
@@ -136,36 +158,7 @@ Poly heap_product_range(const Poly& a, const Poly& b, const Keys& key, const Key
     }
     Poly out;
     poly_reset(out, a.words, room);
-    uint64_t m[MAX_WORDS];
-    size_t steps = 0;
-    while (!heap.empty()) {
-        const Key top = heap.top_key();
-        const auto first = heap.top_item();
-        uint32_t sum = 0;
-        while (!heap.empty() && heap.top_key() == top) {
-            if (heap.top_is_single() && heap.top_item().j + 1 < row_end[heap.top_item().i]) {
-                const auto p = heap.top_item();
-                sum += coef_a[p.i] * coef_b[p.j];
-                ++steps;
-                heap.replace_top(key(p.i, p.j + 1), p.i, p.j + 1);
-                continue;
-            }
-            for (int32_t it = heap.pop(); it >= 0;) {
-                const auto p = heap.take(it);
-                sum += coef_a[p.i] * coef_b[p.j];
-                ++steps;
-                if (p.j + 1 < row_end[p.i]) heap.insert(key(p.i, p.j + 1), p.i, p.j + 1);
-            }
-        }
-        if (sum != 0) {
-            key.monomial(top, first.i, first.j, m);
-            poly_append_grow(out, static_cast<int32_t>(sum), m);
-        }
-        if (steps >= 4096) {
-            steps = 0;
-            interrupt_poll();
-        }
-    }
+    merge_rows(heap, a, b, key, Rows{row_end.data}, out);
     return out;
 }
 

@@ -87,12 +87,19 @@ void BM_flint_pow_f(benchmark::State& state) {
     nmod_mpoly_clear(base, F.ctx);
 }
 
+// f = (1 + x + y + z + t)^20 and f + 1.
+struct FAndF1 {
+    Poly f, f1;
+    FAndF1() {
+        f = poly_pow(vexal_linear(4, true), 20);
+        poly_copy(f1, f);
+        poly_add_term(f1, 1, ZERO_EXPONENTS);
+    }
+};
+
 void BM_vexal_mul_f_f1(benchmark::State& state) {
-    const Poly base = vexal_linear(4, true);
-    const Poly f = poly_pow(base, 20);
-    Poly f1;
-    poly_copy(f1, f);
-    poly_add_term(f1, 1, ZERO_EXPONENTS);
+    const FAndF1 operands;
+    const Poly &f = operands.f, &f1 = operands.f1;
     size_t terms = 0;
     for (auto _ : state) terms = poly_mul(f, f1).length;
     state.counters["terms"] = static_cast<double>(terms);
@@ -425,13 +432,9 @@ struct FlintThreads {
 };
 
 void BM_vexal_threads_mul_f_f1(benchmark::State& state) {
-    const Poly base = vexal_linear(4, true);
-    const Poly f = poly_pow(base, 20);
-    Poly f1;
-    poly_copy(f1, f);
-    poly_add_term(f1, 1, ZERO_EXPONENTS);
+    const FAndF1 operands;
     EngineThreads threads(state);
-    for (auto _ : state) benchmark::DoNotOptimize(poly_mul(f, f1).length);
+    for (auto _ : state) benchmark::DoNotOptimize(poly_mul(operands.f, operands.f1).length);
 }
 
 void BM_flint_threads_mul_f_f1(benchmark::State& state) {
