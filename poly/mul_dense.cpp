@@ -47,10 +47,36 @@ struct Groups {
     size_t count = 0;
 };
 
-void cut_groups(const BlockLayout& L, const Poly& p, int side, Groups& G) {
+// With shared set, the keys and indices of a long operand are found by the threads, a stretch
+// of terms each (short stretches where tests share everything), before the groups are read off
+// the keys.
+void cut_groups(const BlockLayout& L, const Poly& p, int side, Groups& G, bool shared) {
     G.index.resize(p.length);
     G.key.resize(p.length);
     G.first.resize(p.length + 1);
+    const size_t stretch = threads_min_work == 0 ? 64 : 8192;
+    if (shared && p.length >= 2 * stretch) {
+        auto job = [&](size_t k) {
+            const size_t end = std::min(p.length, (k + 1) * stretch);
+            for (size_t t = k * stretch; t < end; ++t) {
+                const uint64_t* m = poly_monomial(p, t);
+                G.key[t] = block_key(L, m, side);  // the term's key, until the groups take its place
+                G.index[t] = static_cast<uint32_t>(block_index(L, m, side));
+            }
+        };
+        threads_for((p.length + stretch - 1) / stretch, job);
+        size_t n = 0;
+        for (size_t t = 0; t < p.length; ++t) {  // group n's key goes where term n's was read
+            const uint64_t k = G.key[t];
+            if (n == 0 || G.key[n - 1] != k) {
+                G.key[n] = k;
+                G.first[n++] = static_cast<uint32_t>(t);
+            }
+        }
+        G.first[n] = static_cast<uint32_t>(p.length);
+        G.count = n;
+        return;
+    }
     size_t n = 0;
     for (size_t t = 0; t < p.length; ++t) {
         const uint64_t* m = poly_monomial(p, t);
@@ -379,8 +405,10 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
     {
         // The runs are those of the operand whose runs are longer; the terms of the other go over them.
         Groups ga, gb;
-        cut_groups(L, a, 0, ga);
-        cut_groups(L, b, 1, gb);
+        const uint64_t products = uint64_t{a.length} * b.length;
+        const bool shared = threads_tasks_for(products / DENSE_PRODUCTS_PER_STEP) > 1;
+        cut_groups(L, a, 0, ga, shared);
+        cut_groups(L, b, 1, gb, shared);
         const bool swap = a.length * count_runs(gb) > b.length * count_runs(ga);
         const Poly& x = swap ? b : a;
         const Poly& y = swap ? a : b;
@@ -390,7 +418,6 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
         find_runs(y, gy, runs);
         // A task finds where each group of x starts and ends its range (two searches in y's
         // groups), each step costing about as much as a few dozen products.
-        const uint64_t products = uint64_t{a.length} * b.length;
         const uint64_t per_task = uint64_t{gx.count} * (2 * std::bit_width(gy.count) + 4) * 32;
         const size_t tasks = threads_tasks_for(products / DENSE_PRODUCTS_PER_STEP, per_task / DENSE_PRODUCTS_PER_STEP);
         if (tasks == 1) {
