@@ -73,26 +73,30 @@ std::string table_differences(const TableSnapshot& before) {
 std::string table_invariant_violation() {
     int in_use_end = 0;  // one past the last slot of the unbroken run from slot 0
     while (in_use_end < MAX_VARIABLES && in_use(in_use_end)) ++in_use_end;
+    uint64_t name_hash[MAX_VARIABLES];  // names are compared only where these agree
     for (int i = 0; i < MAX_VARIABLES; ++i) {
         const VarEntry& e = var_table[i];
-        const std::string where = "slot " + std::to_string(i) + ": ";
-        if (e.kind > VAR_DEFINED) return where + "kind " + std::to_string(e.kind) + " is none of the four";
-        if (e.kind == VAR_TEMPORARY) return where + "a temporary name outlived its statement";
-        if (e.kind != VAR_UNUSED && i >= in_use_end) return where + "in use after the unused slot " + std::to_string(in_use_end);
+        auto broken = [i](const std::string& what) { return "slot " + std::to_string(i) + ": " + what; };
+        if (e.kind > VAR_DEFINED) return broken("kind " + std::to_string(e.kind) + " is none of the four");
+        if (e.kind == VAR_TEMPORARY) return broken("a temporary name outlived its statement");
+        if (e.kind != VAR_UNUSED && i >= in_use_end) return broken("in use after the unused slot " + std::to_string(in_use_end));
         if ((e.kind == VAR_DEFINED) != !poly_is_zero(e.value))
-            return where + (e.kind == VAR_DEFINED ? "defined without a value" : "a value without a definition");
-        if (!poly_is_canonical(e.value)) return where + "the value is not canonical";
+            return broken(e.kind == VAR_DEFINED ? "defined without a value" : "a value without a definition");
+        if (!poly_is_canonical(e.value)) return broken("the value is not canonical");
         if (e.kind == VAR_UNUSED) continue;
-        if (!is_name(e.name, sizeof e.name)) return where + "the name is not a name";
+        if (!is_name(e.name, sizeof e.name)) return broken("the name is not a name");
+        name_hash[i] = 0xCBF29CE484222325u;  // FNV-1a
+        for (const char* c = e.name; *c != '\0'; ++c) name_hash[i] = (name_hash[i] ^ static_cast<unsigned char>(*c)) * 0x100000001B3u;
         for (int j = 0; j < i; ++j)
-            if (std::strcmp(var_table[j].name, e.name) == 0) return where + "the name of slot " + std::to_string(j) + " again";
+            if (name_hash[j] == name_hash[i] && std::strcmp(var_table[j].name, e.name) == 0)
+                return broken("the name of slot " + std::to_string(j) + " again");
         // A lane of the words or-ed over all terms is non-zero where some term has that variable.
         uint64_t any[MAX_WORDS] = {};
         const size_t words = static_cast<size_t>(e.value.words);
         for (size_t k = 0; k < e.value.length * words; ++k) any[k % words] |= e.value.exps[k];
         for (int s = 0; s < poly_slots(e.value); ++s)
             if (monomial_lane(any, 1 + s) != 0 && !in_use(s))
-                return where + "the value mentions the unused slot " + std::to_string(s);
+                return broken("the value mentions the unused slot " + std::to_string(s));
     }
     return "";
 }
