@@ -33,12 +33,18 @@ constexpr double STATEMENT_UNITS = 200;        // reading, classifying and endin
 constexpr double OPERATION_UNITS = 100;        // setting up one operation of the engine
 constexpr double PASS_UNITS = 4000;            // setting up one substitution pass
 constexpr double NAME_UNITS = 2000;            // looking a name up among the 255 slots
+constexpr double HOPELESS_UNITS = 1e15;        // far more than any budget
 constexpr double PRINT_UNITS_PER_TERM = 8;     // and per variable of a term
 constexpr double DIVISOR_LISTING_UNITS = 50000; // the trial divisions that list the divisors of a bound
 constexpr double CANDIDATE_UNITS = 15;         // one term of one candidate root's evaluation
 constexpr double QUARTIC_PAIR_UNITS = 200;     // one pair (p, r) of the quartic search
 constexpr double PRIME_UNITS_PER_NUMBER = 3;   // sieving and listing, per number of the range
 constexpr double SEGMENT_UNITS = 8000;         // each sieve segment: the base primes' pass
+#ifdef VEXAL_CHECK_CANONICAL
+constexpr double CHECK_UNITS_PER_WORD = 12;    // the checking build's look at every stored value
+#else
+constexpr double CHECK_UNITS_PER_WORD = 0;
+#endif
 
 struct Shape {
     double terms = 1;
@@ -49,12 +55,12 @@ struct Shape {
 
 // What a term of s costs beside a term of one word: terms of more words take longer to copy,
 // compare and merge.
-double width_factor(const Shape& s) {
-    int highest = 0;
-    for (int slot = MAX_VARIABLES - 1; slot > 0 && highest == 0; --slot)
-        if (s.vars.test(static_cast<size_t>(slot))) highest = slot;
-    return 1 + monomial_words_for(highest + 1) / 2.0;
+int highest_slot(const Shape& s) {
+    for (int slot = MAX_VARIABLES - 1; slot > 0; --slot)
+        if (s.vars.test(static_cast<size_t>(slot))) return slot;
+    return 0;
 }
+double width_factor(const Shape& s) { return 1 + monomial_words_for(highest_slot(s) + 1) / 2.0; }
 
 double most_terms() { return static_cast<double>(memory_budget()) / 12; }  // one word and a coefficient each
 
@@ -73,7 +79,13 @@ double bounded_terms(const Shape& s, double terms) {
 double log2_of(double x) { return std::log2(1 + x); }
 
 struct Estimate {
-    double work = 0;
+    double work = 0;     // what the operations take where nothing unusual happens
+    double unusual = 0;  // and what more they may take (a division that falls back to the list)
+    double most() const { return work + unusual; }
+    void add(const Estimate& step, double times) {
+        work += step.work * times;
+        unusual += step.unusual * times;
+    }
     std::map<std::string, int> new_names;  // names the statement registers, and their slots
 };
 
@@ -157,7 +169,12 @@ Shape divide(Estimate& e, const Shape& a, const Shape& b) {
     q.terms = bounded_terms(q, a.terms + quotient * b.terms);
     const double width = width_factor(q);
     e.work += OPERATION_UNITS + PRODUCT_UNITS * (a.terms + quotient * b.terms * (4 + log2_of(b.terms))) * width;
-    if (!q.exact) e.work += PRODUCT_UNITS * quotient * (a.terms + quotient * b.terms) * width;  // the list merges every row
+    // The list merges every row into the whole remainder. It is the method for wrapped exponents,
+    // for a divisor of one term and for terms wider than the heap takes; a divisor whose bound
+    // says more terms may still have one term.
+    const double list = PRODUCT_UNITS * quotient * (a.terms + quotient * b.terms) * width;
+    if (!q.exact || b.terms <= 1 || monomial_words_for(highest_slot(q) + 1) > HEAP_MAX_WORDS) e.work += list;
+    else e.unusual += list;
     return q;
 }
 
@@ -194,6 +211,11 @@ Shape power(Estimate& e, const Shape& p, int16_t k) {
     return result;
 }
 
+// A pass rebuilds every term on its own and sums them two by two.
+double rebuilding_work(const Shape& s) {
+    return s.terms * (OPERATION_UNITS + PRODUCT_UNITS * (4 + log2_of(s.terms)) * width_factor(s));
+}
+
 bool mentions_defined(const Shape& s) {
     for (int slot = 0; slot < MAX_VARIABLES; ++slot)
         if (s.vars.test(static_cast<size_t>(slot)) && var_table[slot].kind == VAR_DEFINED) return true;
@@ -223,12 +245,10 @@ Shape substitute(Estimate& e, const Shape& s) {
         const Shape highest = power(e, v, static_cast<int16_t>(std::min(s.degree, 32767.0)));
         Estimate step;
         multiply(step, highest, v);
-        e.work += step.work * std::min(s.terms, s.degree);
+        e.add(step, std::min(s.terms, s.degree));
     }
-    if (!any) {
-        e.work += s.terms * width_factor(s);
-        return s;
-    }
+    e.work += rebuilding_work(s);
+    if (!any) return s;
     r.degree = s.degree * most_degree;
     r.exact = r.exact && r.degree <= 32767;
     const double per_term = bounded_terms(r, std::pow(most_terms_of_value, std::min(s.degree, 64.0)));
@@ -257,7 +277,7 @@ Shape parse_factor(Estimate& e, int depth) {
         scan_next();
         if (scanner.current != '^') return r;
         scan_next();
-        return power(e, r, low_16_bits(is_digit(scanner.current) ? scan_constant() : 0));
+        return power(e, r, low_16_bits(scan_constant()));  // as the parser reads it, a missing number too
     }
     Shape r;
     e.work += OPERATION_UNITS;  // the term, made from all 255 exponents
@@ -274,7 +294,7 @@ Shape parse_factor(Estimate& e, int depth) {
     int16_t k = 1;
     if (scanner.current == '^') {
         scan_next();
-        k = low_16_bits(is_digit(scanner.current) ? scan_constant() : 0);
+        k = low_16_bits(scan_constant());
     }
     r.degree = k < 0 ? 65536.0 + k : k;
     r.exact = k >= 0;
@@ -312,12 +332,23 @@ Shape expression_shape(Estimate& e, const char* text) {
     scan_start(text);
     Shape s = parse_sum(e, 0);
     for (int pass = 0; pass < auto_substitution_count; ++pass) {
-        if (!mentions_defined(s)) {  // nothing to put in: the other passes copy it
-            e.work += (PASS_UNITS + s.terms * width_factor(s)) * (auto_substitution_count - pass);
+        const double left = auto_substitution_count - pass;
+        if (!mentions_defined(s)) {  // nothing to put in: the other passes rebuild it term by term
+            e.work += (PASS_UNITS + rebuilding_work(s)) * left;
             break;
         }
-        e.work += PASS_UNITS;
-        s = substitute(e, s);
+        if (e.most() > HOPELESS_UNITS) break;  // far past every budget: the statement is cut anyway
+        Estimate step;
+        step.work = PASS_UNITS;
+        const Shape next = substitute(step, s);
+        e.add(step, 1);
+        // A pass's work depends on the shape alone: once it stays, so does the work.
+        const bool same = next.terms == s.terms && next.degree == s.degree && next.exact == s.exact && next.vars == s.vars;
+        s = next;
+        if (same) {
+            e.add(step, left - 1);
+            break;
+        }
     }
     return s;
 }
@@ -370,12 +401,13 @@ double factor_round_work(const Poly& p, int16_t first, int16_t second, double n)
 StatementCost factor_cost(Estimate& e, const char* text, double cheap) {
     const Shape s = expression_shape(e, text);
     add_printing(e, s);
-    if (e.work > cheap) {  // too costly to build here: a wide bound
-        const double bound = e.work + s.terms * 1e6;
-        return {bound, bound};
+    if (e.most() > cheap) {  // too costly to build here: a wide bound
+        const double finders = s.terms * 1e6;
+        return {e.work + finders, e.most() + finders};
     }
     // Building it is the statement's first part, and has the budget of that part.
-    budget_start(budget_seconds(e.work * SECONDS_PER_UNIT), false, std::string("i:") + text, e.work * SECONDS_PER_UNIT);
+    budget_start(budget_seconds(e.most() * SECONDS_PER_UNIT), false, std::string("i:") + text,
+                 e.most() * SECONDS_PER_UNIT);
     Poly p = parse_expression(text);
     if (!parse_was_abandoned()) {
         const Substitution values = var_substitution();
@@ -383,7 +415,7 @@ StatementCost factor_cost(Estimate& e, const char* text, double cheap) {
     }
     budget_stop();
     var_drop_temporaries();  // the names it registered
-    StatementCost cost{e.work, e.work};
+    StatementCost cost{e.work, e.most()};
     int16_t first = -1, second = -1;
     if (p.length >= 2 && count_variables(p, first, second) && first >= 0) {
         const double degree = std::abs(static_cast<int>(poly_term_degree(p, 0)));
@@ -411,6 +443,16 @@ double listing_work() {
     return work;
 }
 
+// The checking build looks at every stored value at the end of every statement (and the
+// estimate of "i:" once more); a definition adds its value to them.
+double checking_work() {
+    double words = 0;
+    for (int i = 0; i < MAX_VARIABLES; ++i)
+        if (var_table[i].kind == VAR_DEFINED)
+            words += static_cast<double>(var_table[i].value.length) * (1 + var_table[i].value.words);
+    return 2 * words * CHECK_UNITS_PER_WORD;
+}
+
 double prime_list_work(const char* text) {
     const char* dash = std::strchr(text, '-');
     if (dash == nullptr) return 0;
@@ -427,8 +469,9 @@ double prime_list_work(const char* text) {
 
 StatementCost statement_cost(const char* s) {
     Estimate e;
-    e.work = STATEMENT_UNITS;
+    e.work = STATEMENT_UNITS + checking_work();
     auto just = [](double w) { return StatementCost{w, w}; };
+    auto of = [&e](double more) { return StatementCost{e.work + more, e.most() + more}; };
     if (s[0] != '\0' && s[1] == ':') {
         const unsigned char c = static_cast<unsigned char>(s[0]);
         switch (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) {
@@ -445,9 +488,9 @@ StatementCost statement_cost(const char* s) {
         auto_substitution_count = 0;  // a definition stores its value as written
         const Shape value = expression_shape(e, equals + 1);
         auto_substitution_count = passes;
-        return just(e.work + value.terms);
+        return of(value.terms * (1 + CHECK_UNITS_PER_WORD * (2 + monomial_words_for(highest_slot(value) + 1))));
     }
     const Shape value = expression_shape(e, s);
     add_printing(e, value);
-    return just(e.work);
+    return of(0);
 }

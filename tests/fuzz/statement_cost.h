@@ -13,7 +13,8 @@
 
 struct StatementCost {
     double likely;  // the work it takes where nothing unusual happens: whether the statement is long
-    double most;    // the bound: what its budget is made of ("i:" may find a factor in every round)
+    double most;    // the bound: what its budget is made of ("i:" may find a factor in every
+                    // round, a division may fall back to the method that merges every row)
 };
 // The estimated work of the statement (as read_statement leaves it), with the table and the
 // "n:" setting as they are now. Leaves the table, the setting and the engine as they were.
