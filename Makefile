@@ -62,7 +62,7 @@ build-fuzz:
 # The fuzz target's seeds: the inputs of every transcript case (made at every build) and the
 # corpus kept in the repository (tests/fuzz/corpus: what fuzzing at length found, minimised).
 FUZZ_SEEDS = $(CURDIR)/$(FUZZ_BUILD)/seed-corpus $(CURDIR)/tests/fuzz/corpus
-FUZZ_FLAGS = -max_len=4096 -timeout=120 -rss_limit_mb=2048 -dict=$(CURDIR)/tests/fuzz/vexal.dict
+FUZZ_FLAGS = -max_len=4096 -timeout=120 -report_slow_units=120 -rss_limit_mb=2048 -dict=$(CURDIR)/tests/fuzz/vexal.dict
 
 # A short, fixed run on a fresh copy of the seeds; any finding fails it (its input is left in
 # $(FUZZ_BUILD)/findings/).
@@ -74,9 +74,11 @@ test-fuzz: build-fuzz
 	    || { tail -60 $(FUZZ_BUILD)/fuzz.log; exit 1; }
 	@grep -E '^(stat::number_of_executed_units|Done)' $(FUZZ_BUILD)/fuzz.log || true
 
-# Fuzzing at length: FUZZ_JOBS processes for FUZZ_SECONDS in all, on $(FUZZ_BUILD)/corpus, which
-# is kept between runs. A finding does not stop the run: its input goes to $(FUZZ_BUILD)/findings/
-# and fuzzing goes on. The log is $(FUZZ_BUILD)/fuzz-run.log.
+# Fuzzing at length: FUZZ_JOBS processes for FUZZ_SECONDS of wall time (FUZZ_JOBS * FUZZ_SECONDS
+# CPU seconds), on $(FUZZ_BUILD)/corpus, which is kept between runs. A finding does not stop the
+# run: its input goes to $(FUZZ_BUILD)/findings/ and fuzzing goes on; at the end each finding is
+# replayed and its report kept beside it (FILE.txt). The log is $(FUZZ_BUILD)/fuzz-run.log;
+# nothing is written outside $(FUZZ_BUILD).
 FUZZ_JOBS ?= 4
 fuzz: build-fuzz
 	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
@@ -86,7 +88,7 @@ fuzz: build-fuzz
 	    -artifact_prefix=findings/ corpus $(FUZZ_SEEDS) >fuzz-run.log 2>&1 \
 	    || { tail -30 fuzz-run.log; exit 1; }
 	@tail -3 $(FUZZ_BUILD)/fuzz-run.log
-	@ls $(FUZZ_BUILD)/findings | sed 's|^|make fuzz: finding |'
+	@tests/fuzz/findings.sh $(FUZZ_BUILD)/tests/fuzz/fuzz_statements $(FUZZ_BUILD)/findings | sed 's|^|make fuzz: |'
 
 # The corpus in the repository made anew from itself and $(FUZZ_BUILD)/corpus: the fewest inputs
 # that reach every feature they reach beyond what the transcripts' inputs reach.
