@@ -1,9 +1,77 @@
 // expr/print.cpp: the polynomial printer.
+//
+// Terms are written into the output buffer directly: each term's text goes into room reserved
+// for the longest text it can have, and only the bytes written are kept, so that a term costs a
+// few stores rather than a call per piece.
 #include "expr/print.h"
+
+#include <charconv>
+#include <cstring>
 
 #include "base/output.h"
 #include "poly/monomial.h"
 #include "vars/vartable.h"
+
+namespace {
+
+constexpr size_t ROOM = 4096;             // the most out_reserve hands out at once
+constexpr size_t SIGN_AND_COEF = 3 + 10;  // " - " and 4294967295 or less
+constexpr size_t MARKS = 1 + 1 + 5;       // "*", "^" and an exponent of 65535 or less
+
+struct Name {
+    const char* text;
+    size_t      length;
+};
+
+// The sign (" + " before any but the first term, " - " before a negative one) and the
+// coefficient's magnitude, which a non-constant term leaves out when it is 1.
+char* write_sign_and_coef(char* o, int32_t c, bool first, const uint64_t* mono) {
+    if (c < 0) {
+        std::memcpy(o, " - ", 3);
+        o += 3;
+    } else if (!first) {
+        std::memcpy(o, " + ", 3);
+        o += 3;
+    }
+    const uint32_t m = magnitude(c);
+    if (m != 1 || monomial_degree(mono) == 0) o = std::to_chars(o, o + 10, m).ptr;
+    return o;
+}
+
+// A variable, after "*" when one came before it in the term, with "^e" when its exponent, read
+// as unsigned, is above 1.
+char* write_variable(char* o, const Name& name, uint16_t e, bool after_another) {
+    if (after_another) *o++ = '*';
+    std::memcpy(o, name.text, name.length);
+    o += name.length;
+    if (e > 1) {
+        *o++ = '^';
+        o = std::to_chars(o, o + 5, e).ptr;
+    }
+    return o;
+}
+
+char* write_term(char* o, int32_t c, bool first, const uint64_t* mono, int slots, const Name* names) {
+    o = write_sign_and_coef(o, c, first, mono);
+    bool variable_written = false;
+    for (int v = 0; v < slots; ++v) {
+        const uint16_t e = static_cast<uint16_t>(monomial_lane(mono, v + 1));
+        if (e == 0) continue;
+        o = write_variable(o, names[v], e, variable_written);
+        variable_written = true;
+    }
+    return o;
+}
+
+// The longest text of the term: its sign and coefficient, and each of its variables.
+size_t longest_text(const uint64_t* mono, int slots, const Name* names) {
+    size_t n = SIGN_AND_COEF;
+    for (int v = 0; v < slots; ++v)
+        if (monomial_lane(mono, v + 1) != 0) n += names[v].length + MARKS;
+    return n;
+}
+
+}  // namespace
 
 void poly_print(const Poly& p) {
     if (poly_is_zero(p)) {
@@ -11,24 +79,29 @@ void poly_print(const Poly& p) {
         return;
     }
     const int slots = poly_slots(p);
+    Name names[MAX_VARIABLES];
+    size_t longest = SIGN_AND_COEF;  // no term's text is longer
+    for (int v = 0; v < slots; ++v) {
+        names[v] = Name{var_table[v].name, std::strlen(var_table[v].name)};
+        longest += names[v].length + MARKS;
+    }
     for (size_t t = 0; t < p.length; ++t) {
-        const int32_t c = p.coefs[t];
-        if (c < 0) out_write(" - ", 3);
-        else if (t != 0) out_write(" + ", 3);
-        const uint32_t m = magnitude(c);
         const uint64_t* mono = poly_monomial(p, t);
-        if (m != 1 || monomial_degree(mono) == 0) out_uint(m);
+        if (longest <= ROOM || longest_text(mono, slots, names) <= ROOM) {
+            char* start = out_reserve(longest <= ROOM ? longest : ROOM);
+            out_commit(static_cast<size_t>(write_term(start, p.coefs[t], t == 0, mono, slots, names) - start));
+            continue;
+        }
+        // A term of very many variables: its text in pieces, each in room of its own.
+        char* start = out_reserve(SIGN_AND_COEF);
+        out_commit(static_cast<size_t>(write_sign_and_coef(start, p.coefs[t], t == 0, mono) - start));
         bool variable_written = false;
         for (int v = 0; v < slots; ++v) {
             const uint16_t e = static_cast<uint16_t>(monomial_lane(mono, v + 1));
             if (e == 0) continue;
-            if (variable_written) out_char('*');
+            start = out_reserve(names[v].length + MARKS);
+            out_commit(static_cast<size_t>(write_variable(start, names[v], e, variable_written) - start));
             variable_written = true;
-            out_str(var_table[v].name);
-            if (e > 1) {
-                out_char('^');
-                out_uint(e);
-            }
         }
     }
 }

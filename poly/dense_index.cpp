@@ -1,6 +1,7 @@
 // poly/dense_index.cpp: the box of the dense methods (see dense_index.h).
 #include "poly/dense_index.h"
 
+
 namespace {
 
 constexpr uint64_t CAP = uint64_t{1} << 62;
@@ -78,4 +79,103 @@ int dense_index_degree(const DenseIndex& L, uint64_t x) {
         x %= L.stride[k];
     }
     return degree;
+}
+
+void block_layout_measure(BlockLayout& L, const Poly& a, const Poly& b) {
+    L.words = a.words;
+    const int words = a.words, slots = poly_slots(a);
+    const Poly* side[2] = {&a, &b};
+    // Lane by lane over whole words: each operand's least and largest values.
+    uint64_t low[2][MAX_WORDS], top[2][MAX_WORDS];
+    for (int k = 0; k < 2; ++k) {
+        for (int w = 0; w < words; ++w) {
+            low[k][w] = ~uint64_t{0};
+            top[k][w] = 0;
+        }
+        for (size_t t = 0; t < side[k]->length; ++t) {
+            const uint64_t* m = poly_monomial(*side[k], t);
+            for (int w = 0; w < words; ++w) {
+                low[k][w] = lanes_min(low[k][w], m[w]);
+                top[k][w] = lanes_max(top[k][w], m[w]);
+            }
+        }
+    }
+    // The lanes in use: every lane that some term of either operand has non-zero.
+    uint64_t used[MAX_WORDS];
+    for (int w = 0; w < words; ++w) used[w] = top[0][w] | top[1][w];
+    int in_use[MAX_VARIABLES];
+    int n = 0;
+    for (int s = 0; s < slots; ++s)
+        if (monomial_lane(used, s + 1) != 0) in_use[n++] = s + 1;
+    L.ranked = n;  // the degree, and the slots in use but the last
+    L.last_lane = n > 0 ? in_use[n - 1] : -1;
+    if (n == 0) return;
+    L.lane[0] = 0;
+    for (int r = 1; r < n; ++r) L.lane[r] = in_use[r - 1];
+    for (int r = 0; r < n; ++r) {
+        uint32_t high = 0;
+        for (int k = 0; k < 2; ++k) {
+            L.low[k][r] = static_cast<uint16_t>(monomial_lane(low[k], L.lane[r]));
+            high += static_cast<uint16_t>(monomial_lane(top[k], L.lane[r]));
+        }
+        L.high[r] = high;
+    }
+}
+
+bool block_layout_cut(BlockLayout& L, int outer) {
+    L.outer = outer;
+    int bits = 0;
+    for (int r = outer - 1; r >= 0; --r) {  // the degree's field ends up the most significant
+        const uint32_t span = L.high[r] - L.low[0][r] - L.low[1][r];
+        const int width = span == 0 ? 0 : 32 - __builtin_clz(span);
+        L.shift[r] = bits;
+        L.mask[r] = (uint64_t{1} << width) - 1;
+        bits += width;
+    }
+    L.key_bits = bits;
+    uint64_t w = 1;
+    for (int r = L.ranked - 1; r >= outer; --r) {
+        L.stride[r] = w;
+        w = times(w, uint64_t{L.high[r] - L.low[0][r] - L.low[1][r]} + 1);
+    }
+    L.box = w;
+    return bits <= 64;
+}
+
+uint64_t block_key(const BlockLayout& L, const uint64_t* m, int side) {
+    uint64_t key = 0;
+    for (int r = 0; r < L.outer; ++r)
+        key += static_cast<uint64_t>(static_cast<uint16_t>(monomial_lane(m, L.lane[r])) - L.low[side][r]) << L.shift[r];
+    return key;
+}
+
+uint64_t block_index(const BlockLayout& L, const uint64_t* m, int side) {
+    uint64_t x = 0;
+    for (int r = L.outer; r < L.ranked; ++r)
+        x += static_cast<uint64_t>(static_cast<uint16_t>(monomial_lane(m, L.lane[r])) - L.low[side][r]) * L.stride[r];
+    return x;
+}
+
+void block_base(const BlockLayout& L, uint64_t key, uint64_t* m, int32_t& rest) {
+    for (int w = 0; w < L.words; ++w) m[w] = 0;
+    rest = 0;
+    for (int r = 0; r < L.outer; ++r) {
+        const int v = static_cast<int>(((key >> L.shift[r]) & L.mask[r]) + L.low[0][r] + L.low[1][r]);
+        set_lane(m, L.lane[r], v);
+        rest += r == 0 ? v : -v;
+    }
+}
+
+void block_fill(const BlockLayout& L, const uint64_t* base, uint32_t x, int32_t rest, uint64_t* m) {
+    for (int w = 0; w < L.words; ++w) m[w] = base[w];
+    uint32_t rem = x;
+    for (int r = L.outer; r < L.ranked; ++r) {
+        const uint32_t stride = static_cast<uint32_t>(L.stride[r]);
+        const uint32_t digit = rem / stride;
+        rem -= digit * stride;
+        const int v = static_cast<int>(digit + L.low[0][r] + L.low[1][r]);
+        set_lane(m, L.lane[r], v);
+        rest += r == 0 ? v : -v;
+    }
+    set_lane(m, L.last_lane, rest);
 }

@@ -32,3 +32,49 @@ uint64_t dense_index_of(const DenseIndex& L, const uint64_t* m, int base_degree)
 void dense_index_monomial(const DenseIndex& L, uint64_t x, uint64_t* m);
 // The degree of index x in the plain layout.
 int  dense_index_degree(const DenseIndex& L, uint64_t x);
+
+// Blocks ---------------------------------------------------------------------------------------
+// The box of a product of exact operands, cut into blocks (mul_dense). The lanes in use are
+// ranked in the monomial order: the degree first, then the slots in use from the lowest. The
+// last slot in use is not ranked: within a degree its exponent is the degree less the others'.
+// The first `outer` ranked lanes name a block. Each less its least value in the operand, they are
+// packed into one 64-bit key with fields just wide enough for the product, the degree's field the
+// most significant: comparing two keys compares their blocks in the monomial order, and the key of
+// a product of two terms is the sum of their keys. The other ranked lanes, each less its least
+// value, index a dense array of `box` entries within the block (mixed radix, the first of them
+// the most significant), in which descending index is the monomial order. A product's lanes are
+// read as unsigned 16-bit numbers here: exact operands have no negative lane, and the lanes of
+// their products stay below 2^16 even where they pass 32767.
+constexpr int MAX_RANKED = MAX_VARIABLES;  // the degree and every slot but the last in use
+struct BlockLayout {
+    int      words = 1;
+    int      ranked = 0;             // ranked lanes
+    int      last_lane = -1;         // the lane of the last slot in use; -1 when only constants
+    // Set for the ranked lanes 0 .. ranked-1 only (left unset beyond, being large):
+    int      lane[MAX_RANKED];       // the monomial lane of each ranked lane
+    uint32_t low[2][MAX_RANKED];     // the least value of each in operand 0 and in operand 1
+    uint32_t high[MAX_RANKED];       // the largest value of each in the product
+    int      outer = 0;              // ranked lanes 0 .. outer-1 name the block
+    int      shift[MAX_RANKED];      // the field of each outer lane in the key
+    uint64_t mask[MAX_RANKED];       // its width
+    uint64_t stride[MAX_RANKED];     // the index weight of each inner lane
+    int      key_bits = 0;           // bits the outer fields take
+    uint64_t box = 1;                // entries of a block; saturates at 2^62
+};
+
+// Ranks the lanes of the product of a and b (exact, of the same width) and measures them; the
+// layout is then cut with block_layout_cut.
+void block_layout_measure(BlockLayout& L, const Poly& a, const Poly& b);
+// Makes ranked lanes 0 .. outer-1 the block's key; false when their fields need more than 64 bits.
+bool block_layout_cut(BlockLayout& L, int outer);
+// The key and the index of a monomial of operand side (0 or 1), both counted from that operand's
+// least values; a product's key and index are the sums of its factors'.
+uint64_t block_key(const BlockLayout& L, const uint64_t* m, int side);
+uint64_t block_index(const BlockLayout& L, const uint64_t* m, int side);
+// The monomial of a product's block key: its outer lanes set, the others 0; rest receives what
+// the outer lanes leave of the degree for the other slots (less the outer slots' exponents; when
+// the degree is not an outer lane, the negated sum of the outer slots').
+void block_base(const BlockLayout& L, uint64_t key, uint64_t* m, int32_t& rest);
+// The product's monomial of index x in the block whose base and rest block_base gave: the base
+// with the inner lanes and the last slot's lane set.
+void block_fill(const BlockLayout& L, const uint64_t* base, uint32_t x, int32_t rest, uint64_t* m);

@@ -77,25 +77,36 @@ void poly_merge(Poly& out, const Poly& a, const Poly& b, bool negate_b);
 // keeps the list sorted: the merging methods rely on it.
 bool poly_exact(const Poly& p, int& max_degree);
 
+struct BlockLayout;
 // The ways poly_mul can form a product. All give the same Poly; they differ in cost.
 //   rows:  every term of a times b is one row (sorted on its own when an exponent or a degree
 //          wraps), and the rows are merged two by two; works for any operands
-//   dense: coefficients summed in an array indexed by the monomial (mixed radix over the slots
-//          in use); only for exact operands and a small box of monomials
+//   dense: the box of possible monomials cut into blocks, each summed in a small array indexed
+//          by the monomial and read out in order; only for exact operands whose blocks fit in a
+//          small array (mul_dense_cut)
 //   heap:  the rows merged at once through a heap of packed monomials; only for exact operands
-//          of at most HEAP_MAX_WORDS words
+//          whose monomials pack into one word or have at most HEAP_MAX_WORDS words
 //   sort:  every product written out, then sorted; works for any operands, meant for a few
 //          dozen products (automatic takes it up to SORT_MAX_PRODUCTS)
+// The dense and the heap product read lanes as unsigned: where exact operands' degrees add up to
+// more than 32767 they form the product in that order, and mul_restore_signed_order puts it in
+// the engine's.
 enum class MulMethod { automatic, rows, dense, heap, sort };
 constexpr size_t SORT_MAX_PRODUCTS = 64;
 constexpr int HEAP_MAX_WORDS = 4;
 
 // What poly_mul knows about a product before forming it.
 struct ProductShape {
-    bool     exact;     // both operands exact, their degrees summing to at most 32767
-    uint64_t box;       // the number of monomials in the box of possible products (saturates)
+    bool     exact;     // both operands exact
+    bool     dense;     // the dense method applies (exact, and the blocks fit)
+    bool     heap;      // the heap method applies
+    uint64_t box;       // the entries of one block of the dense method
+    uint64_t pairs;     // the pairs of groups of terms that the dense method takes, one at a time
     uint64_t products;  // |a| * |b|
 };
+// The dense method wants this many products per pair of groups on average; with fewer, its
+// blocks are little more than the heap's single monomials, and the heap is faster.
+constexpr uint64_t DENSE_PRODUCTS_PER_PAIR = 2;
 ProductShape product_shape(const Poly& a, const Poly& b);
 
 // The product by the given method; when that method does not apply to the operands, by rows.
@@ -103,8 +114,22 @@ ProductShape product_shape(const Poly& a, const Poly& b);
 Poly mul_using(const Poly& a, const Poly& b, MulMethod method, MulMethod* used = nullptr);
 Poly mul_rows(const Poly& a, const Poly& b);
 Poly mul_sort(const Poly& a, const Poly& b);   // a and b of the same width
-Poly mul_dense(const Poly& a, const Poly& b);  // a and b exact, of the same width
-Poly mul_heap(const Poly& a, const Poly& b);   // a and b exact, of the same width, at most HEAP_MAX_WORDS
+// How the dense product sums a block: along the runs of consecutive indices (for blocks that most
+// entries of their span receive), product by product marking the entries in a bitmap, or listing
+// them (for blocks whose products are few for their span); automatic picks by block.
+enum class BlockSums { automatic, runs, marked, listed };
+// The dense and the heap product of a and b (exact, of the same width), with L measured for them
+// (block_layout_measure). The dense product takes L as mul_dense_cut cut it; the heap product
+// keys its heap on one word where L, cut with every ranked lane in the key, fits in one.
+Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how = BlockSums::automatic);
+Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L);
+// Cuts L (measured) into the dense product's blocks: the cut automatic takes, or with outer, when
+// not -1, the one it names; false when the blocks do not fit.
+bool mul_dense_cut(BlockLayout& L, int outer = -1);
+// The pairs of groups the dense product of a and b takes with the blocks of L.
+uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b);
+// p, whose terms are in the order of unsigned lanes, put in the engine's order.
+void mul_restore_signed_order(Poly& p);
 // a times the single term c*x^m; its terms stay in order when exact is true.
 Poly mul_term(const Poly& a, int32_t c, const uint64_t* m, bool exact);
 

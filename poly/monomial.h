@@ -60,6 +60,15 @@ inline bool monomial_equal(const uint64_t* a, const uint64_t* b, int words) {
         if (a[w] != b[w]) return false;
     return true;
 }
+// Whether a and b agree in lanes 0 .. lanes-1 (the degree, then slots 0 .. lanes-2).
+inline bool monomial_equal_lanes(const uint64_t* a, const uint64_t* b, int lanes) {
+    const int whole = lanes / 4;
+    for (int w = 0; w < whole; ++w)
+        if (a[w] != b[w]) return false;
+    if (lanes % 4 == 0) return true;
+    const uint64_t mask = ~uint64_t{0} << (64 - 16 * (lanes % 4));  // the word's first lanes
+    return ((a[whole] ^ b[whole]) & mask) == 0;
+}
 inline bool monomial_is_one(const uint64_t* m, int words) {
     for (int w = 0; w < words; ++w)
         if (m[w] != 0) return false;
@@ -94,6 +103,16 @@ inline uint64_t lanes_at_least(uint64_t a, uint64_t b) {
     // exactly when x's low bits are at least y's, and never borrows across lanes.
     const uint64_t low = (x | LANE_TOPS) - (y & ~LANE_TOPS);
     return ((x & ~y) | (~(x ^ y) & low)) & LANE_TOPS;
+}
+// Lane by lane, the larger and the smaller of a and b, the lanes read as unsigned 16-bit numbers
+// (through the signed comparison of the lanes with their top bits flipped).
+inline uint64_t lanes_max(uint64_t a, uint64_t b) {
+    const uint64_t take_a = (lanes_at_least(a ^ LANE_TOPS, b ^ LANE_TOPS) >> 15) * 0xFFFF;
+    return (a & take_a) | (b & ~take_a);
+}
+inline uint64_t lanes_min(uint64_t a, uint64_t b) {
+    const uint64_t take_a = (lanes_at_least(a ^ LANE_TOPS, b ^ LANE_TOPS) >> 15) * 0xFFFF;
+    return (b & take_a) | (a & ~take_a);
 }
 // d divides m: no slot of d exceeds m's (signed); the degree lane is not a slot.
 inline bool monomial_divides(const uint64_t* m, const uint64_t* d, int words) {

@@ -1,22 +1,44 @@
 // poly/mul.cpp: multiplication, dispatched by the operands' shape.
 //
-// When both operands are exact (poly_exact) and their degrees sum to at most 32767, nothing
-// wraps and the monomial order survives multiplication: if m sorts before n then m*t sorts
-// before n*t. Then a product of one term keeps its operand's order, and the rows of a product can
-// be merged all at once, through a heap, or summed in a dense array when the box of possible
-// monomials is small. Otherwise the rows are sorted one by one and merged two by two.
+// When both operands are exact (poly_exact), no lane of a product reaches 2^16: read as unsigned
+// 16-bit numbers, the lanes of a product are the plain sums of its factors', and the order of
+// unsigned lanes survives multiplication: if m sorts before n then m*t sorts before n*t. Then the
+// rows of a product can be merged all at once, through a heap, or summed block by block in a
+// small dense array, and where the degrees add up to more than 32767 the result is put in the
+// engine's signed order afterwards. Otherwise the rows are sorted one by one and merged two by two.
 #include <algorithm>
 
+#include "poly/dense_index.h"
 #include "poly/engine.h"
 
 namespace {
 
-// The dense array pays for clearing and scanning its box; it is worth it when the box is not
-// much larger than the number of products, and it is kept within 256 MiB.
-constexpr uint64_t DENSE_MAX_BOX = uint64_t{1} << 26;
-bool dense_pays(const ProductShape& s) { return s.box <= DENSE_MAX_BOX && s.box <= 16 * s.products + 4096; }
+// What the methods need to know of a and b (of one width, not zero): their shape, and their
+// layout, measured, and cut for the dense product where it applies.
+ProductShape shape_of(const Poly& a, const Poly& b, BlockLayout& L) {
+    ProductShape s{false, false, false, 0, 0, static_cast<uint64_t>(a.length) * b.length};
+    int da = 0, db = 0;
+    if (!poly_exact(a, da) || !poly_exact(b, db)) return s;
+    s.exact = true;
+    block_layout_measure(L, a, b);
+    s.heap = a.words <= HEAP_MAX_WORDS || (L.ranked > 0 && block_layout_cut(L, L.ranked));
+    s.dense = mul_dense_cut(L);
+    if (s.dense) {
+        s.box = L.box;
+        s.pairs = mul_dense_pairs(L, a, b);
+    }
+    return s;
+}
 
 }  // namespace
+
+ProductShape product_shape(const Poly& a0, const Poly& b0) {
+    if (a0.length == 0 || b0.length == 0) return ProductShape{false, false, false, 0, 0, 0};
+    Poly spare_a, spare_b;
+    const int words = std::max(a0.words, b0.words);
+    BlockLayout L;
+    return shape_of(poly_at_width(a0, words, spare_a), poly_at_width(b0, words, spare_b), L);
+}
 
 Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used) {
     if (used != nullptr) *used = MulMethod::rows;
@@ -31,22 +53,27 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
         if (used != nullptr) *used = MulMethod::sort;
         return mul_sort(a, b);
     }
-    int da = 0, db = 0;
-    const bool exact = poly_exact(a, da) && poly_exact(b, db) && da + db <= 32767;
+    if (method == MulMethod::automatic && (a.length == 1 || b.length == 1)) {
+        int da = 0, db = 0;
+        const bool keeps_order = poly_exact(a, da) && poly_exact(b, db) && da + db <= 32767;
+        if (a.length == 1) return mul_term(b, a.coefs[0], poly_monomial(a, 0), keeps_order);
+        return mul_term(a, b.coefs[0], poly_monomial(b, 0), keeps_order);
+    }
+    BlockLayout L;
+    const ProductShape s = shape_of(a, b, L);
     if (method == MulMethod::automatic) {
-        if (a.length == 1) return mul_term(b, a.coefs[0], poly_monomial(a, 0), exact);
-        if (b.length == 1) return mul_term(a, b.coefs[0], poly_monomial(b, 0), exact);
-        if (!exact) return mul_rows(a, b);
-        if (dense_pays(product_shape(a, b))) method = MulMethod::dense;
+        if (s.dense && (!s.heap || s.products >= DENSE_PRODUCTS_PER_PAIR * s.pairs)) method = MulMethod::dense;
         else method = MulMethod::heap;
     }
-    if (method == MulMethod::dense && exact && product_shape(a, b).box <= DENSE_MAX_BOX) {
+    if (method == MulMethod::dense && s.dense) {
         if (used != nullptr) *used = MulMethod::dense;
-        return mul_dense(a, b);
+        return mul_dense(a, b, L);
     }
-    if (method == MulMethod::heap && exact && words <= HEAP_MAX_WORDS) {
+    if (method == MulMethod::heap && s.heap) {
         if (used != nullptr) *used = MulMethod::heap;
-        return mul_heap(a, b);
+        Poly p = mul_heap(a, b, L);
+        if (L.high[0] > 32767) mul_restore_signed_order(p);
+        return p;
     }
     return mul_rows(a, b);
 }

@@ -1,114 +1,313 @@
-// poly/mul_dense.cpp: a product of exact operands summed in a dense array of coefficients, one
-// entry per monomial of the box of possible products (poly/dense_index.h). Coefficients are
-// summed in uint32_t, which is exactly the wrapping sum. In the graded layout descending index is
-// the monomial order; in the plain one the non-zero entries are sorted by degree, then by index.
+// poly/mul_dense.cpp: a product of exact operands summed block by block in a small dense array.
+//
+// The box of possible product monomials is cut into blocks (BlockLayout, poly/dense_index.h):
+// the first ranked lanes (the degree, then the lowest slots) name a block, the others index a
+// dense array of coefficients within it. Each operand's terms fall into groups of consecutive
+// terms with one block key, and the products of two groups all land in one block, the sum of
+// their keys. The pairs of groups are taken in descending order of that sum through a heap, as a
+// heap product takes its rows; all pairs of one block are summed into the array, which is then
+// read from its highest index down. So every block comes out in the monomial order, one after
+// the other, the product is written in order once, and the array stays small enough for the
+// cache. Coefficients are summed in uint32_t, which is exactly the wrapping sum.
+//
+// Within a group of the second operand, terms whose indices follow each other form runs; a term
+// of the first operand times a run adds a multiple of the run's coefficients to consecutive
+// entries, a loop the compiler turns into vector instructions. Each run's coefficients are kept
+// reversed and padded with zeros to whole vectors; the zeros add nothing wherever they land.
+// A block whose products are few for the entries they span is summed product by product instead,
+// marking the entries it touches, and read through the marks.
 #include <algorithm>
-#include <functional>
 
 #include "base/interrupt.h"
 #include "poly/dense_index.h"
 #include "poly/engine.h"
+#include "poly/heap.h"
+
+// The one loop that most products go through, compiled a second time for AVX2 where the compiler
+// and the machine's loader allow it; elsewhere the portable build is the only one.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define VEXAL_VECTOR_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define VEXAL_VECTOR_LOOP
+#endif
 
 namespace {
 
-struct Layout {
-    DenseIndex index;
-    int        min_degree_a = 0, min_degree_b = 0;
-    uint64_t   products = 0;
+constexpr uint32_t PAD = 8;  // a run's coefficients are padded to a multiple of this many
+
+// An operand cut into groups: the terms of group g are first[g] .. first[g + 1] - 1.
+struct Groups {
+    WorkArray<uint64_t> key;    // per group
+    WorkArray<uint32_t> first;  // per group, and the end
+    WorkArray<uint32_t> index;  // per term: its index within the block
+    size_t count = 0;
 };
 
-void measure(const Poly& p, int* max_exp, int& max_degree, int& min_degree) {
-    const int slots = poly_slots(p);
-    max_degree = 0;
-    min_degree = 1 << 30;
+void cut_groups(const BlockLayout& L, const Poly& p, int side, Groups& G) {
+    G.index.resize(p.length);
+    G.key.resize(p.length);
+    G.first.resize(p.length + 1);
+    size_t n = 0;
     for (size_t t = 0; t < p.length; ++t) {
         const uint64_t* m = poly_monomial(p, t);
-        for (int s = 0; s < slots; ++s) max_exp[s] = std::max(max_exp[s], static_cast<int>(monomial_lane(m, s + 1)));
-        const int degree = monomial_degree(m);
-        max_degree = std::max(max_degree, degree);
-        min_degree = std::min(min_degree, degree);
+        const uint64_t k = block_key(L, m, side);
+        G.index[t] = static_cast<uint32_t>(block_index(L, m, side));
+        if (n == 0 || G.key[n - 1] != k) {
+            G.key[n] = k;
+            G.first[n++] = static_cast<uint32_t>(t);
+        }
+    }
+    G.first[n] = static_cast<uint32_t>(p.length);
+    G.count = n;
+}
+
+// The runs of the second operand: run r of group g (run_first[g] <= r < run_first[g + 1]) adds
+// coefs[offset[r] .. offset[r] + length[r] - 1] to the entries from low[r] up.
+struct Runs {
+    WorkArray<uint32_t> run_first, low, length, offset;
+    WorkArray<uint32_t> coefs;
+};
+
+// A run starts at the first term of each group and wherever an index is skipped.
+size_t count_runs(const Groups& G) {
+    size_t runs = 0;
+    for (size_t g = 0; g < G.count; ++g)
+        for (uint32_t t = G.first[g]; t < G.first[g + 1]; ++t) runs += t == G.first[g] || G.index[t] + 1 != G.index[t - 1];
+    return runs;
+}
+
+void find_runs(const Poly& p, const Groups& G, Runs& R) {
+    R.run_first.resize(G.count + 1);
+    const size_t runs = count_runs(G);
+    R.low.resize(runs);
+    R.length.resize(runs);
+    R.offset.resize(runs);
+    R.coefs.resize(p.length + runs * (PAD - 1));
+    size_t r = 0, at = 0;
+    for (size_t g = 0; g < G.count; ++g) {
+        R.run_first[g] = static_cast<uint32_t>(r);
+        for (uint32_t t = G.first[g]; t < G.first[g + 1];) {
+            uint32_t end = t + 1;
+            while (end < G.first[g + 1] && G.index[end] + 1 == G.index[end - 1]) ++end;
+            const uint32_t len = end - t;
+            R.low[r] = G.index[end - 1];
+            R.length[r] = (len + PAD - 1) / PAD * PAD;
+            R.offset[r] = static_cast<uint32_t>(at);
+            for (uint32_t k = 0; k < len; ++k) R.coefs[at + k] = static_cast<uint32_t>(p.coefs[end - 1 - k]);
+            for (uint32_t k = len; k < R.length[r]; ++k) R.coefs[at + k] = 0;
+            at += R.length[r];
+            ++r;
+            t = end;
+        }
+    }
+    R.run_first[G.count] = static_cast<uint32_t>(r);
+}
+
+// to[k] += c * from[k] for k < n, n a multiple of PAD.
+inline void add_padded(uint32_t* __restrict to, const uint32_t* __restrict from, uint32_t c, uint32_t n) {
+    for (const uint32_t* end = from + n; from != end; from += PAD, to += PAD)
+        for (size_t l = 0; l < PAD; ++l) to[l] += c * from[l];
+}
+
+// The runs r0 .. r1-1 of the second operand, and the terms first .. end-1 of the first: for each
+// term s and run r, sums[index[s] + low[r] + k] += coef[s] * the run's coefficient k.
+struct RunRange {
+    const uint32_t *low, *length, *offset, *coefs;
+    uint32_t r0, r1;
+};
+VEXAL_VECTOR_LOOP
+void add_group_times_runs(uint32_t* sums, const int32_t* coef, const uint32_t* index, uint32_t first,
+                          uint32_t end, const RunRange R) {
+    for (uint32_t s = first; s < end; ++s) {
+        const uint32_t c = static_cast<uint32_t>(coef[s]);
+        uint32_t* row = sums + index[s];
+        for (uint32_t r = R.r0; r < R.r1; ++r) add_padded(row + R.low[r], R.coefs + R.offset[r], c, R.length[r]);
     }
 }
 
-// The layout for exact a and b of the same width.
-Layout plan(const Poly& a, const Poly& b) {
-    Layout L;
-    L.index.words = a.words;
-    L.products = static_cast<uint64_t>(a.length) * b.length;
-    int max_a[MAX_VARIABLES]{}, max_b[MAX_VARIABLES]{};
-    int deg_a = 0, deg_b = 0;
-    measure(a, max_a, deg_a, L.min_degree_a);
-    measure(b, max_b, deg_b, L.min_degree_b);
-    DenseIndex& X = L.index;
-    for (int i = 0; i < poly_slots(a); ++i) {
-        const int top = max_a[i] + max_b[i];
-        if (top == 0) continue;
-        X.slot[X.nslots] = static_cast<uint8_t>(i);
-        X.top[X.nslots] = static_cast<uint16_t>(top);
-        ++X.nslots;
+struct Pair {
+    uint32_t i, j;  // a group of the first operand, a group of the second
+};
+
+struct Product {
+    const BlockLayout& L;
+    const Poly &a, &b;  // a's terms go over b's runs
+    BlockSums mode;
+    Groups &A, &B;
+    Runs runs;
+    WorkArray<uint32_t> sums;     // the block's array, L.box + PAD entries, 0 between blocks
+    WorkArray<uint64_t> marks;    // the entries a marked block touched, one bit each
+    WorkArray<uint32_t> touched;  // the entries a listed block touched (some twice)
+    WorkArray<Pair> pairs;        // the pairs of the block at hand
+    Poly out;
+
+    Product(const BlockLayout& layout, const Poly& x, Groups& gx, const Poly& y, Groups& gy, BlockSums how)
+        : L(layout), a(x), b(y), mode(how), A(gx), B(gy) {}
+
+    void sum_by_runs(size_t npairs) {
+        for (size_t p = 0; p < npairs; ++p) {
+            interrupt_poll();
+            const uint32_t gi = pairs[p].i, gj = pairs[p].j;
+            const RunRange R{runs.low.data, runs.length.data, runs.offset.data, runs.coefs.data,
+                             runs.run_first[gj], runs.run_first[gj + 1]};
+            add_group_times_runs(sums.data, a.coefs, A.index.data, A.first[gi], A.first[gi + 1], R);
+        }
     }
-    dense_index_layout(X, L.min_degree_a + L.min_degree_b, deg_a + deg_b, false);
-    return L;
-}
+
+    // Product by product, marking each entry touched (a bit each, or a list of the entries
+    // found 0 before; an entry that cancels to 0 and is touched again is listed twice).
+    template <bool LIST>
+    size_t sum_by_terms(size_t npairs) {
+        uint32_t* acc = sums.data;
+        uint64_t* mark = marks.data;
+        size_t listed = 0;
+        for (size_t p = 0; p < npairs; ++p) {
+            interrupt_poll();
+            const uint32_t gi = pairs[p].i, gj = pairs[p].j;
+            if (LIST) touched.resize(listed + size_t{A.first[gi + 1] - A.first[gi]} * (B.first[gj + 1] - B.first[gj]));
+            for (uint32_t s = A.first[gi]; s < A.first[gi + 1]; ++s) {
+                const uint32_t c = static_cast<uint32_t>(a.coefs[s]);
+                const uint32_t base = A.index[s];
+                for (uint32_t t = B.first[gj]; t < B.first[gj + 1]; ++t) {
+                    const uint32_t x = base + B.index[t];
+                    if (LIST) {
+                        if (acc[x] == 0) touched[listed++] = x;
+                    } else {
+                        mark[x >> 6] |= uint64_t{1} << (x & 63);
+                    }
+                    acc[x] += c * static_cast<uint32_t>(b.coefs[t]);
+                }
+            }
+        }
+        return listed;
+    }
+
+    // The entry x of the block with the given base, when not 0: appended, and cleared for the
+    // next block.
+    void emit(uint32_t x, const uint64_t* base, int32_t rest) {
+        if (sums[x] == 0) return;
+        uint64_t m[MAX_WORDS];
+        block_fill(L, base, x, rest, m);
+        poly_append_grow(out, static_cast<int32_t>(sums[x]), m);
+        sums[x] = 0;
+    }
+
+    // Sums the pairs of one block, whose entries lie within lo .. hi, and appends its terms.
+    void block(uint64_t key, size_t npairs, uint64_t products, uint32_t lo, uint32_t hi) {
+        uint64_t base[MAX_WORDS];
+        int32_t rest;
+        block_base(L, key, base, rest);
+        const uint64_t span = uint64_t{hi} - lo + 1;
+        BlockSums how = mode;
+        if (how == BlockSums::automatic)
+            how = products * 4 >= span ? BlockSums::runs : span / 64 <= products ? BlockSums::marked : BlockSums::listed;
+        if (how == BlockSums::runs) {
+            sum_by_runs(npairs);
+            for (uint32_t x = hi + 1; x-- > lo;) emit(x, base, rest);
+        } else if (how == BlockSums::marked) {
+            sum_by_terms<false>(npairs);
+            for (uint32_t w = (hi >> 6) + 1; w-- > (lo >> 6);) {
+                for (uint64_t bits = marks[w]; bits != 0;) {
+                    const int bit = 63 - __builtin_clzll(bits);
+                    bits &= ~(uint64_t{1} << bit);
+                    emit(w * 64 + static_cast<uint32_t>(bit), base, rest);
+                }
+                marks[w] = 0;
+            }
+        } else {
+            const size_t listed = sum_by_terms<true>(npairs);
+            std::sort(touched.data, touched.data + listed, std::greater<uint32_t>());
+            for (size_t k = 0; k < listed; ++k) emit(touched[k], base, rest);
+        }
+    }
+
+    void run() {
+        find_runs(b, B, runs);
+        sums.resize(L.box + PAD);
+        std::memset(sums.data, 0, (L.box + PAD) * sizeof(uint32_t));
+        const size_t mark_words = (L.box + 63) / 64;
+        marks.resize(mark_words);
+        std::memset(marks.data, 0, mark_words * sizeof(uint64_t));
+        pairs.resize(std::max<size_t>(A.count, 16));
+        poly_reset(out, L.words, a.length + b.length);
+
+        // The pairs of groups in descending order of their block, Johnson's way: pair (i, j) is
+        // followed by (i, j + 1), and (i, 0) also by (i + 1, 0).
+        using Key = HeapKey<1>;
+        ChainedHeap<Key> heap;
+        MemoryReservation work(A.count * (sizeof(ChainedHeap<Key>::Node) + 2 * sizeof(ChainedHeap<Key>::Item)));
+        heap.nodes.reserve(A.count);
+        auto pair_key = [&](uint32_t i, uint32_t j) { return Key{{A.key[i] + B.key[j]}}; };
+        heap.insert(pair_key(0, 0), 0, 0);
+        while (!heap.empty()) {
+            const uint64_t key = heap.top_key().w[0];
+            size_t npairs = 0;
+            uint64_t products = 0;
+            uint32_t lo = UINT32_MAX, hi = 0;
+            while (!heap.empty() && heap.top_key().w[0] == key) {
+                for (int32_t it = heap.pop(); it >= 0;) {
+                    const auto p = heap.take(it);
+                    if (npairs == pairs.size) pairs.resize(pairs.size * 2);
+                    pairs[npairs++] = Pair{p.i, p.j};
+                    const uint32_t ea = A.first[p.i + 1], eb = B.first[p.j + 1];
+                    products += uint64_t{ea - A.first[p.i]} * (eb - B.first[p.j]);
+                    // Indices fall within a group: its first term has the highest, its last the lowest.
+                    lo = std::min(lo, A.index[ea - 1] + B.index[eb - 1]);
+                    hi = std::max(hi, A.index[A.first[p.i]] + B.index[B.first[p.j]]);
+                    // Both keys are below this one, so they never join the chain being walked.
+                    if (p.j + 1 < B.count) heap.insert(pair_key(p.i, p.j + 1), p.i, p.j + 1);
+                    if (p.j == 0 && p.i + 1 < A.count) heap.insert(pair_key(p.i + 1, 0), p.i + 1, 0);
+                }
+            }
+            block(key, npairs, products, lo, hi);
+        }
+    }
+};
+
+// The cut that automatic takes: the fewest outer lanes that leave blocks of at most
+// BLOCK_ENTRIES entries (the array then stays in the cache), as long as their key fits in a word.
+constexpr uint64_t BLOCK_ENTRIES = uint64_t{1} << 16;
+// The most entries a cut named by the caller may have.
+constexpr uint64_t MAX_BLOCK_ENTRIES = uint64_t{1} << 22;
 
 }  // namespace
 
-ProductShape product_shape(const Poly& a0, const Poly& b0) {
-    ProductShape s{false, 0, static_cast<uint64_t>(a0.length) * b0.length};
-    Poly spare_a, spare_b;
-    const int words = std::max(a0.words, b0.words);
-    const Poly& a = poly_at_width(a0, words, spare_a);
-    const Poly& b = poly_at_width(b0, words, spare_b);
-    int da = 0, db = 0;
-    if (a.length == 0 || b.length == 0 || !poly_exact(a, da) || !poly_exact(b, db) || da + db > 32767) return s;
-    s.exact = true;
-    s.box = plan(a, b).index.box;
-    return s;
+bool mul_dense_cut(BlockLayout& L, int outer) {
+    if (L.ranked == 0) return false;  // constants only
+    if (outer >= 0) return outer <= L.ranked && block_layout_cut(L, outer) && L.box <= MAX_BLOCK_ENTRIES;
+    for (int k = 0; k <= L.ranked; ++k) {
+        if (!block_layout_cut(L, k)) return false;
+        if (L.box <= BLOCK_ENTRIES) return true;
+    }
+    return false;
 }
 
-Poly mul_dense(const Poly& a, const Poly& b) {
-    const Layout L = plan(a, b);
-    const DenseIndex& X = L.index;
-    const size_t nb = b.length;
-    WorkArray<uint64_t> index_b(nb);
-    for (size_t j = 0; j < nb; ++j) index_b[j] = dense_index_of(X, poly_monomial(b, j), L.min_degree_b);
-    WorkArray<uint32_t> sums(X.box);
-    std::memset(sums.data, 0, X.box * sizeof(uint32_t));
-    uint32_t* acc = sums.data;
-    const uint32_t* coef_b = reinterpret_cast<const uint32_t*>(b.coefs);
-    for (size_t i = 0; i < a.length; ++i) {
-        interrupt_poll();
-        uint32_t* row = acc + dense_index_of(X, poly_monomial(a, i), L.min_degree_a);
-        const uint32_t c = static_cast<uint32_t>(a.coefs[i]);
-        for (size_t m = 0; m < nb; ++m) row[index_b[m]] += c * coef_b[m];
-    }
-    size_t count = 0;
-    for (uint64_t x = 0; x < X.box; ++x) count += acc[x] != 0;
-    Poly out;
-    poly_reset(out, X.words, count);
-    uint64_t mono[MAX_WORDS];
-    if (X.graded) {  // descending index is the monomial order
-        for (uint64_t x = X.box; x-- > 0;) {
-            if ((x & 0xFFFFF) == 0) interrupt_poll();
-            if (acc[x] == 0) continue;
-            dense_index_monomial(X, x, mono);
-            poly_append(out, static_cast<int32_t>(acc[x]), mono);
+uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b) {
+    uint64_t groups[2] = {0, 0};
+    const Poly* side[2] = {&a, &b};
+    for (int k = 0; k < 2; ++k) {
+        uint64_t last = 0;
+        for (size_t t = 0; t < side[k]->length; ++t) {
+            const uint64_t key = block_key(L, poly_monomial(*side[k], t), k);
+            groups[k] += t == 0 || key != last;
+            last = key;
         }
-        return out;
     }
-    // By degree, then by index: a larger index has the larger exponent in the lowest slot where
-    // two monomials of one degree differ.
-    WorkArray<uint64_t> order(count);
-    size_t n = 0;
-    for (uint64_t x = 0; x < X.box; ++x) {
-        if ((x & 0xFFFFF) == 0) interrupt_poll();
-        if (acc[x] != 0) order[n++] = static_cast<uint64_t>(dense_index_degree(X, x)) << 48 | x;  // the box is far below 2^48
+    return groups[0] * groups[1];
+}
+
+Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how) {
+    Poly out;
+    {
+        // The runs are those of the operand whose runs are longer; the terms of the other go over them.
+        Groups ga, gb;
+        cut_groups(L, a, 0, ga);
+        cut_groups(L, b, 1, gb);
+        const bool swap = a.length * count_runs(gb) > b.length * count_runs(ga);
+        Product P = swap ? Product(L, b, gb, a, ga, how) : Product(L, a, ga, b, gb, how);
+        P.run();
+        out = std::move(P.out);
     }
-    std::sort(order.data, order.data + n, std::greater<uint64_t>());
-    for (size_t k = 0; k < n; ++k) {
-        const uint64_t x = order[k] & ((uint64_t{1} << 48) - 1);
-        dense_index_monomial(X, x, mono);
-        poly_append(out, static_cast<int32_t>(acc[x]), mono);
-    }
+    if (L.high[0] > 32767) mul_restore_signed_order(out);
     return out;
 }

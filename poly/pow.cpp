@@ -52,6 +52,7 @@ Poly poly_pow(const Poly& p, int16_t n) {
     for (uint32_t k = count;;) {
         if (k & 1u) {
             if (have_result) result = poly_mul(result, base);
+            else if (k == 1) result = std::move(base);  // the last square, no longer needed
             else poly_copy(result, base);
             have_result = true;
         }

@@ -233,7 +233,7 @@ int main(int argc, char** argv)
     poly_workload("powq", "((x+2*y+3)*(x^2+y^2+1))^10", "x,y", true);
 
     for (int k : {4, 6, 8, 10, 12}) sparse_workload("sparse" + std::to_string(k), k, false, false);
-    for (int k : {8, 12}) sparse_workload("sparse0_" + std::to_string(k), k, true, false);
+    for (int k : {4, 6, 8, 10, 12}) sparse_workload("sparse0_" + std::to_string(k), k, true, false);
     for (int k : {4, 6, 8}) sparse_workload("sdiv" + std::to_string(k), k, false, true);
     substitution_workload("subst_u30", "u=1+x+y+z+t", "u^30");
     substitution_workload("subst_a30", "a=x+y+z+t", "(a+1)^30");

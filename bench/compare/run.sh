@@ -299,7 +299,7 @@ for k in 4 6 8 10 12; do
     run_poly "sparse$k" "${SPARSE//k/$k}" sparse "$k"
 done
 GOALS[sparse12.flint]="ratio:1;rssratio:1.5"
-for k in 8 12; do
+for k in 4 6 8 10 12; do
     GOALS[sparse0_$k.flint]="ratio:1"
     run_poly "sparse0_$k" "${SPARSE//k/$k}·0 (formed, not printed)" sparse0 "$k"
 done

@@ -1,15 +1,27 @@
 // bench/engine/bench_engine.cpp: the engine against FLINT's nmod_mpoly at modulus 2^32 on
-//   f = (1 + x + y + z + t)^20   (10,626 terms)
+//   f = (1 + x + y + z + t)^20   (10,626 terms), and the powers 30 and 40
 //   f * (f + 1)                  (135,751 terms)
-//   a sparse product in five variables, through the heap rather than a dense array, and its
+//   a sparse product in five variables, k = 4 .. 12, formed alone and formed and printed, and its
 //   division by the second factor
 //   (f * (f + 1)) / f            (quotient and remainder)
+//   (x + 1)^16384 * (x + 1)^16384, whose degrees pass 32767 and wrap in the engine, beside
+//   (x + 1)^16384 * (x + 1)^16383, the same size without wrapping
 //   (x + y)^n                    for n = 100 .. 25600
 // Both sides compute the same polynomials with coefficients modulo 2^32; FLINT runs on one
-// thread, in the degree-lexicographic order, which is the engine's order.
+// thread, in the degree-lexicographic order, which is the engine's order. Printing writes the
+// text of vexal's format to /dev/null: the engine through the program's printer, FLINT through
+// a printer of the same format over its terms (as bench/compare/flint_peer.cpp prints).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <flint/nmod_mpoly.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "base/output.h"
+#include "expr/print.h"
 #include "vars/vartable.h"
 #include "poly/engine.h"
 #include "poly/poly.h"
@@ -201,6 +213,128 @@ void flint_sparse_factors(Flint& F, nmod_mpoly_t f, nmod_mpoly_t g, ulong k) {
     nmod_mpoly_clear(base2, F.ctx);
 }
 
+// Standard output sent to /dev/null while it lives, for the printing rows.
+struct QuietOutput {
+    int saved;
+    QuietOutput() {
+        std::fflush(stdout);
+        saved = dup(1);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        close(null);
+    }
+    ~QuietOutput() {
+        out_flush();
+        dup2(saved, 1);
+        close(saved);
+    }
+};
+
+void BM_vexal_mul_sparse_print(benchmark::State& state) {
+    vexal_linear(5, false);
+    const int k = static_cast<int>(state.range(0));
+    const Poly f = vexal_sparse_factor(false, k), g = vexal_sparse_factor(true, k);
+    size_t terms = 0;
+    QuietOutput quiet;
+    for (auto _ : state) {
+        const Poly p = poly_mul(f, g);
+        poly_print(p);
+        out_char('\n');
+        out_flush();
+        terms = p.length;
+    }
+    state.counters["terms"] = static_cast<double>(terms);
+}
+
+// FLINT's terms in vexal's format (as bench/compare/flint_peer.cpp prints them), to out.
+void flint_print(const nmod_mpoly_t p, const nmod_mpoly_ctx_t ctx, std::FILE* out) {
+    std::string buf;
+    buf.reserve(1 << 20);
+    const slong len = nmod_mpoly_length(p, ctx), nvars = nmod_mpoly_ctx_nvars(ctx);
+    std::vector<ulong> exps(static_cast<size_t>(nvars));
+    char digits[24];
+    auto put_uint = [&](uint64_t v) {
+        int i = 24;
+        do {
+            digits[--i] = static_cast<char>('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        buf.append(digits + i, static_cast<size_t>(24 - i));
+    };
+    if (len == 0) buf += "0";
+    for (slong i = 0; i < len; ++i) {
+        const uint32_t c = static_cast<uint32_t>(nmod_mpoly_get_term_coeff_ui(p, i, ctx));
+        nmod_mpoly_get_term_exp_ui(exps.data(), p, i, ctx);
+        ulong degree = 0;
+        for (ulong e : exps) degree += e;
+        const bool negative = (c & 0x80000000u) != 0;
+        const uint32_t m = negative ? 0u - c : c;
+        if (negative) buf += " - ";
+        else if (i != 0) buf += " + ";
+        if (m != 1 || degree == 0) put_uint(m);
+        bool written = false;
+        for (slong v = 0; v < nvars; ++v) {
+            const ulong e = exps[static_cast<size_t>(v)];
+            if (e == 0) continue;
+            if (written) buf += "*";
+            buf += NAMES[v];
+            if (e > 1) {
+                buf += "^";
+                put_uint(e);
+            }
+            written = true;
+        }
+        if (buf.size() > (1u << 20)) {
+            std::fwrite(buf.data(), 1, buf.size(), out);
+            buf.clear();
+        }
+    }
+    buf += "\n";
+    std::fwrite(buf.data(), 1, buf.size(), out);
+}
+
+void BM_flint_mul_sparse_print(benchmark::State& state) {
+    Flint F(5);
+    nmod_mpoly_t f, g, p;
+    for (auto* x : {f, g, p}) nmod_mpoly_init(x, F.ctx);
+    flint_sparse_factors(F, f, g, static_cast<ulong>(state.range(0)));
+    std::FILE* null = std::fopen("/dev/null", "w");
+    for (auto _ : state) {
+        nmod_mpoly_mul(p, f, g, F.ctx);
+        flint_print(p, F.ctx, null);
+        std::fflush(null);
+    }
+    std::fclose(null);
+    state.counters["terms"] = static_cast<double>(nmod_mpoly_length(p, F.ctx));
+    for (auto* x : {f, g, p}) nmod_mpoly_clear(x, F.ctx);
+}
+
+// (x + 1)^16384 * (x + 1)^(16384 - state.range(0)): argument 0, the degrees pass 32767 and wrap
+// (the engine reads exponents from 32768 up as negative, and orders them so); argument 1, the
+// same size without wrapping.
+void BM_vexal_mul_wrap(benchmark::State& state) {
+    const Poly base = vexal_linear(1, true);
+    const Poly a = poly_pow(base, 16384), b = poly_pow(base, static_cast<int16_t>(16384 - state.range(0)));
+    size_t terms = 0;
+    for (auto _ : state) terms = poly_mul(a, b).length;
+    state.counters["terms"] = static_cast<double>(terms);
+}
+
+void BM_flint_mul_wrap(benchmark::State& state) {
+    Flint F(1);
+    nmod_mpoly_t base, a, b, p;
+    for (auto* x : {base, a, b, p}) nmod_mpoly_init(x, F.ctx);
+    F.linear(base, 1, true);
+    nmod_mpoly_pow_ui(a, base, 16384, F.ctx);
+    nmod_mpoly_pow_ui(b, base, static_cast<ulong>(16384 - state.range(0)), F.ctx);
+    for (auto _ : state) {
+        nmod_mpoly_mul(p, a, b, F.ctx);
+        benchmark::DoNotOptimize(p->length);
+    }
+    state.counters["terms"] = static_cast<double>(nmod_mpoly_length(p, F.ctx));
+    for (auto* x : {base, a, b, p}) nmod_mpoly_clear(x, F.ctx);
+}
+
 void BM_flint_mul_sparse(benchmark::State& state) {
     Flint F(5);
     nmod_mpoly_t f, g, p;
@@ -259,8 +393,12 @@ BENCHMARK(BM_vexal_mul_f_f1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_flint_mul_f_f1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_vexal_divide_p_f)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_flint_divrem_p_f)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_vexal_mul_sparse)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_flint_mul_sparse)->Arg(4)->Arg(8)->Arg(12)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_mul_sparse)->DenseRange(4, 12, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_mul_sparse)->DenseRange(4, 12, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_mul_sparse_print)->DenseRange(4, 12, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_mul_sparse_print)->DenseRange(4, 12, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_mul_wrap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_mul_wrap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_vexal_divide_sparse)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_flint_divrem_sparse)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_vexal_pow_xy)->RangeMultiplier(2)->Range(400, 25600)->Unit(benchmark::kMillisecond);

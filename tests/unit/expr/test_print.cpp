@@ -2,6 +2,10 @@
 // unsigned exponents, variables in slot order.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
+
 #include "expr/print.h"
 #include "vars/vartable.h"
 #include "support/capture.h"
@@ -66,6 +70,52 @@ TEST_F(Print, VariablesFollowSlotOrderNotNames) {
     var_lookup("x", VAR_MODE_REFERENCE, nullptr);
     EXPECT_EQ(printed({{1, {1, 1}}}), "y*x");
     EXPECT_EQ(printed({{1, {0, 2}}, {1, {1}}}), "x^2 + y");
+}
+
+// Terms whose text is longer than the output buffer hands out at once, terms that are short in
+// a polynomial as wide as the table, and results that fill the buffer many times over.
+TEST_F(Print, LongTermsAndLongResults) {
+    var_table_init();
+    std::vector<std::string> names;
+    for (int v = 0; v < 200; ++v) {
+        std::string name(31, static_cast<char>('a' + v % 26));
+        name.replace(27, 4, std::to_string(1000 + v));
+        names.push_back(name);
+        var_lookup(name.c_str(), VAR_MODE_REFERENCE, nullptr);
+    }
+    Exponents every{}, last{};
+    std::string long_term = " - 2147483648";
+    for (size_t v = 0; v < 200; ++v) {
+        every[v] = -1;  // 65535, the longest exponent
+        long_term += (v ? "*" : "") + names[v] + "^65535";
+    }
+    last[199] = 1;
+    Poly p;
+    poly_add_term(p, INT32_MIN, every);
+    poly_add_term(p, 7, last);
+    poly_add_term(p, -1, ZERO_EXPONENTS);
+    // Exponents of -1 make the degree negative: the long term comes last.
+    EXPECT_EQ(capture_stdout([&] { poly_print(p); }), "7" + names[199] + " - 1" + long_term);
+
+    var_table_init();
+    var_lookup("x", VAR_MODE_REFERENCE, nullptr);
+    var_lookup("y", VAR_MODE_REFERENCE, nullptr);
+    Poly q;
+    std::string want;
+    for (int k = 30000; k >= 0; --k) {
+        Exponents e{};
+        e[0] = static_cast<int16_t>(k);
+        e[1] = static_cast<int16_t>(30000 - k);
+        poly_add_term(q, k - 15000, e);
+        const int c = k - 15000;
+        if (c == 0) continue;
+        want += c < 0 ? " - " : want.empty() ? "" : " + ";
+        if (std::abs(c) != 1) want += std::to_string(std::abs(c));
+        if (k > 0) want += k > 1 ? "x^" + std::to_string(k) : "x";
+        if (k > 0 && k < 30000) want += "*";
+        if (k < 30000) want += 30000 - k > 1 ? "y^" + std::to_string(30000 - k) : "y";
+    }
+    EXPECT_EQ(capture_stdout([&] { poly_print(q); }), want);
 }
 
 }  // namespace

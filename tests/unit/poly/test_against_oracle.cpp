@@ -4,6 +4,7 @@
 // be canonical.
 #include <gtest/gtest.h>
 
+#include "poly/dense_index.h"
 #include "poly/engine.h"
 #include "support/oracle.h"
 
@@ -27,6 +28,11 @@ const Case SHAPES[] = {
     {"four words", {14, 8, 0, 150, false, 0.5}},
     {"wider than the heap", {26, 8, 0, 9, false, 0.7}},
     {"wide and wrapped", {26, 6, 32000, 33000, true, 0.7}},
+    // Exact operands whose products pass 32767: formed in unsigned lanes, then put in order.
+    {"products past 32767", {1, 10, 16000, 16767, true, 0.0}},
+    {"products past 32767 in two slots", {3, 8, 5000, 10900, false, 0.4}},
+    {"products past 32767 in five slots", {5, 8, 3000, 6500, true, 0.5}},
+    {"long runs", {2, 16, 0, 40, false, 0.1}},
 };
 
 // Every operand set is seeded by the shape and the round, so a failure names what to replay.
@@ -80,16 +86,43 @@ TEST(AgainstModel, ProductsByEveryMethod) {
             const OPoly literal = oracle_mul(a, b);
             const Poly pa = from_oracle(a), pb = from_oracle(b);
             const ProductShape shape = product_shape(pa, pb);
-            const int words = std::max(pa.words, pb.words);
             for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort}) {
                 MulMethod used;
                 const Poly p = mul_using(pa, pb, m, &used);
-                const bool applies = m == MulMethod::dense  ? shape.exact && shape.box <= (uint64_t{1} << 26)
-                                     : m == MulMethod::heap ? shape.exact && words <= HEAP_MAX_WORDS
+                const bool applies = m == MulMethod::dense  ? shape.dense
+                                     : m == MulMethod::heap ? shape.heap
                                      : m == MulMethod::sort ? !a.empty() && !b.empty()
                                                             : m == MulMethod::rows;
                 if (applies) { EXPECT_EQ(used, m) << what; }
                 expect_same(p, literal, "method " + std::to_string(static_cast<int>(m)) + ", " + what);
+            }
+        }
+    }
+}
+
+// The dense product on every cut of its box into blocks and every way of summing a block.
+TEST(AgainstModel, DenseProductsByEveryCut) {
+    for (const Case& c : SHAPES) {
+        std::mt19937 rng(seed_of(c, 5000));
+        for (int round = 0; round < 12; ++round) {
+            OPoly a = random_oracle(rng, c.shape), b = random_oracle(rng, c.shape);
+            const std::string what = case_text(c, round, a, b);
+            const Poly pa0 = from_oracle(a), pb0 = from_oracle(b);
+            Poly spare_a, spare_b;  // the dense product takes operands of one width
+            const int words = std::max(pa0.words, pb0.words);
+            const Poly& pa = poly_at_width(pa0, words, spare_a);
+            const Poly& pb = poly_at_width(pb0, words, spare_b);
+            int da = 0, db = 0;
+            if (!poly_exact(pa, da) || !poly_exact(pb, db) || poly_is_zero(pa) || poly_is_zero(pb)) continue;
+            const OPoly literal = oracle_mul(a, b);
+            BlockLayout L;
+            block_layout_measure(L, pa, pb);
+            for (int outer = 0; outer <= L.ranked; ++outer) {
+                if (!mul_dense_cut(L, outer)) continue;  // a box too large for one block
+                for (BlockSums how : {BlockSums::automatic, BlockSums::runs, BlockSums::marked, BlockSums::listed}) {
+                    const Poly p = mul_dense(pa, pb, L, how);
+                    expect_same(p, literal, "cut " + std::to_string(outer) + " sums " + std::to_string(static_cast<int>(how)) + ", " + what);
+                }
             }
         }
     }
@@ -125,6 +158,22 @@ TEST(AgainstModel, LargerProductsByEveryMethodAgreeWithRows) {
     };
     for (Pair& p : pairs) {
         const Poly want = mul_using(p.a, p.b, MulMethod::rows);
+        Poly spare_a, spare_b;  // the dense product takes operands of one width
+        const int words = std::max(p.a.words, p.b.words);
+        const Poly& a = poly_at_width(p.a, words, spare_a);
+        const Poly& b = poly_at_width(p.b, words, spare_b);
+        for (int outer = 0;; ++outer) {
+            BlockLayout L, R;  // for a times b, and for b times a
+            block_layout_measure(L, a, b);
+            block_layout_measure(R, b, a);
+            if (outer > L.ranked) break;
+            if (!mul_dense_cut(L, outer) || !mul_dense_cut(R, outer)) continue;
+            for (BlockSums how : {BlockSums::runs, BlockSums::marked, BlockSums::listed})
+                for (bool swapped : {false, true}) {
+                    const Poly got = swapped ? mul_dense(b, a, R, how) : mul_dense(a, b, L, how);
+                    EXPECT_EQ(poly_compare(got, want), 0) << p.name << " cut " << outer << " sums " << static_cast<int>(how);
+                }
+        }
         for (MulMethod m : {MulMethod::automatic, MulMethod::dense, MulMethod::heap, MulMethod::sort}) {
             for (bool swapped : {false, true}) {
                 MulMethod used;
@@ -181,8 +230,8 @@ TEST(AgainstModel, Quotients) {
                 Poly pq, pr;
                 divide_using(pa, pb, &pq, &pr, m, &used);
                 // Small non-negative exponents: the heap always applies, the dense array when
-                // the box of a few variables is small.
-                const bool small = c.shape.exp_lo >= 0 && c.shape.exp_hi < 100 && std::max(pa.words, pb.words) <= HEAP_MAX_WORDS;
+                // the box of a few variables is small (a zero dividend needs neither).
+                const bool small = !a.empty() && c.shape.exp_lo >= 0 && c.shape.exp_hi < 100 && std::max(pa.words, pb.words) <= HEAP_MAX_WORDS;
                 if ((m == DivMethod::heap && small) || (m == DivMethod::dense && small && c.shape.vars <= 3)) {
                     EXPECT_EQ(used, m) << what;
                 }

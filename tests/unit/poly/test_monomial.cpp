@@ -61,6 +61,20 @@ TEST(Monomial, LaneByLaneAgainstTheLiteralForm) {
             for (int s = 0; s < slots; ++s) EXPECT_EQ(monomial_exponent(pa.w, words, s), a[static_cast<size_t>(s)]) << what;
             EXPECT_EQ(monomial_compare(pa.w, pb.w, words), oracle_compare_monomials(a, b)) << what;
             EXPECT_EQ(monomial_equal(pa.w, pb.w, words), a == b) << what;
+            for (int w = 0; w < words; ++w) {  // the lanes' larger and smaller values, read unsigned
+                const uint64_t hi = lanes_max(pa.w[w], pb.w[w]), lo = lanes_min(pa.w[w], pb.w[w]);
+                for (int k = 0; k < 4; ++k) {
+                    const int shift = 48 - 16 * k;
+                    const uint16_t x = static_cast<uint16_t>(pa.w[w] >> shift), y = static_cast<uint16_t>(pb.w[w] >> shift);
+                    EXPECT_EQ(static_cast<uint16_t>(hi >> shift), std::max(x, y)) << what << " word " << w << " lane " << k;
+                    EXPECT_EQ(static_cast<uint16_t>(lo >> shift), std::min(x, y)) << what << " word " << w << " lane " << k;
+                }
+            }
+            for (int lanes = 0; lanes <= std::min(4 * words, MAX_VARIABLES + 1); ++lanes) {
+                bool agree = lanes == 0 || oracle_degree(a) == oracle_degree(b);
+                for (int s = 0; s + 1 < lanes; ++s) agree = agree && a[static_cast<size_t>(s)] == b[static_cast<size_t>(s)];
+                EXPECT_EQ(monomial_equal_lanes(pa.w, pb.w, lanes), agree) << what << " lanes " << lanes;
+            }
             EXPECT_EQ(monomial_divides(pa.w, pb.w, words), oracle_divides(a, b)) << what;
             EXPECT_EQ(monomial_divides(pb.w, pa.w, words), oracle_divides(b, a)) << what;
             Packed r;
