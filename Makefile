@@ -90,13 +90,20 @@ fuzz: build-fuzz
 	@tail -3 $(FUZZ_BUILD)/fuzz-run.log
 	@tests/fuzz/findings.sh $(FUZZ_BUILD)/tests/fuzz/fuzz_statements $(FUZZ_BUILD)/findings | sed 's|^|make fuzz: |'
 
-# The corpus in the repository made anew from itself and $(FUZZ_BUILD)/corpus: the fewest inputs
-# that reach every feature they reach beyond what the transcripts' inputs reach.
+# The corpus in the repository made anew from itself and $(FUZZ_BUILD)/corpus: the inputs written
+# by hand (named after what they reach) are kept, and beside them the fewest inputs found by
+# fuzzing (named by their SHA-1) that reach every feature beyond what those and the transcripts'
+# inputs reach.
+FUZZ_FOUND = find tests/fuzz/corpus -type f -regextype posix-extended
 fuzz-corpus: build-fuzz
-	@rm -rf $(FUZZ_BUILD)/corpus-merged && mkdir -p $(FUZZ_BUILD)/corpus-merged $(FUZZ_BUILD)/corpus
+	@rm -rf $(FUZZ_BUILD)/corpus-merged $(FUZZ_BUILD)/corpus-found
+	@mkdir -p $(FUZZ_BUILD)/corpus-merged $(FUZZ_BUILD)/corpus-found $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
 	@cp $(FUZZ_BUILD)/seed-corpus/* $(FUZZ_BUILD)/corpus-merged/
-	@$(FUZZ_BUILD)/tests/fuzz/fuzz_statements -merge=1 $(FUZZ_FLAGS) $(FUZZ_BUILD)/corpus-merged \
-	    tests/fuzz/corpus $(FUZZ_BUILD)/corpus 2>$(FUZZ_BUILD)/merge.log \
+	@$(FUZZ_FOUND) ! -regex '.*/[0-9a-f]{40}' -exec cp {} $(FUZZ_BUILD)/corpus-merged/ \;
+	@$(FUZZ_FOUND) -regex '.*/[0-9a-f]{40}' -exec cp {} $(FUZZ_BUILD)/corpus-found/ \;
+	@$(FUZZ_BUILD)/tests/fuzz/fuzz_statements -merge=1 $(FUZZ_FLAGS) -artifact_prefix=$(FUZZ_BUILD)/findings/ \
+	    $(FUZZ_BUILD)/corpus-merged \
+	    $(FUZZ_BUILD)/corpus-found $(FUZZ_BUILD)/corpus 2>$(FUZZ_BUILD)/merge.log \
 	    || { tail -30 $(FUZZ_BUILD)/merge.log; exit 1; }
 	@for f in $(FUZZ_BUILD)/seed-corpus/*; do rm -f $(FUZZ_BUILD)/corpus-merged/$${f##*/}; done
 	@rm -rf tests/fuzz/corpus && mv $(FUZZ_BUILD)/corpus-merged tests/fuzz/corpus

@@ -31,7 +31,7 @@ void on_timer(int) {
     case TIMER_HANG: write_and_abort(hang_message);
     case TIMER_GRACE: write_and_abort(grace_message);
     case TIMER_CUT:
-        timer_mode = TIMER_GRACE;  // the timer comes again after GRACE_SECONDS
+        timer_mode = TIMER_GRACE;  // the timer comes again when the grace is over
         interrupt_pending = INTERRUPT_STATEMENT;
         return;
     default: return;
@@ -66,17 +66,18 @@ double budget_seconds(double estimate) { return std::min(BUDGET_FLOOR + BUDGET_F
 
 void budget_start(double seconds, bool cut, const std::string& statement, double estimate) {
     const std::string shown = statement_shown(statement);
+    const double grace = std::clamp(GRACE_SHARE * estimate, GRACE_SECONDS, MOST_BUDGET);
     if (cut) {
         std::snprintf(grace_message, sizeof grace_message,
                       "fuzz_statements: Ctrl-C went unnoticed for %.1f CPU seconds\n  statement: %s\n",
-                      GRACE_SECONDS, shown.c_str());
+                      grace, shown.c_str());
     } else {
         std::snprintf(hang_message, sizeof hang_message,
                       "fuzz_statements: a hang: past its budget of %.2f CPU seconds (estimated %.4f)\n"
                       "  statement: %s\n", seconds, estimate, shown.c_str());
     }
     timer_mode = cut ? TIMER_CUT : TIMER_HANG;
-    set_timer(seconds, GRACE_SECONDS);
+    set_timer(seconds, grace);
 }
 
 void budget_stop() {

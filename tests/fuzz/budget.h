@@ -5,7 +5,10 @@
 // BUDGET_FACTOR times the time the work should take in this build, up to MOST_BUDGET. A
 // statement that runs past its budget is a hang: the timer writes what ran and aborts, which
 // libFuzzer reports as a finding with the input. A statement that is long by its estimate is cut
-// instead: the timer sends Ctrl-C, and the statement must notice it within GRACE_SECONDS.
+// instead: the timer sends Ctrl-C, and the statement must notice it within its grace:
+// GRACE_SECONDS, or GRACE_SHARE of its estimate when that is more (a long operation may do a
+// large share of its work between two polls, and this build runs it far slower than the
+// program: a dense product of two univariate factors polls once for all of its products).
 #pragma once
 #include <string>
 
@@ -14,11 +17,12 @@ constexpr double BUDGET_FLOOR = 0.5;
 constexpr double BUDGET_FACTOR = 10;
 constexpr double MOST_BUDGET = 60;
 constexpr double GRACE_SECONDS = 3;
+constexpr double GRACE_SHARE = 0.05;
 
 void   budget_install();                   // once: the handler of the CPU-time timer (SIGPROF)
 double budget_seconds(double estimate);    // the budget of an estimate in seconds
 // Starts the timer of what runs next (statement names it in the report): a finding when it
-// runs past seconds, or with cut a Ctrl-C then, and a finding GRACE_SECONDS later.
+// runs past seconds, or with cut a Ctrl-C then, and a finding when the grace is over.
 void   budget_start(double seconds, bool cut, const std::string& statement, double estimate);
 void   budget_stop();
 double cpu_seconds();                      // the process's CPU time so far

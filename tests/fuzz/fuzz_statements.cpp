@@ -11,10 +11,10 @@
 // the first to the 32768th.
 //
 // What counts as a finding: a sanitizer report, an uncaught exception, a statement past its
-// budget, Ctrl-C unnoticed for GRACE_SECONDS, an abandoned statement that changed the table, the
-// "n:" setting or the engine's bytes, a table that breaks its invariants after a statement
-// (table_check.h; the checking build also checks every stored value's canonical form), a
-// statement that left the table as it was but not the engine's bytes, and bytes still held once
+// budget, Ctrl-C unnoticed for its grace (budget.h), an abandoned statement that changed the
+// table, the "n:" setting or the engine's bytes, a table that breaks its invariants after a
+// statement (table_check.h; the checking build also checks every stored value's canonical form),
+// a statement that left the table as it was but not the engine's bytes, and bytes still held once
 // the input's table is cleared. libFuzzer's own -timeout stays as the last line, for a loop that
 // never polls.
 //
