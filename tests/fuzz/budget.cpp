@@ -62,11 +62,13 @@ void budget_install() {
     sigaction(SIGPROF, &sa, nullptr);
 }
 
-double budget_seconds(double estimate) { return std::min(BUDGET_FLOOR + BUDGET_FACTOR * estimate, MOST_BUDGET); }
+double budget_seconds(double estimate) {
+    return BUILD_SLOWNESS * std::min(BUDGET_FLOOR + BUDGET_FACTOR * estimate, MOST_BUDGET);
+}
 
 void budget_start(double seconds, bool cut, const std::string& statement, double estimate) {
     const std::string shown = statement_shown(statement);
-    const double grace = std::clamp(GRACE_SHARE * estimate, GRACE_SECONDS, MOST_BUDGET);
+    const double grace = BUILD_SLOWNESS * std::clamp(GRACE_SHARE * estimate, GRACE_SECONDS, MOST_BUDGET);
     if (cut) {
         std::snprintf(grace_message, sizeof grace_message,
                       "fuzz_statements: Ctrl-C went unnoticed for %.1f CPU seconds\n  statement: %s\n",

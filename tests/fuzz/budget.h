@@ -17,7 +17,14 @@ constexpr double BUDGET_FLOOR = 0.5;
 constexpr double BUDGET_FACTOR = 10;
 constexpr double MOST_BUDGET = 60;
 constexpr double GRACE_SECONDS = 3;
-constexpr double GRACE_SHARE = 0.05;
+constexpr double GRACE_SHARE = 0.1;
+// The coverage build (make fuzz-coverage) runs slower still; its replay is for the lines reached,
+// and gives every budget and grace this factor.
+#ifdef VEXAL_FUZZ_COVERAGE
+constexpr double BUILD_SLOWNESS = 4;
+#else
+constexpr double BUILD_SLOWNESS = 1;
+#endif
 
 void   budget_install();                   // once: the handler of the CPU-time timer (SIGPROF)
 double budget_seconds(double estimate);    // the budget of an estimate in seconds

@@ -15,7 +15,8 @@ rm -rf "$profiles"
 mkdir -p "$profiles"
 
 # Every input once; the profile of each process (libFuzzer runs them all in one) is merged.
-LLVM_PROFILE_FILE="$profiles/%p.profraw" "$target" -runs=0 -timeout=120 -rss_limit_mb=4096 "$@" \
+LLVM_PROFILE_FILE="$profiles/%p.profraw" "$target" -runs=0 -timeout=480 -rss_limit_mb=4096 \
+    -artifact_prefix="$profiles/" "$@" \
     >/dev/null 2>"$profiles/replay.log" || { tail -30 "$profiles/replay.log"; exit 1; }
 llvm-profdata-14 merge -sparse "$profiles"/*.profraw -o "$profiles/corpus.profdata"
 
