@@ -9,8 +9,19 @@
 // of partial sums (a sum of 2^k terms is merged only with another of 2^k terms), so a sum of
 // many distinct terms costs n log n, never n^2; the sum itself does not depend on the order in
 // which its terms are added.
+//
+// An expression to be substituted (parse_substituted) is read twice when that pays. Substitution
+// of the defined variables is a ring homomorphism as long as no exponent of a defined variable
+// wraps past 32767 or is negative, so then substituting the expanded expression gives what
+// reading the expression with each defined variable replaced by its substituted value gives, and
+// the second costs what the expression written out costs. The first reading, which reports every
+// error, notes what decides it: a "/" or a "%" (not ring operations), a negative exponent of a
+// defined variable, and the largest sum of defined variables' exponents among the products it
+// forms. The second reading is quiet, and is skipped where substituting the literal result is
+// the cheaper way to the same polynomial (substituting_is_cheap).
 #include "expr/parse.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sys/resource.h>
 #include <utility>
@@ -18,6 +29,7 @@
 
 #include "expr/scan.h"
 #include "base/interrupt.h"
+#include "poly/monomial.h"
 #include "base/texts.h"
 #include "vars/vartable.h"
 
@@ -26,6 +38,46 @@ namespace {
 int  nesting_depth = 0;   // groups open at the scanner's position
 bool abandoned = false;   // the nesting bound was met; the rest of the text is skipped
 uintptr_t stack_base = 0; // the frame where the statement's parse began
+
+// The two readings of parse_substituted. While noting (the first reading), the defined variables
+// read and what decides whether the second may replace them; while replacing (the second), the
+// value each defined slot is read as.
+struct Reading {
+    bool                noting = false;
+    bool                division = false;  // a "/" or "%" was applied
+    bool                negative = false;  // a defined variable had a negative exponent
+    int64_t             degree = 0;        // the largest sum of defined exponents in a product
+    uint8_t             seen[MAX_VARIABLES] = {};  // the defined slots read, in seen_count
+    int                 seen_count = 0;
+    bool                is_seen[MAX_VARIABLES] = {};
+    const Poly* const*  replace = nullptr;  // per slot: its value, or null where the variable stays
+};
+Reading reading;
+
+void report(const char* message) {
+    if (!scanner.quiet) report_error(message);
+}
+
+// The largest sum, over p's terms, of the exponents of the defined variables read so far (the
+// only defined variables p can hold); a negative one is noted.
+int64_t defined_degree(const Poly& p) {
+    int64_t largest = 0;
+    for (size_t t = 0; t < p.length; ++t) {
+        int64_t sum = 0;
+        for (int k = 0; k < reading.seen_count; ++k) {
+            const int16_t e = poly_exponent(p, t, reading.seen[k]);
+            if (e < 0) reading.negative = true;
+            sum += e;
+        }
+        largest = std::max(largest, sum);
+    }
+    return largest;
+}
+
+// A product of a and b is formed: the largest defined degree among its terms' products.
+[[gnu::noinline]] void note_product(const Poly& a, const Poly& b) {
+    if (reading.seen_count > 0) reading.degree = std::max(reading.degree, defined_degree(a) + defined_degree(b));
+}
 
 // The stack that nested groups may take: three quarters of the stack limit, and at most 48 MB.
 // A level takes a few hundred bytes, and several times that in a sanitized build, so the fixed
@@ -121,12 +173,12 @@ Poly parse_sum() {
     Poly r = parse_term();
     if (sign == '-') poly_neg(r);  // the same as multiplying by the constant -1
     if (scanner.current == '+' || scanner.current == '-') add_further_terms(r);
-    if (!ends_expression(scanner.current)) report_error(MSG_BAD_END);  // nothing is consumed
+    if (!ends_expression(scanner.current)) report(MSG_BAD_END);  // nothing is consumed
     return r;
 }
 
 [[gnu::noinline]] Poly refuse_nesting() {
-    report_error(MSG_NESTING_TOO_DEEP);
+    report(MSG_NESTING_TOO_DEEP);
     abandoned = true;
     scan_skip_to_end();  // every open level now meets the end of the text
     return Poly{};
@@ -135,14 +187,18 @@ Poly parse_sum() {
 // The ")" of a group whose value is r, and its power.
 [[gnu::noinline]] void close_group(Poly& r) {
     if (scanner.current != ')') {
-        report_error(MSG_NO_CLOSE_PAREN);  // the inner value, and no "^" is looked at
+        report(MSG_NO_CLOSE_PAREN);  // the inner value, and no "^" is looked at
         return;
     }
     scan_next();
     if (scanner.current == '^') {
         scan_next();
         const int16_t k = low_16_bits(scan_constant());
-        r = poly_pow(r, k);
+        // The powers of r are products of r's terms; a negative count (refused, reported by
+        // poly_pow) gives 1, as a count of 0 does.
+        if (reading.noting && k > 0 && reading.seen_count > 0)
+            reading.degree = std::max(reading.degree, k * defined_degree(r));
+        r = poly_pow(r, scanner.quiet && k < 0 ? int16_t{0} : k);
     }
 }
 
@@ -155,6 +211,24 @@ Poly parse_group() {
     --nesting_depth;
     if (!abandoned) close_group(r);
     return r;
+}
+
+// A defined variable read with its exponent.
+[[gnu::noinline]] void note_defined(int16_t slot, int16_t exponent) {
+    if (!reading.is_seen[slot]) {
+        reading.is_seen[slot] = true;
+        reading.seen[reading.seen_count++] = static_cast<uint8_t>(slot);
+    }
+    if (exponent < 0) reading.negative = true;
+    reading.degree = std::max<int64_t>(reading.degree, exponent);
+}
+
+// c times value^e, the factor c x^e with x replaced (e is not negative: the first reading saw to it).
+[[gnu::noinline]] Poly replaced(int32_t c, const Poly& value, int16_t e) {
+    if (c == 0) return Poly{};
+    Poly power = poly_pow(value, e);
+    if (c == 1) return power;
+    return poly_mul(poly_term(c, -1, 0), power);
 }
 
 // constant | name ["^" constant] | constant name ["^" constant]. Kept out of line so that the
@@ -173,14 +247,15 @@ Poly parse_group() {
         int length = 0;
         while (is_alphanumeric(scanner.current)) {
             if (length == MAX_NAME_LENGTH) {  // the scanner stays on the 32nd character
-                report_error(MSG_NAME_TOO_LONG);
+                report(MSG_NAME_TOO_LONG);
                 return Poly{};
             }
             name[length++] = static_cast<char>(scanner.current);
             scan_next();
         }
         name[length] = '\0';
-        slot = var_lookup(name, VAR_MODE_REFERENCE, nullptr);
+        // A second reading finds every name where the first left it.
+        slot = scanner.quiet ? var_find(name) : var_lookup(name, VAR_MODE_REFERENCE, nullptr);
         if (slot < 0) return Poly{};
         if (scanner.current == '^') {
             scan_next();
@@ -189,16 +264,15 @@ Poly parse_group() {
             exponent = 1;
         }
         found = true;
+        if (reading.noting && var_table[slot].kind == VAR_DEFINED) note_defined(slot, exponent);
+        if (reading.replace != nullptr && reading.replace[slot] != nullptr)
+            return replaced(coefficient, *reading.replace[slot], exponent);
     }
     if (!found) {
-        report_error(MSG_NO_FACTOR);  // nothing consumed
+        report(MSG_NO_FACTOR);  // nothing consumed
         return Poly{};
     }
-    Poly t;  // 0x: the zero polynomial, x stays registered
-    Exponents e = ZERO_EXPONENTS;
-    if (slot >= 0) e[static_cast<size_t>(slot)] = exponent;
-    poly_add_term(t, coefficient, e);
-    return t;
+    return poly_term(coefficient, slot, exponent);  // 0x: the zero polynomial, x stays registered
 }
 
 }  // namespace
@@ -226,6 +300,10 @@ namespace {
         return false;
     }
     const Poly f = parse_factor();
+    if (reading.noting) {
+        if (op == '*') note_product(acc, f);
+        else reading.division = true;
+    }
     acc = op == '*' ? poly_mul(acc, f) : op == '/' ? poly_quotient(acc, f) : poly_remainder(acc, f);
     interrupt_poll();
     return true;
@@ -244,3 +322,93 @@ Poly parse_term() {
 Poly parse_factor() { return scanner.current == '(' ? parse_group() : parse_monomial(); }
 
 bool parse_was_abandoned() { return abandoned; }
+
+namespace {
+
+// Sets the readings back however a reading ends (an interrupt included).
+struct ReadingScope {
+    ReadingScope() = default;
+    ReadingScope(const ReadingScope&) = delete;
+    ReadingScope& operator=(const ReadingScope&) = delete;
+    ~ReadingScope() {
+        reading.noting = false;
+        reading.replace = nullptr;
+        scanner.quiet = false;
+    }
+};
+
+// Whether some defined variable occurs in p.
+bool holds_defined(const Poly& p, const Substitution& values) {
+    uint64_t any[MAX_WORDS];
+    monomials_or(p.exps, p.length, p.words, any);
+    for (int s = 0; s < poly_slots(p); ++s)
+        if (values.value[s] != nullptr && (any[lane_word(s + 1)] >> lane_shift(s + 1) & 0xFFFFu) != 0) return true;
+    return false;
+}
+
+// Whether substituting the literal result costs no more than reading the text again: one
+// defined variable was read, its value is homogeneous, and the literal's terms have pairwise
+// different degrees once the variable counts as its value's degree. Each term's image is then
+// the value's power times a monomial, no two images share a term, and forming the powers one
+// from the next and adding the images costs about what the result's terms cost; reading again
+// would form the same result through the text's products and powers, (a+1)^30 with a=x+y+z+t
+// through the powers of a 5-term sum.
+bool substituting_is_cheap(const Poly& literal, const Substitution& values) {
+    if (reading.seen_count != 1) return false;
+    const int slot = reading.seen[0];
+    const Poly& value = *values.value[slot];
+    const int16_t d = monomial_degree(poly_monomial(value, 0));
+    for (size_t t = 1; t < value.length; ++t)
+        if (monomial_degree(poly_monomial(value, t)) != d) return false;
+    std::vector<int64_t> degrees(literal.length);
+    for (size_t t = 0; t < literal.length; ++t)
+        degrees[t] = monomial_degree(poly_monomial(literal, t)) + int64_t{poly_exponent(literal, t, slot)} * (d - 1);
+    std::sort(degrees.begin(), degrees.end());
+    return std::adjacent_find(degrees.begin(), degrees.end()) == degrees.end();
+}
+
+}  // namespace
+
+Poly parse_substituted(const char* text, int16_t passes) {
+    if (passes <= 0) return parse_expression(text);
+    const ReadingScope scope;
+    reading = Reading{};
+    reading.noting = true;
+    Poly literal = parse_expression(text);
+    reading.noting = false;
+    if (abandoned || reading.seen_count == 0) return literal;  // no defined variable was read
+    const Substitution values = var_substitution();
+    // Reading again pays unless the literal result lost its highest defined degree, or a
+    // defined variable read, to cancellation: substituting it is then the cheaper way. The
+    // second reading replaces one level only, so with more than one pass it is kept to values
+    // that hold no defined variable, which every pass after the first leaves as they are.
+    const int64_t top = defined_degree(literal);
+    bool again = !reading.division && !reading.negative && reading.degree <= 32767 && top == reading.degree;
+    if (again) {
+        uint64_t any[MAX_WORDS];
+        monomials_or(literal.exps, literal.length, literal.words, any);
+        for (int k = 0; k < reading.seen_count && again; ++k) {
+            const int slot = reading.seen[k], lane = slot + 1;
+            again = lane_word(lane) < literal.words && (any[lane_word(lane)] >> lane_shift(lane) & 0xFFFFu) != 0 &&
+                    (passes == 1 || !holds_defined(*values.value[slot], values));
+        }
+    }
+    if (again && !substituting_is_cheap(literal, values)) {
+        poly_release(literal);  // the second reading's result takes its place: one of them at a time
+        reading.replace = values.value;
+        scanner.quiet = true;
+        Poly direct = parse_expression(text);
+        if (!abandoned) return direct;
+        // The same text meets the nesting bound where the first reading met it, so this is not
+        // expected; should it happen, the literal result is read once more and substituted.
+        poly_release(direct);
+        reading.replace = nullptr;
+        literal = parse_expression(text);
+        abandoned = false;
+    }
+    for (int16_t pass = 0; pass < passes; ++pass) {
+        literal = poly_substitute(literal, values);
+        interrupt_poll();
+    }
+    return literal;
+}

@@ -20,3 +20,11 @@ Poly parse_term();
 Poly parse_factor();
 
 bool parse_was_abandoned();  // the last parse_expression(text) met nesting deeper than the bound
+
+// text parsed and then substituted the given number of passes (none when it is 0 or negative)
+// with the values of the defined variables: what an expression statement and "i:" do with their
+// text, messages and their order included. Where that is certain to give the same polynomial,
+// the text is read a second time with each defined variable replaced by its substituted value,
+// which costs what the expression written out costs. parse_was_abandoned() tells afterwards
+// whether the nesting bound was met (no pass was applied then).
+Poly parse_substituted(const char* text, int16_t passes);

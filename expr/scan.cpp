@@ -74,7 +74,7 @@ void scan_skip_to_end() {
 
 int32_t scan_number() {
     if (!is_digit(scanner.current)) {
-        report_error(MSG_BAD_NUMBER);
+        if (!scanner.quiet) report_error(MSG_BAD_NUMBER);
         return 0;
     }
     uint32_t v = 0;

@@ -5,6 +5,7 @@
 struct Scanner {
     const char*   cursor;   // the next unread byte; never moves past the terminating NUL
     unsigned char current;  // the byte under examination; stays NUL once the text is read
+    bool          quiet;    // set while a text whose errors were reported once is read again
 };
 extern Scanner scanner;     // program-wide
 
@@ -12,7 +13,7 @@ void    scan_start(const char* text);  // positions the scanner at text and read
 void    scan_next();        // current = *cursor, then cursor advances (not past the NUL)
 void    scan_skip_to_end(); // current becomes NUL, and so does every later scan_next
 int32_t scan_number();      // decimal digits from current on, wrapping mod 2^32; no digit: reports
-                            // "数値が不正です." and gives 0, consuming nothing
+                            // "数値が不正です." (unless quiet) and gives 0, consuming nothing
 // A number with at most one postfix operator: "!", "^", or one of the full-width operators
 // Ｐ, Π, Ｃ, Ｈ, Ｄ, written in code page 932 or in UTF-8.
 int32_t scan_constant();

@@ -2,24 +2,11 @@
 // line through a rational root of P(x, 0) and a rational root of P(0, y) (of P(1, y) when the
 // first root is x = 0), the first such line that divides P exactly.
 //
-// Both root searches run over the divisors of their bounds in increasing order, listed from the
-// bounds' factorizations; the points tried and their order are those of testing every integer.
-#include "factor/factor.h"
-#include "base/interrupt.h"
+// Both root searches are RootSearch over the divisors of their bounds in increasing order; the
+// points tried and their order are those of testing every integer up to the bounds.
+#include "factor/search.h"
 
-namespace {
-
-// The powers of every divisor d, row i for ds[i] (those of -d follow from them).
-void divisor_powers(const std::vector<int32_t>& ds, const LineTerms& line, std::vector<int32_t>& out) {
-    const size_t n = line.coef.size();
-    out.assign(ds.size() * n, 0);
-    for (size_t i = 0; i < ds.size(); ++i)
-        for (size_t j = 0; j < n; ++j) out[i * n + j] = power_low32(ds[i], line.exp[j]);
-}
-
-// The candidate through the two root points, normalised; null when a wrap has left it without
-// its x or y term (it would not make the factorization progress).
-Poly line_candidate(int16_t x, int16_t y, int32_t px, int32_t qx, bool zero_root, int32_t s2, int32_t q2) {
+Poly bivariate_line_candidate(int16_t x, int16_t y, int32_t px, int32_t qx, bool zero_root, int32_t s2, int32_t q2) {
     const int32_t g2 = gcd(s2, q2);
     const int32_t py = wrap_div(s2, g2);
     const int32_t qy = wrap_div(q2, g2);
@@ -46,62 +33,48 @@ Poly line_candidate(int16_t x, int16_t y, int32_t px, int32_t qx, bool zero_root
     return c;
 }
 
-}  // namespace
-
-Poly bivariate_linear_factor(const Poly& f, int16_t x, int16_t y) {
+Poly bivariate_linear_factor(const Poly& f, int16_t x, int16_t y, Poly* quotient) {
     if (poly_is_zero(f)) return Poly{};
-    const size_t sx = static_cast<size_t>(x);
-    const int32_t lead = wrap_abs(f.coefs[0]);
+    FinderTerms t;
+    finder_terms(f, x, y, t);
+    const int32_t lead = wrap_abs(t.coef[0]);
     int32_t ly = 0;
     int32_t cst = 1;
-    for (size_t t = 0; t < f.length; ++t) {
-        if (ly == 0 && poly_exponent(f, t, x) == 0) {
-            ly = wrap_abs(f.coefs[t]);
+    for (size_t j = 0; j < t.coef.size(); ++j) {
+        if (ly == 0 && t.ex[j] == 0) {
+            ly = wrap_abs(t.coef[j]);
             continue;
         }
-        if (poly_term_is_constant(f, t)) cst = wrap_abs(f.coefs[t]);
+        if (t.ex[j] == 0 && t.ey[j] == 0 && t.other[j] == 0) cst = wrap_abs(t.coef[j]);
     }
-    std::vector<int32_t> ps;
-    divisors_ascending(cst, ps);  // empty when cst is negative: then not even 0 is tried
-    if (cst < 0) return Poly{};
+    if (cst < 0) return Poly{};  // not even 0 is tried
 
-    // The root in x on the line y = 0.
-    int32_t fixed[MAX_VARIABLES] = {};
+    // The root in x on the line y = 0. The point 0/q comes first at the first q (which is 1): every
+    // term with x vanishes and the others keep the denominator 1, so it is the same point for
+    // every q and needs testing once.
     LineTerms line;
-    line_terms(f, x, fixed, line);
-    const size_t n = line.coef.size();
-    MemoryReservation hold(ps.size() * n * sizeof(int32_t));
-    std::vector<int32_t> powers;
-    divisor_powers(ps, line, powers);
-    std::vector<int32_t> zero_powers(n);
-    for (size_t j = 0; j < n; ++j) zero_powers[j] = power_low32(0, line.exp[j]);
-    std::vector<int32_t> den_powers(n);
-    std::vector<int32_t> qs;
-    divisors_ascending(lead, qs);
+    line_terms(t, false, 0, line);
+    RootSearch search;
+    root_search_prepare(search, line, lead, cst);
+    if (search.qs.empty()) return Poly{};
     bool found = false;
     int32_t root_p = 0;
     int32_t root_q = 1;
-    for (size_t iq = 0; iq < qs.size() && !found; ++iq) {
-        interrupt_poll();
-        for (size_t j = 0; j < n; ++j) den_powers[j] = power_low32(qs[iq], line.exp[j]);
-        // The point 0/q: every term with x vanishes and the others keep the denominator 1, so it
-        // is the same point for every q and needs testing at the first q only.
-        if (iq == 0 && line_numerator(line, zero_powers.data(), den_powers.data()) == 0) {
-            found = true;
-            root_p = 0;
-            root_q = qs[iq];
-            break;
+    {
+        std::vector<uint32_t> num(line.coef.size()), den(line.coef.size());
+        for (size_t j = 0; j < line.coef.size(); ++j) {
+            num[j] = static_cast<uint32_t>(wrap_mul(line.coef[j], power_low32(0, line.exp[j])));
+            den[j] = static_cast<uint32_t>(power_low32(search.qs[0], line.exp[j]));
         }
-        for (size_t i = 0; i < ps.size(); ++i) {
-            if (line_numerators_nonzero(line, &powers[i * n], den_powers.data())) continue;
-            int32_t plus, minus;
-            line_numerators_signed(line, &powers[i * n], den_powers.data(), plus, minus);
-            if (plus != 0 && minus != 0) continue;
-            found = true;
-            root_p = plus == 0 ? ps[i] : wrap_neg(ps[i]);  // +p before -p
-            root_q = qs[iq];
-            break;
-        }
+        found = numerator_is_zero(num.data(), 1, den.data(), line.coef.size());
+    }
+    std::vector<uint32_t> zeros;
+    for (size_t qi = 0; qi < search.qs.size() && !found; ++qi) {
+        root_search_zeros(search, qi, zeros);
+        if (zeros.empty()) continue;
+        found = true;
+        root_p = root_search_value(search, zeros[0]);
+        root_q = search.qs[qi];
     }
     if (!found) return Poly{};
     const bool zero_root = root_p == 0;
@@ -109,26 +82,16 @@ Poly bivariate_linear_factor(const Poly& f, int16_t x, int16_t y) {
     const int32_t px = wrap_div(root_p, g);
     const int32_t qx = zero_root ? 1 : wrap_div(root_q, g);
 
-    // The roots in y on the line x = 0, or x = 1 after a zero root.
-    fixed[sx] = zero_root ? 1 : 0;
-    line_terms(f, y, fixed, line);
-    divisor_powers(ps, line, powers);
-    std::vector<int32_t> q2s;
-    divisors_ascending(ly, q2s);
-    for (int32_t q2 : q2s) {
-        interrupt_poll();
-        for (size_t j = 0; j < n; ++j) den_powers[j] = power_low32(q2, line.exp[j]);
-        for (size_t i = 0; i < ps.size(); ++i) {
-            if (line_numerators_nonzero(line, &powers[i * n], den_powers.data())) continue;
-            int32_t values[2];
-            line_numerators_signed(line, &powers[i * n], den_powers.data(), values[0], values[1]);
-            for (int sign = 0; sign < 2; ++sign) {  // +p before -p
-                if (values[sign] != 0) continue;
-                const int32_t s2 = sign == 0 ? ps[i] : wrap_neg(ps[i]);
-                Poly candidate = line_candidate(x, y, px, qx, zero_root, s2, q2);
-                if (poly_is_zero(candidate)) continue;
-                if (poly_is_zero(poly_remainder(f, candidate))) return candidate;
-            }
+    // The roots in y on the line x = 0, or x = 1 after a zero root, each tried as the second point
+    // of the candidate until one divides P.
+    line_terms(t, true, zero_root ? 1 : 0, line);
+    root_search_prepare(search, line, ly, cst);
+    for (size_t qi = 0; qi < search.qs.size(); ++qi) {
+        root_search_zeros(search, qi, zeros);
+        for (uint32_t i : zeros) {
+            Poly candidate = bivariate_line_candidate(x, y, px, qx, zero_root, root_search_value(search, i), search.qs[qi]);
+            if (poly_is_zero(candidate)) continue;
+            if (divides_exactly(f, candidate, quotient)) return candidate;
         }
     }
     return Poly{};

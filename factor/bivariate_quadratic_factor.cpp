@@ -1,10 +1,11 @@
 // factor/bivariate_quadratic_factor.cpp: a linear factor of a two-variable polynomial of total
 // degree 2, a20 x^2 + a11 xy + a02 y^2 + a10 x + a01 y + a00. The part without x is split into
 // G (P1 y + Q1)(R1 y + S1) by its discriminant; then a divisor k of a20 G distributes the x terms.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "factor/factor.h"
+#include "factor/search.h"
 
 namespace {
 
@@ -16,25 +17,28 @@ Poly linear_poly(int16_t x, int32_t cx, int16_t y, int32_t cy, int32_t c0) {
     return f;
 }
 
-// Neither square present: a11 xy + a10 x + a01 y + a00, tried as g x + (g a01) / a11.
-Poly mixed_fallback(const Poly& f, int16_t x, int32_t a11, int32_t a10, int32_t a01) {
+// Neither square present: a11 xy + a10 x + a01 y + a00, tried as g x + (g a01) / a11, which is
+// kept when it divides P; the quotient of that division is handed back.
+Poly mixed_fallback(const Poly& f, int16_t x, int32_t a11, int32_t a10, int32_t a01, Poly* quotient) {
     if (a11 == 0) return Poly{};
     const int32_t g = a10 == 0 ? wrap_abs(a11) : gcd(a11, a10);
     Poly candidate;
     poly_add_term(candidate, g, unit_monomial(x));
     poly_add_term(candidate, wrap_div(wrap_mul(g, a01), a11), ZERO_EXPONENTS);
-    if (poly_is_zero(poly_remainder(f, candidate))) return candidate;
+    if (divides_exactly(f, candidate, quotient)) return candidate;
     return Poly{};
 }
 
 }  // namespace
 
-Poly bivariate_quadratic_factor(const Poly& f, int16_t x, int16_t y) {
+Poly bivariate_quadratic_factor(const Poly& f, int16_t x, int16_t y, Poly* quotient) {
+    FinderTerms t;
+    finder_terms(f, x, y, t);
     int32_t a20 = 0, a11 = 0, a02 = 0, a10 = 0, a01 = 0, a00 = 0;
-    for (size_t t = 0; t < f.length; ++t) {
-        const int ex = poly_exponent(f, t, x);
-        const int ey = poly_exponent(f, t, y);
-        const int32_t c = f.coefs[t];
+    for (size_t j = 0; j < t.coef.size(); ++j) {
+        const int ex = t.ex[j];
+        const int ey = t.ey[j];
+        const int32_t c = t.coef[j];
         if (ex == 2 && ey == 0) a20 = c;
         else if (ex == 1 && ey == 1) a11 = c;
         else if (ex == 0 && ey == 2) a02 = c;
@@ -48,7 +52,7 @@ Poly bivariate_quadratic_factor(const Poly& f, int16_t x, int16_t y) {
         std::swap(a20, a02);
         std::swap(a10, a01);
     }
-    if (a20 == 0) return mixed_fallback(f, x, a11, a10, a01);
+    if (a20 == 0) return mixed_fallback(f, x, a11, a10, a01, quotient);
 
     int32_t g = 1;  // the content of the part without x
     if (a02 != 0) {
@@ -87,22 +91,84 @@ Poly bivariate_quadratic_factor(const Poly& f, int16_t x, int16_t y) {
         s1 = wrap_div(a00, g);
     }
 
-    const int32_t big_m = wrap_mul(a20, g);
-    std::vector<int32_t> ks;
-    divisors_ascending(big_m, ks);  // nothing when a20 G < 1
-    for (int32_t k : ks) {
-        const int32_t beta = wrap_div(big_m, k);
-        const int32_t bc = wrap_add(wrap_mul(beta, p1), wrap_mul(k, r1));
-        const int32_t dc = wrap_add(wrap_mul(beta, q1), wrap_mul(k, s1));
-        if (bc == a11 && dc == a10) {
-            const int32_t h3 = gcd(k, g);
-            return linear_poly(x, wrap_div(k, h3), y, wrap_div(wrap_mul(p1, g), h3), wrap_div(wrap_mul(q1, g), h3));
-        }
-        if (bc == wrap_neg(a11) && dc == wrap_neg(a10)) {
-            const int32_t h4 = gcd(beta, g);
-            return linear_poly(x, wrap_div(beta, h4), y, wrap_div(wrap_neg(wrap_mul(r1, g)), h4),
-                               wrap_div(wrap_neg(wrap_mul(s1, g)), h4));
+    const BivariateSplit split{wrap_mul(a20, g), p1, q1, r1, s1, a11, a10};
+    int32_t k;
+    bool direct;
+    if (!bivariate_first_match(split, k, direct)) return Poly{};
+    if (direct) {
+        const int32_t h3 = gcd(k, g);
+        return linear_poly(x, wrap_div(k, h3), y, wrap_div(wrap_mul(p1, g), h3), wrap_div(wrap_mul(q1, g), h3));
+    }
+    const int32_t beta = wrap_div(split.m, k);
+    const int32_t h4 = gcd(beta, g);
+    return linear_poly(x, wrap_div(beta, h4), y, wrap_div(wrap_neg(wrap_mul(r1, g)), h4),
+                       wrap_div(wrap_neg(wrap_mul(s1, g)), h4));
+}
+
+namespace {
+
+// Bc and Dc of a divisor k of M, and which of the two matches they make.
+int match_at(const BivariateSplit& c, int32_t k) {
+    const int32_t beta = wrap_div(c.m, k);
+    const int32_t bc = wrap_add(wrap_mul(beta, c.p1), wrap_mul(k, c.r1));
+    const int32_t dc = wrap_add(wrap_mul(beta, c.q1), wrap_mul(k, c.s1));
+    if (bc == c.a11 && dc == c.a10) return 1;
+    if (bc == wrap_neg(c.a11) && dc == wrap_neg(c.a10)) return -1;
+    return 0;
+}
+
+uint32_t odd_inverse(uint32_t a) {
+    uint32_t x = a;  // correct to 3 bits; each step doubles them
+    for (int i = 0; i < 4; ++i) x *= 2u - a * x;
+    return x;
+}
+
+}  // namespace
+
+// Eliminating beta = M / k from the two matches: P1 Dc - Q1 Bc = k (P1 S1 - Q1 R1) modulo 2^32,
+// so a direct match needs k D = P1 a10 - Q1 a11 and a sign-reversed one k D = -(P1 a10 - Q1 a11),
+// D = P1 S1 - Q1 R1. With D = 2^v u (u odd) each congruence fixes k modulo 2^(32 - v), or rules
+// every k out. So the divisors that can match lie on two progressions; where those are short,
+// only their members that divide M are tried, in increasing order, and M is never factored.
+bool bivariate_first_match(const BivariateSplit& c, int32_t& k_out, bool& direct) {
+    constexpr uint64_t MOST_MEMBERS = 256;
+    if (c.m <= 0) return false;  // no divisor at all
+    const uint32_t d = static_cast<uint32_t>(wrap_sub(wrap_mul(c.p1, c.s1), wrap_mul(c.q1, c.r1)));
+    const uint32_t target = static_cast<uint32_t>(wrap_sub(wrap_mul(c.p1, c.a10), wrap_mul(c.q1, c.a11)));
+    std::vector<uint64_t> members;
+    bool every = false;  // a congruence that any k meets: no progression to go by
+    if (d == 0) {
+        every = target == 0;  // both targets are 0 or neither
+    } else {
+        const int v = __builtin_ctz(d);
+        const uint64_t modulus = uint64_t{1} << (32 - v);
+        for (uint32_t t : {target, 0u - target}) {
+            if (t != 0 && __builtin_ctz(t) < v) continue;  // k D has at least v trailing zeros
+            const uint64_t first = static_cast<uint64_t>((t >> v) * odd_inverse(d >> v)) & (modulus - 1);
+            const uint64_t m = static_cast<uint64_t>(c.m);
+            if (first > m || (m - first) / modulus >= MOST_MEMBERS) {
+                if (first <= m) every = true;
+                continue;
+            }
+            for (uint64_t k = first; k <= m; k += modulus)
+                if (k >= 1) members.push_back(k);
         }
     }
-    return Poly{};
+    // The divisors to try, in order: every one, or those among the progressions' members.
+    std::vector<int32_t> ks;
+    if (every) {
+        divisors_ascending(c.m, ks);
+    } else {
+        std::sort(members.begin(), members.end());
+        for (uint64_t k : members)
+            if (c.m % static_cast<int32_t>(k) == 0) ks.push_back(static_cast<int32_t>(k));
+    }
+    for (int32_t k : ks) {
+        const int match = match_at(c, k);
+        if (match == 0) continue;
+        k_out = k;
+        direct = match > 0;
+        return true;
+    }
+    return false;
 }

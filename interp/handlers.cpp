@@ -34,13 +34,8 @@ void run_definition(char* s, int equals) {
 }
 
 void run_expression(char* s) {
-    Poly v = parse_expression(s);
+    const Poly v = parse_substituted(s, auto_substitution_count);
     if (parse_was_abandoned()) return;  // the nesting report was the statement's only output
-    const Substitution values = var_substitution();
-    for (int pass = 0; pass < auto_substitution_count; ++pass) {
-        v = poly_substitute(v, values);
-        interrupt_poll();
-    }
     poly_print(v);
     out_char('\n');
 }

@@ -14,6 +14,24 @@
 #include "base/texts.h"
 #include "poly/engine.h"
 
+namespace {
+
+// The OR of p's words into any, and whether p is exact: no lane is negative and no degree has
+// wrapped. When the slot lanes of the OR sum to at most 32767 no term's degree can pass it;
+// otherwise the terms are looked at one by one.
+bool exact_with_lanes(const Poly& p, uint64_t* any) {
+    monomials_or(p.exps, p.length, p.words, any);
+    int bound = 0;
+    for (int w = 0; w < p.words; ++w) {
+        if (any[w] & LANE_TOPS) return false;
+        for (int k = w == 0 ? 1 : 0; k < 4; ++k) bound += static_cast<int>(any[w] >> (48 - 16 * k) & 0xFFFFu);
+    }
+    int max_degree = 0;
+    return bound <= 32767 || poly_exact(p, max_degree);
+}
+
+}  // namespace
+
 void divide_using(const Poly& a0, const Poly& d0, Poly* q, Poly* r, DivMethod method, DivMethod* used) {
     if (used != nullptr) *used = DivMethod::list;
     if (a0.length == 0) {
@@ -25,14 +43,26 @@ void divide_using(const Poly& a0, const Poly& d0, Poly* q, Poly* r, DivMethod me
     const int words = std::max(a0.words, d0.words);
     const Poly& a = poly_at_width(a0, words, spare_a);
     const Poly& d = poly_at_width(d0, words, spare_d);
+    if (method == DivMethod::automatic) {
+        // Most divisions that divide nothing stop at the first term: no method is needed.
+        if (!monomial_divides(poly_monomial(a, 0), poly_monomial(d, 0), words) ||
+            magnitude(a.coefs[0]) < magnitude(d.coefs[0])) {
+            if (q != nullptr) poly_release(*q);
+            if (r != nullptr && r != &a0) poly_copy(*r, a0);
+            return;
+        }
+    }
     if (method != DivMethod::list) {
         // A few terms are divided faster by the plain loop than the others can be set up.
         const bool worth_it = method != DivMethod::automatic || (d.length > 1 && a.length > 8);
-        if (worth_it && method != DivMethod::heap && divide_dense(a, d, q, r, method == DivMethod::automatic)) {
+        uint64_t any_a[MAX_WORDS], any_d[MAX_WORDS];
+        const bool exact = worth_it && exact_with_lanes(a, any_a) && exact_with_lanes(d, any_d);
+        if (exact && method != DivMethod::heap &&
+            divide_dense(a, d, any_a, any_d, q, r, method == DivMethod::automatic)) {
             if (used != nullptr) *used = DivMethod::dense;
             return;
         }
-        if (worth_it && method != DivMethod::dense && divide_heap(a, d, q, r)) {
+        if (exact && method != DivMethod::dense && divide_heap(a, d, any_a, any_d, q, r)) {
             if (used != nullptr) *used = DivMethod::heap;
             return;
         }

@@ -14,23 +14,16 @@ namespace {
 
 constexpr uint64_t DIVIDE_DENSE_MAX_BOX = uint64_t{1} << 24;  // 64 MiB of coefficients
 
-// The layout, or false when the box is too large or the operands not exact.
-bool plan(const Poly& a, const Poly& d, DenseIndex& X) {
-    int da = 0, dd = 0;
-    if (!poly_exact(a, da) || !poly_exact(d, dd)) return false;
-    bool used[MAX_VARIABLES]{};
-    int max_degree = 0, min_degree = 1 << 30;
-    for (const Poly* p : {&a, &d}) {
-        for (size_t t = 0; t < p->length; ++t) {
-            const uint64_t* m = poly_monomial(*p, t);
-            for (int s = 0; s < poly_slots(*p); ++s) used[s] = used[s] || monomial_lane(m, s + 1) != 0;
-            max_degree = std::max(max_degree, static_cast<int>(monomial_degree(m)));
-            min_degree = std::min(min_degree, static_cast<int>(monomial_degree(m)));
-        }
-    }
+// The layout, or false when the box is too large. The operands are exact and sorted, so their
+// first terms have the largest degrees and their last terms the least.
+bool plan(const Poly& a, const Poly& d, const uint64_t* any_a, const uint64_t* any_d, DenseIndex& X) {
+    const int max_degree = std::max(monomial_degree(poly_monomial(a, 0)), monomial_degree(poly_monomial(d, 0)));
+    const int min_degree = std::min(monomial_degree(poly_monomial(a, a.length - 1)),
+                                    monomial_degree(poly_monomial(d, d.length - 1)));
     X.words = a.words;
-    for (int s = 0; s < MAX_VARIABLES; ++s) {
-        if (!used[s]) continue;
+    for (int s = 0; s < poly_slots(a); ++s) {
+        const int lane = s + 1;
+        if (((any_a[lane_word(lane)] | any_d[lane_word(lane)]) >> lane_shift(lane) & 0xFFFFu) == 0) continue;
         X.slot[X.nslots] = static_cast<uint8_t>(s);
         X.top[X.nslots] = static_cast<uint16_t>(max_degree);
         ++X.nslots;
@@ -42,9 +35,10 @@ bool plan(const Poly& a, const Poly& d, DenseIndex& X) {
 
 }  // namespace
 
-bool divide_dense(const Poly& a, const Poly& d, Poly* q_out, Poly* r_out, bool automatic) {
+bool divide_dense(const Poly& a, const Poly& d, const uint64_t* any_a, const uint64_t* any_d, Poly* q_out, Poly* r_out,
+                  bool automatic) {
     DenseIndex X;
-    if (!plan(a, d, X)) return false;
+    if (!plan(a, d, any_a, any_d, X)) return false;
     if (automatic && X.box > 64 * (a.length + d.length) + 65536) return false;
     const int words = a.words;
     const size_t nd = d.length;

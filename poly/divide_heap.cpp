@@ -1,106 +1,241 @@
-// poly/divide_heap.cpp: the division loop for exact operands, on a remainder that is the
-// dividend's terms not yet reached plus, for each quotient term so far, the not yet reached
-// terms of its multiple of the divisor's tail; a heap holds the next term of each of these rows,
-// so finding the next leading term does not walk the whole remainder. When the loop stops, the
-// heap is drained into the remainder (unless only the quotient is wanted).
-#include <vector>
+// poly/divide_heap.cpp: the division loop for exact operands, after Johnson, Monagan and Pearce.
+// The remainder is never written out while the loop runs: it is the dividend's terms not yet
+// reached, plus, for each quotient term q_i so far, the products q_i g_j with the divisor's
+// terms g_j (j >= 1) not yet reached. A heap holds the next product of each quotient term, so
+// the next leading term costs a few comparisons instead of a walk of the whole remainder; the
+// dividend is read beside the heap, in its own order. When the loop stops, the heap and the rest
+// of the dividend are merged into the remainder (unless only the quotient is wanted).
+//
+// The loop works on compact keys (poly/monomial.h): every monomial it meets has lanes that are
+// non-negative and at most the dividend's leading degree, which bounds the fields.
+#include <algorithm>
 
 #include "base/interrupt.h"
 #include "poly/engine.h"
-#include "poly/heap.h"
 
 namespace {
 
+constexpr uint32_t NO_ROW = UINT32_MAX;
+
 template <int W>
-void heap_divide(const Poly& a, const Poly& d, Poly* q_out, Poly* r_out) {
-    using Key = HeapKey<W>;
-    using Heap = ChainedHeap<Key>;
-    const uint32_t* coef_a = reinterpret_cast<const uint32_t*>(a.coefs);
-    std::vector<uint32_t> coef_d(d.length);  // the divisor's coefficients negated
-    for (size_t j = 0; j < d.length; ++j) coef_d[j] = 0u - static_cast<uint32_t>(d.coefs[j]);
-    MemoryReservation work(d.length * 4 + (a.length + d.length) * 16);
-    const Key D = heap_key<W>(poly_monomial(d, 0));
+struct Key {
+    uint64_t w[W];
+};
+template <int W>
+inline bool operator==(const Key<W>& a, const Key<W>& b) {
+    for (int k = 0; k < W; ++k)
+        if (a.w[k] != b.w[k]) return false;
+    return true;
+}
+template <int W>
+inline bool operator<(const Key<W>& a, const Key<W>& b) {
+    for (int k = 0; k < W; ++k)
+        if (a.w[k] != b.w[k]) return a.w[k] < b.w[k];
+    return false;
+}
+
+// The heap of the quotient terms' next products. A quotient term has at most one product in
+// the heap, so a node is a key and the first of the quotient terms whose products have that
+// monomial, and link[i] the next one of the same chain: a product that meets an equal key on
+// its way up joins that node's chain. A new product comes in at the bottom; the top leaves by
+// Floyd's order, its hole going down to a leaf by the larger child with one comparison a level,
+// and the last node coming up from there.
+template <int W>
+struct Node {
+    Key<W>   key;
+    uint32_t head;
+};
+
+template <int W>
+inline void heap_insert(Node<W>* h, size_t& n, uint32_t* link, const Key<W>& key, uint32_t row) {
+    size_t pos = n;
+    while (pos > 0) {
+        const size_t parent = (pos - 1) / 2;
+        if (h[parent].key == key) {
+            link[row] = h[parent].head;
+            h[parent].head = row;
+            return;
+        }
+        if (!(h[parent].key < key)) break;
+        pos = parent;
+    }
+    link[row] = NO_ROW;
+    for (size_t hole = n++; hole > pos;) {
+        const size_t parent = (hole - 1) / 2;
+        h[hole] = h[parent];
+        hole = parent;
+    }
+    h[pos] = Node<W>{key, row};
+}
+
+// Removes the top node and returns the first row of its chain.
+template <int W>
+inline uint32_t heap_pop(Node<W>* h, size_t& n) {
+    const uint32_t head = h[0].head;
+    const Node<W> last = h[--n];
+    if (n == 0) return head;
+    size_t k = 0;
+    for (size_t child = 1; child < n; child = 2 * k + 1) {
+        if (child + 1 < n && h[child].key < h[child + 1].key) ++child;
+        h[k] = h[child];
+        k = child;
+    }
+    while (k > 0) {
+        const size_t parent = (k - 1) / 2;
+        if (!(h[parent].key < last.key)) break;
+        h[k] = h[parent];
+        k = parent;
+    }
+    h[k] = last;
+    return head;
+}
+
+template <int W>
+void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, Poly* q_out, Poly* r_out) {
+    using K = Key<W>;
+    const size_t na = a.length, nd = d.length;
+    WorkArray<K> dk(nd);
+    WorkArray<uint32_t> dc(nd);  // the divisor's coefficients negated
+    compact_pack(layout, d.exps, nd, dk[0].w);
+    for (size_t j = 0; j < nd; ++j) dc[j] = 0u - static_cast<uint32_t>(d.coefs[j]);
+    const K D = dk[0];
     const int32_t delta = d.coefs[0];
-    const uint32_t DIVIDEND = UINT32_MAX;  // the row of the dividend's own terms
-    Heap heap;  // items: (quotient term row or DIVIDEND, index into divisor or dividend)
-    Poly q;
-    poly_reset(q, W, 16);
-    std::vector<typename Heap::Item> done;
-    // The product of quotient term i and divisor term j.
-    auto product = [&](uint32_t i, uint32_t j) { return heap_key_sum<W>(poly_monomial(q, i), poly_monomial(d, j)); };
-    // Pops the remainder's leading term: the largest key, its coefficients summed; false when
-    // the remainder is zero. Each row that gave a term goes on with its next one.
-    size_t steps = 0;
-    auto pop_leading = [&](Key& key, uint32_t& coef) {
-        while (!heap.empty()) {
-            key = heap.top_key();
-            coef = 0;
-            done.clear();
-            while (!heap.empty() && heap.top_key() == key) {
-                for (int32_t it = heap.pop(); it >= 0;) {
-                    const auto e = heap.take(it);
-                    coef += e.i == DIVIDEND ? coef_a[e.j] : static_cast<uint32_t>(q.coefs[e.i]) * coef_d[e.j];
-                    done.push_back(e);
-                }
-            }
-            steps += done.size();
-            if (steps >= 4096) {
-                steps = 0;
-                interrupt_poll();
-            }
-            for (const auto& e : done) {
-                if (e.i == DIVIDEND) {
-                    if (e.j + 1 < a.length) heap.insert(heap_key<W>(poly_monomial(a, e.j + 1)), DIVIDEND, e.j + 1);
-                } else if (e.j + 1 < d.length) {
-                    heap.insert(product(e.i, e.j + 1), e.i, e.j + 1);
-                }
-            }
-            if (coef != 0) return true;
-        }
-        return false;
+    // Per quotient term: its key and coefficient, the divisor term of its next product, the next
+    // term of its chain; and the heap, at most one node per quotient term.
+    WorkArray<K> qk;
+    WorkArray<uint32_t> qc, next, link;
+    WorkArray<Node<W>> heap;
+    uint32_t nq = 0;
+    size_t heap_size = 0;
+    auto product = [&qk, &dk](uint32_t i, uint32_t j) {
+        K k;
+        for (int w = 0; w < W; ++w) k.w[w] = qk[i].w[w] + dk[j].w[w];
+        return k;
     };
-    heap.insert(heap_key<W>(poly_monomial(a, 0)), DIVIDEND, 0);
-    Key L{};
-    uint32_t lambda = 0;
-    bool remainder_left = pop_leading(L, lambda);  // always true: a is not zero
-    while (remainder_left) {
-        if (!monomial_divides(L.w, D.w, W)) break;
-        const int32_t l = static_cast<int32_t>(lambda);
-        if (magnitude(l) < magnitude(delta)) break;
-        const int32_t kappa = wrap_div(l, delta);
-        uint64_t E[W];
-        for (int k = 0; k < W; ++k) E[k] = L.w[k] - D.w[k];  // D divides L: no lane borrows
-        poly_append_grow(q, kappa, E);
-        if (d.length > 1) heap.insert(product(static_cast<uint32_t>(q.length - 1), 1), static_cast<uint32_t>(q.length - 1), 1);
-        lambda -= static_cast<uint32_t>(kappa) * static_cast<uint32_t>(delta);
-        if (lambda != 0) break;  // what is left of the leading term is below the divisor's
-        remainder_left = pop_leading(L, lambda);
-    }
-    if (r_out != nullptr) {
-        // The leading term where the loop stopped, then the rest of the heap.
-        Poly rest;
-        poly_reset(rest, W, remainder_left ? a.length : 0);
-        if (remainder_left) {
-            poly_append_grow(rest, static_cast<int32_t>(lambda), L.w);
-            Key key;
-            uint32_t coef;
-            while (pop_leading(key, coef)) poly_append_grow(rest, static_cast<int32_t>(coef), key.w);
+
+    Poly rest;  // the remainder, once the loop has stopped and when it is wanted
+    bool dividing = true;
+    // The dividend's next term a[ia] and its key ka, packed a block of terms at a time.
+    constexpr size_t BLOCK = 256;
+    K keys_a[BLOCK];
+    size_t ia = 0, block_start = 0;
+    compact_pack(layout, a.exps, std::min(BLOCK, na), keys_a[0].w);
+    K ka = keys_a[0];
+    uint64_t lanes[MAX_WORDS];
+    size_t steps = 0;
+    for (;;) {
+        if (heap_size == 0) {
+            if (ia == na) break;
+            if (!dividing) {  // only the dividend is left: copied as it is
+                const size_t n = na - ia, w = static_cast<size_t>(a.words);
+                poly_fit_length(rest, rest.length + n);
+                std::memcpy(rest.exps + rest.length * w, poly_monomial(a, ia), n * w * sizeof(uint64_t));
+                std::memcpy(rest.coefs + rest.length, a.coefs + ia, n * sizeof(int32_t));
+                rest.length += n;
+                break;
+            }
         }
-        *r_out = std::move(rest);
+        // The remainder's next term: the larger of the dividend's next term and the heap's top,
+        // with every product of the same monomial summed into it. Each quotient term whose
+        // product was summed goes on with its next one, which sorts lower.
+        const bool from_dividend = ia < na && (heap_size == 0 || !(ka < heap[0].key));
+        const K m = from_dividend ? ka : heap[0].key;
+        uint32_t c = 0;
+        bool alone = from_dividend;  // the dividend's term a[ia - 1] is the only one
+        if (from_dividend) {
+            c = static_cast<uint32_t>(a.coefs[ia]);
+            if (++ia - block_start == BLOCK && ia < na) {
+                block_start = ia;
+                compact_pack(layout, poly_monomial(a, ia), std::min(BLOCK, na - ia), keys_a[0].w);
+            }
+            ka = keys_a[ia - block_start];
+        }
+        while (heap_size > 0 && heap[0].key == m) {
+            alone = false;
+            for (uint32_t i = heap_pop(heap.data, heap_size); i != NO_ROW;) {
+                const uint32_t after = link[i];
+                const uint32_t j = next[i]++;
+                c += qc[i] * dc[j];
+                if (j + 1 < nd) heap_insert(heap.data, heap_size, link.data, product(i, j + 1), i);
+                i = after;
+                ++steps;
+            }
+        }
+        if (++steps >= 4096) {
+            steps = 0;
+            interrupt_poll();
+        }
+        if (c == 0) continue;
+        if (dividing) {
+            if (compact_divides(layout, m.w, D.w) && magnitude(static_cast<int32_t>(c)) >= magnitude(delta)) {
+                const int32_t kappa = wrap_div(static_cast<int32_t>(c), delta);
+                if (nq == qk.size) {
+                    const size_t grown = nq < 16 ? 16 : nq + nq / 2;
+                    qk.resize(grown);
+                    qc.resize(grown);
+                    next.resize(grown);
+                    link.resize(grown);
+                    heap.resize(grown);
+                }
+                for (int w = 0; w < W; ++w) qk[nq].w[w] = m.w[w] - D.w[w];  // D divides m: no field borrows
+                qc[nq] = static_cast<uint32_t>(kappa);
+                if (nd > 1) {
+                    next[nq] = 1;
+                    heap_insert(heap.data, heap_size, link.data, product(nq, 1), nq);
+                }
+                ++nq;
+                c -= static_cast<uint32_t>(kappa) * static_cast<uint32_t>(delta);
+                if (c == 0) continue;
+                alone = false;  // what is left of the leading term is below the divisor's
+            }
+            // The division stops here; what is left is the remainder, when it is wanted.
+            dividing = false;
+            if (r_out == nullptr) break;
+            poly_reset(rest, a.words, na - ia + 16);
+        }
+        // A term of the dividend alone keeps its own words; the others are unpacked.
+        if (alone) {
+            poly_append_grow(rest, static_cast<int32_t>(c), poly_monomial(a, ia - 1));
+        } else {
+            compact_unpack(layout, m.w, lanes);
+            poly_append_grow(rest, static_cast<int32_t>(c), lanes);
+        }
     }
-    if (q_out != nullptr) *q_out = std::move(q);
+    if (r_out != nullptr) *r_out = std::move(rest);
+    if (q_out != nullptr) {
+        Poly q;
+        poly_reset(q, a.words, nq);
+        for (uint32_t i = 0; i < nq; ++i) {
+            compact_unpack(layout, qk[i].w, lanes);
+            poly_append(q, static_cast<int32_t>(qc[i]), lanes);
+        }
+        *q_out = std::move(q);
+    }
 }
 
 }  // namespace
 
-bool divide_heap(const Poly& a, const Poly& d, Poly* q, Poly* r) {
-    int da = 0, dd = 0;
-    if (a.words > HEAP_MAX_WORDS || !poly_exact(a, da) || !poly_exact(d, dd)) return false;
-    switch (a.words) {
-    case 1: heap_divide<1>(a, d, q, r); break;
-    case 2: heap_divide<2>(a, d, q, r); break;
-    case 3: heap_divide<3>(a, d, q, r); break;
-    default: heap_divide<4>(a, d, q, r); break;
+bool divide_heap(const Poly& a, const Poly& d, const uint64_t* any_a, const uint64_t* any_d, Poly* q, Poly* r) {
+    // Every monomial the loop meets has lanes no larger than its degree, and degrees no larger
+    // than the dividend's leading one; a lane of a product q_i g_j is at most deg q_i, itself at
+    // most deg a_0 - deg g_0, plus that lane of g_j. The ORs bound the operands' own lanes.
+    const int deg_a = monomial_degree(poly_monomial(a, 0)), deg_d = monomial_degree(poly_monomial(d, 0));
+    const int top_degree = std::max(deg_a, deg_d);
+    uint16_t top[4 * MAX_WORDS];
+    top[0] = static_cast<uint16_t>(top_degree);
+    for (int lane = 1; lane < 4 * a.words; ++lane) {
+        const int in_a = static_cast<uint16_t>(any_a[lane_word(lane)] >> lane_shift(lane));
+        const int in_d = static_cast<uint16_t>(any_d[lane_word(lane)] >> lane_shift(lane));
+        const int in_products = in_d == 0 ? 0 : std::max(0, deg_a - deg_d) + in_d;
+        top[lane] = static_cast<uint16_t>(std::min(top_degree, std::max({in_a, in_d, in_products})));
     }
-    return true;
+    CompactLayout layout;
+    compact_layout(layout, a.words, top);
+    switch (layout.words) {
+    case 1: compact_divide<1>(a, d, layout, q, r); return true;
+    case 2: compact_divide<2>(a, d, layout, q, r); return true;
+    case 3: compact_divide<3>(a, d, layout, q, r); return true;
+    case 4: compact_divide<4>(a, d, layout, q, r); return true;
+    default: return false;
+    }
 }

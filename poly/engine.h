@@ -137,8 +137,8 @@ Poly mul_term(const Poly& a, int32_t c, const uint64_t* m, bool exact);
 //   list:  the remainder is an array; each quotient term's multiple of the divisor is merged
 //          into it; valid for any operands
 //   heap:  the remainder is the dividend's terms and the multiples of the divisor, merged lazily
-//          through a heap, so that finding the next leading term does not walk the whole
-//          remainder; only for exact operands of at most HEAP_MAX_WORDS words
+//          through a heap of compact keys, so that finding the next leading term does not walk
+//          the whole remainder; only for exact operands whose keys fit in COMPACT_MAX_WORDS
 //   dense: the remainder's coefficients in an array indexed by monomial; only for exact
 //          operands and a small box of monomials below the leading degree
 // When the named method does not apply, the list is used.
@@ -148,10 +148,12 @@ enum class DivMethod { automatic, list, heap, dense };
 // itself: the remainder then replaces the dividend without the dividend ever being copied.
 void divide_using(const Poly& a, const Poly& d, Poly* q, Poly* r, DivMethod method, DivMethod* used = nullptr);
 // The methods, for a and d of the same width; false: the method does not apply (automatic: or
-// would not pay), and nothing is changed.
+// would not pay), and nothing is changed. The heap and the dense array take exact operands and
+// the OR of each operand's words over its terms (monomials_or).
 void divide_list(const Poly& a, const Poly& d, Poly* q, Poly* r);
-bool divide_heap(const Poly& a, const Poly& d, Poly* q, Poly* r);
-bool divide_dense(const Poly& a, const Poly& d, Poly* q, Poly* r, bool automatic);
+bool divide_heap(const Poly& a, const Poly& d, const uint64_t* any_a, const uint64_t* any_d, Poly* q, Poly* r);
+bool divide_dense(const Poly& a, const Poly& d, const uint64_t* any_a, const uint64_t* any_d, Poly* q, Poly* r,
+                  bool automatic);
 
 // A division whose leading monomial fails to move down the order this many times gives up
 // there, as if the remainder's leading term were not divisible. It can only happen when exponents

@@ -66,3 +66,65 @@ int monomial_true_degree(const uint64_t* m, int words, bool& negative) {
     }
     return sum;
 }
+
+void monomials_or(const uint64_t* m, size_t n, int words, uint64_t* any) {
+    if (words == 1) {  // the common case, kept apart so that the loop vectorises
+        uint64_t x = 0;
+        for (size_t i = 0; i < n; ++i) x |= m[i];
+        any[0] = x;
+        return;
+    }
+    const size_t w = static_cast<size_t>(words);
+    for (size_t k = 0; k < w; ++k) any[k] = 0;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t k = 0; k < w; ++k) any[k] |= m[i * w + k];
+}
+
+void compact_layout(CompactLayout& L, int lane_words, const uint16_t* top) {
+    L.lane_words = lane_words;
+    L.fields = 0;
+    L.words = 0;
+    for (uint64_t& g : L.guards) g = 0;
+    int word = 0, free_bits = 64;  // below the fields placed so far in that word
+    L.first_field[0] = 0;
+    for (int lane = 0; lane < 4 * lane_words; ++lane) {
+        if (top[lane] == 0) continue;
+        const int bits = 32 - __builtin_clz(top[lane]);  // 1 .. 16
+        if (bits + 1 > free_bits) {
+            if (++word == COMPACT_MAX_WORDS) {
+                L.words = 0;  // does not fit
+                return;
+            }
+            L.first_field[word] = static_cast<uint16_t>(L.fields);
+            free_bits = 64;
+        }
+        free_bits -= bits + 1;
+        const int k = L.fields++;
+        L.lane[k] = static_cast<uint8_t>(lane);
+        L.word[k] = static_cast<uint8_t>(word);
+        L.shift[k] = static_cast<uint8_t>(free_bits);
+        L.mask[k] = static_cast<uint16_t>((1u << bits) - 1);
+        L.guards[word] |= uint64_t{1} << (free_bits + bits);
+    }
+    L.words = word + 1;
+    for (int w = L.words; w <= COMPACT_MAX_WORDS; ++w) L.first_field[w] = static_cast<uint16_t>(L.fields);
+}
+
+void compact_pack(const CompactLayout& L, const uint64_t* m, size_t n, uint64_t* keys) {
+    const size_t lane_words = static_cast<size_t>(L.lane_words), words = static_cast<size_t>(L.words);
+    for (size_t t = 0; t < n * words; ++t) keys[t] = 0;
+    // A field at a time over all the monomials: one shift pattern a loop, which vectorises.
+    for (int f = 0; f < L.fields; ++f) {
+        const size_t from = static_cast<size_t>(lane_word(L.lane[f])), to = L.word[f];
+        const int down = lane_shift(L.lane[f]), up = L.shift[f];
+        for (size_t t = 0; t < n; ++t) keys[t * words + to] |= ((m[t * lane_words + from] >> down) & 0xFFFFu) << up;
+    }
+}
+
+void compact_unpack(const CompactLayout& L, const uint64_t* key, uint64_t* m) {
+    for (int w = 0; w < L.lane_words; ++w) m[w] = 0;
+    for (int k = 0; k < L.fields; ++k) {
+        const uint64_t v = (key[L.word[k]] >> L.shift[k]) & L.mask[k];
+        m[lane_word(L.lane[k])] |= v << lane_shift(L.lane[k]);
+    }
+}

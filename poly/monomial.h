@@ -137,3 +137,40 @@ bool monomial_degree_consistent(const uint64_t* m, int words);
 // The sum of the slot lanes as ints, unwrapped; with negative set when some lane (the degree's
 // included) is negative.
 int  monomial_true_degree(const uint64_t* m, int words, bool& negative);
+
+// The OR of every word over n monomials of the given words, word by word, into any: the lanes
+// that are non-zero somewhere, and for each lane a bound of its largest value with as many bits.
+void monomials_or(const uint64_t* m, size_t n, int words, uint64_t* any);
+
+// Compact keys --------------------------------------------------------------------------------
+// Where every lane of the monomials met is known to stay non-negative and below a bound (exact
+// operands of a division), a monomial packs tighter: only the lanes in use, each in as many bits
+// as its bound needs with one guard bit above it, the fields in lane order from the top of the
+// first word down and none split between two words. The degree lane leads, so keys compare as
+// unsigned words, the first most significant, in the engine's order; the key of a product is the
+// sum of the keys, word by word, as long as no field passes its bound; and d divides m exactly
+// when m - d, word by word, leaves every guard bit clear (the lowest field that is short borrows
+// into its own guard, and no field borrows while none is short).
+constexpr int COMPACT_MAX_WORDS = 4;
+struct CompactLayout {
+    int      words = 0;       // of a key; 0 when the fields need more than COMPACT_MAX_WORDS
+    int      lane_words = 1;  // of the monomials it packs
+    int      fields = 0;
+    uint16_t first_field[COMPACT_MAX_WORDS + 1]{};  // word w holds fields first_field[w] .. first_field[w+1]-1
+    uint8_t  lane[1 + MAX_VARIABLES]{};   // field k holds lane lane[k]
+    uint8_t  word[1 + MAX_VARIABLES]{};   // in word word[k] of the key,
+    uint8_t  shift[1 + MAX_VARIABLES]{};  // from bit shift[k] up,
+    uint16_t mask[1 + MAX_VARIABLES]{};   // as many bits as mask[k] has (the guard above them)
+    uint64_t guards[COMPACT_MAX_WORDS]{};
+};
+// Lays out keys for monomials of lane_words words whose lane k never exceeds top[k] (a lane
+// whose top is 0 is always 0 and has no field); top has 4 * lane_words entries.
+void compact_layout(CompactLayout& L, int lane_words, const uint16_t* top);
+// Packs n monomials, one after the other, into n keys of L.words words each.
+void compact_pack(const CompactLayout& L, const uint64_t* m, size_t n, uint64_t* keys);
+void compact_unpack(const CompactLayout& L, const uint64_t* key, uint64_t* m);  // m: L.lane_words words
+inline bool compact_divides(const CompactLayout& L, const uint64_t* m, const uint64_t* d) {
+    for (int w = 0; w < L.words; ++w)
+        if ((m[w] - d[w]) & L.guards[w]) return false;
+    return true;
+}

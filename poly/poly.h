@@ -56,6 +56,7 @@ int     poly_slots(const Poly& p);   // the slots p's width can hold: 0 .. poly_
 // Making and changing polynomials ------------------------------------------------------------
 void poly_release(Poly& p);          // frees p's arrays; p becomes zero
 void poly_add_term(Poly& p, int32_t c, const Exponents& e);  // p += c*x^e; nothing when c is 0
+Poly poly_term(int32_t c, int slot, int16_t e);  // c times slot's variable to the e (slot -1: c); 0 when c is 0
 // Appends c*x^e after the last term without looking for its place (nothing when c is 0). The
 // result is in monomial order only when the caller appends in that order; a polynomial built out
 // of order may only be read term by term.

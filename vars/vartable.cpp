@@ -51,6 +51,12 @@ int16_t var_lookup(const char* name, VarMode mode, Poly* value) {
     return -1;
 }
 
+int16_t var_find(const char* name) {
+    for (int i = 0; i < MAX_VARIABLES; ++i)
+        if (var_table[i].kind != VAR_UNUSED && std::strcmp(var_table[i].name, name) == 0) return static_cast<int16_t>(i);
+    return -1;
+}
+
 void var_clear_all() {
     for (VarEntry& e : var_table) {
         e.kind = VAR_UNUSED;

@@ -33,6 +33,9 @@ void    var_table_init();        // every slot unused, every value freed
 // and *value becomes zero, and the statement's temporaries are kept. A new name while all slots
 // are in use reports "使われている変数が多すぎます." and gives -1; *value is not taken.
 int16_t var_lookup(const char* name, VarMode mode, Poly* value);
+// The slot that holds name, or -1; registers nothing and reports nothing (a second reading of a
+// text whose names were looked up once already).
+int16_t var_find(const char* name);
 void    var_clear_all();         // "c:": every slot unused, every value released
 // The end of a statement: temporaries become unused. In checking builds (VEXAL_CHECK_CANONICAL)
 // every stored value is checked to be canonical here, and the program aborts when one is not.

@@ -75,3 +75,65 @@ z
  3:z = x^2
 x^2
 y^2 + 2y + 1
+
+=== a defined variable read in ring operations: the same polynomial as the text substituted
+x=y+1
+n:1
+(x+1)^3
+2x^2*(x-1)+z
+3(x*y+1)^2
+0x^5+x
+--- out
+y^3 + 6y^2 + 12y + 8
+2y^3 + 4y^2 + 2y + z
+3y^4 + 6y^3 + 9y^2 + 6y + 3
+y + 1
+
+=== the text's messages come once each, in its order, then the passes' own, once per term
+x=y+1
+n:1
+x+x^65535+(x
+x^20000*x^20000
+x^2+
+(x+1)^65535*x
+2x^+x
+--- out
+vexal: Error ')' がありません.
+vexal: Error 数値が不正です.
+2y + 3
+vexal: Error 数値が不正です.
+1
+vexal: Error 因子がありません.
+y^2 + 2y + 1
+vexal: Error 数値が不正です.
+y + 1
+vexal: Error 数値が不正です.
+y + 3
+
+=== several passes over values that name defined variables, one of them itself
+a=b+1
+b=w^2
+c=c+1
+n:3
+a*b
+(a+c)^2
+n:1
+(a+c)^2
+--- out
+w^4 + w^2
+w^4 + 2w^2*c + 8w^2 + c^2 + 8c + 16
+b^2 + 2b*c + c^2 + 4b + 4c + 4
+
+=== division and remainder divide the text as written, and the passes come after
+x=y+1
+n:1
+(x^2-1)/(x-1)
+x^3%(x+1)
+(x+1)/0+x
+(x+1)^2-(x+1)^2+x
+--- out
+y + 2
+ - 1
+vexal: Error 除数が0です.
+y + 1
+y + 1

@@ -1,5 +1,7 @@
-// The line that "i:" prints, read back as an expression, expands to the operand: checked on random
-// products of small one- and two-variable factors, and on operands whose arithmetic wraps.
+// The line that "i:" prints, given back to the program as a statement, expands to what the operand
+// expands to: checked on random products of small one- and two-variable factors, and on operands
+// whose arithmetic wraps. A line that multiplies back to the operand but does not read back (a
+// constant after a closing parenthesis, a constant that reads as a subtraction) fails.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,18 +12,20 @@
 #include "expr/parse.h"
 #include "factor/factor.h"
 #include "base/output.h"
+#include "interp/statement.h"
 #include "vars/vartable.h"
 
 namespace {
 
-// What factor_command writes on standard output for the operand.
-std::string factor_line(const std::string& operand) {
+// What the call writes on standard output.
+template <typename Call>
+std::string printed_by(Call call) {
     out_flush();
     std::fflush(stdout);
     FILE* capture = std::tmpfile();
     int saved = dup(1);
     dup2(fileno(capture), 1);
-    factor_command(operand.c_str());
+    call();
     out_flush();
     dup2(saved, 1);
     close(saved);
@@ -32,6 +36,11 @@ std::string factor_line(const std::string& operand) {
     return text;
 }
 
+// What factor_command writes on standard output for the operand.
+std::string factor_line(const std::string& operand) {
+    return printed_by([&] { factor_command(operand.c_str()); });
+}
+
 std::string without_blanks(const std::string& s) {
     std::string t;
     for (char c : s)
@@ -39,17 +48,28 @@ std::string without_blanks(const std::string& s) {
     return t;
 }
 
-// Factors the operand, parses the printed line back and compares it with the parsed operand.
+// What the program prints for one statement, as the statement loop runs it after dropping blanks,
+// with x and y registered first, so that a line and its operand name the variables in one order.
+std::string statement_output(const std::string& text) {
+    std::string statement = without_blanks(text);
+    var_lookup("x", VAR_MODE_REFERENCE, nullptr);
+    var_lookup("y", VAR_MODE_REFERENCE, nullptr);
+    const std::string printed = printed_by([&] { run_statement(statement.data()); });
+    var_drop_temporaries();
+    return printed;
+}
+
+// Factors the operand, gives the printed line back to the program as an expression and compares
+// what it prints with what the operand prints: the same expansion, and no error report.
 ::testing::AssertionResult reads_back(const std::string& operand) {
     std::string line = factor_line(operand);
-    Poly want = parse_expression(operand.c_str());
-    Poly got = parse_expression(without_blanks(line).c_str());
-    bool same = poly_compare(want, got) == 0 && !line.empty() && line.back() == '\n';
-    poly_release(want);
-    poly_release(got);
     var_drop_temporaries();
+    const std::string want = statement_output(operand);
+    const std::string got = statement_output(line);
+    bool same = got == want && got.find("Error") == std::string::npos && !line.empty() && line.back() == '\n';
     if (same) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << operand << " printed " << line;
+    return ::testing::AssertionFailure() << operand << " printed " << line << " which reads back as " << got
+                                         << " for " << want;
 }
 
 std::string random_factor(std::mt19937& rng, bool two_variables) {
@@ -93,6 +113,9 @@ TEST(FactorRoundTrip, WrappingOperandsReadBackAsTheOperand) {
         "2048x^3+3x+1", "65536x^2+1", "(x+65536)^3", "x^4+2147483647x^2+1",
         "(46341x+1)(46341x-1)", "(x^2+1073741824)(x^2-1073741824)", "(2147483647x+y)(x-y)^2",
         "1073741824x^2+x*y+1073741824y^2+x+y", "(x*y+2147483647)(x+y)", "-2147483648x^4-1",
+        // a constant left over after a wrapped root: in front, merged into the content, its sign a "-"
+        "3x+1073741824", "-3x-1073741824", "2147483647x+2147483646", "6x+2147483648", "2x*(3x+1073741824)",
+        "-2x*(3x+1073741824)", "(x+1)(3x+1073741824)", "-5x^2*y-1073741824x*y",
     };
     for (const char* operand : operands) EXPECT_TRUE(reads_back(operand));
 }

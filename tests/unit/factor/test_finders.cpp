@@ -1,6 +1,10 @@
 // The factor finders on the cases that show their search orders and their limits. Each finder is
 // called directly, with x passed as the first variable and y as the second.
+#include <random>
+
+#include "factor/search.h"
 #include "factor_fixture.h"
+#include "literal_finders.h"
 
 namespace {
 
@@ -144,6 +148,50 @@ TEST_F(Finders, BivariateQuadraticDistributesTheXTerms) {
         EXPECT_TRUE(is_factor(bivariate_quadratic_factor(p, slot_of("x"), slot_of("y")), c.want)) << c.p;
         poly_release(p);
     }
+}
+
+// The k search by the two progressions gives the divisor that trying every divisor gives, with
+// matches planted at chosen divisors, decompositions whose D = P1 S1 - Q1 R1 has many trailing
+// zeros or is 0, and values that wrap.
+TEST(BivariateSearch, ProgressionsAgreeWithEveryDivisor) {
+    std::mt19937 rng(41);
+    const int32_t ms[] = {1, 12, 720720, 735134400, 2095133040, 2147483647, 65536, 1073741824, 46340, 3};
+    int found = 0;
+    for (int round = 0; round < 6000; ++round) {
+        BivariateSplit c{};
+        c.m = ms[rng() % 10];
+        auto pick = [&]() {
+            const uint32_t r = rng();
+            return static_cast<int32_t>(r % 3 == 0 ? r : r % 3 == 1 ? (r % 17) - 8 : (r % 9) << (rng() % 30));
+        };
+        c.p1 = pick();
+        c.q1 = pick();
+        c.r1 = pick();
+        c.s1 = pick();
+        if (round % 5 == 0) c.s1 = wrap_mul(c.r1, wrap_mul(c.q1, c.p1));  // D often 0 or even
+        std::vector<int32_t> ks;
+        divisors_ascending(c.m, ks);
+        const int32_t k = ks[rng() % ks.size()];
+        const int32_t beta = wrap_div(c.m, k);
+        c.a11 = wrap_add(wrap_mul(beta, c.p1), wrap_mul(k, c.r1));
+        c.a10 = wrap_add(wrap_mul(beta, c.q1), wrap_mul(k, c.s1));
+        if (rng() % 2) {
+            c.a11 = wrap_neg(c.a11);
+            c.a10 = wrap_neg(c.a10);
+        }
+        if (round % 4 == 3) c.a10 = pick();  // mostly no match
+        int32_t want_k = 0, got_k = 0;
+        bool want_direct = false, got_direct = false;
+        const bool want = literal::bivariate_first_match(c, want_k, want_direct);
+        const bool got = bivariate_first_match(c, got_k, got_direct);
+        ASSERT_EQ(got, want) << "round " << round;
+        if (want) {
+            ASSERT_EQ(got_k, want_k) << "round " << round;
+            ASSERT_EQ(got_direct, want_direct) << "round " << round;
+        }
+        found += want;
+    }
+    EXPECT_GT(found, 3500);
 }
 
 TEST_F(Finders, BivariateLinearJoinsTwoRootPoints) {

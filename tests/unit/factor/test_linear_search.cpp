@@ -1,11 +1,13 @@
-// The root search of the linear finder: the gcd-free tests that prove candidates are not roots
-// (from residues modulo powers of two, from trailing-zero counts alone, and by inverses modulo
-// 2^32) never reject a candidate that eval_rational accepts, wrapped false zeros
-// included, and the finder returns the factor of the first candidate that eval_rational accepts
-// in the order of testing every integer.
+// The root search of the linear finders: the gcd-free tests that prove candidates are not roots
+// (from residues modulo powers of two and from trailing-zero counts alone) never reject a
+// candidate that eval_rational accepts, wrapped false zeros included; RootSearch finds, for every
+// denominator, exactly the candidates that evaluating each one finds; and the finder returns the
+// factor of the first candidate that eval_rational accepts in the order of testing every integer.
 #include <random>
 
+#include "factor/search.h"
 #include "factor_fixture.h"
+#include "literal_finders.h"
 
 namespace {
 
@@ -69,6 +71,22 @@ int32_t denominator_value(std::mt19937& rng) {
 
 class LinearSearch : public FactorTest {};
 
+// The numerator products and denominator powers of a line at s/q, as the tests take them.
+struct Candidate {
+    std::vector<uint32_t> num, den;
+    std::vector<int8_t> num_zeros, den_zeros;
+};
+Candidate candidate_at(const LineTerms& line, int32_t s, int32_t q) {
+    Candidate c;
+    for (size_t j = 0; j < line.coef.size(); ++j) {
+        c.num.push_back(static_cast<uint32_t>(wrap_mul(line.coef[j], power_low32(s, line.exp[j]))));
+        c.den.push_back(static_cast<uint32_t>(power_low32(q, line.exp[j])));
+        c.num_zeros.push_back(static_cast<int8_t>(c.num.back() == 0 ? -1 : __builtin_ctz(c.num.back())));
+        c.den_zeros.push_back(static_cast<int8_t>(c.den.back() == 0 ? -1 : __builtin_ctz(c.den.back())));
+    }
+    return c;
+}
+
 // Polynomials in x of up to six terms at points whose denominators carry many factors of two.
 // The constant term is chosen so that the numerator at +num/den wraps to exactly 0 (when the sum
 // of the other terms has an odd denominator), or to a non-zero multiple of a high power of two,
@@ -76,11 +94,9 @@ class LinearSearch : public FactorTest {};
 TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
     std::mt19937 rng(5);
     int zeros = 0;
-    int nonzero_pairs = 0;
-    int proven = 0;
-    int proven_by_zeros = 0;
-    int exact_cases = 0;
-    int proven_by_inverses = 0;
+    int nonzero = 0;
+    int by_residues = 0;
+    int by_valuations = 0;
     for (int round = 0; round < 60000; ++round) {
         // Every fourth polynomial is in x and y and is evaluated along y at a fixed integer x:
         // its terms then meet the powers of y in no particular order.
@@ -106,64 +122,66 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
         }
         if (c0 != 0) poly_add_term(p, static_cast<int32_t>(c0), ZERO_EXPONENTS);
 
-        const int32_t want_plus = numerator_at(p, num, den, nullptr, slot, other);
-        const int32_t want_minus = numerator_at(p, wrap_neg(num), den, nullptr, slot, other);
+        FinderTerms t;
+        finder_terms(p, 0, 1, t);
         LineTerms line;
-        int32_t fixed[MAX_VARIABLES] = {};
-        fixed[1 - slot] = other;
-        line_terms(p, static_cast<int16_t>(slot), fixed, line);
-        std::vector<int32_t> pw, dpw;
-        for (int16_t e : line.exp) {
-            pw.push_back(power_low32(num, e));
-            dpw.push_back(power_low32(den, e));
-        }
-        const bool nonzero = line_numerators_nonzero(line, pw.data(), dpw.data());
-        std::vector<int16_t> num_zeros, den_zeros;
-        for (size_t j = 0; j < line.coef.size(); ++j) {
-            const uint32_t product = static_cast<uint32_t>(line.coef[j]) * static_cast<uint32_t>(pw[j]);
-            num_zeros.push_back(static_cast<int16_t>(product == 0 ? -1 : __builtin_ctz(product)));
-            den_zeros.push_back(static_cast<int16_t>(dpw[j] == 0 ? -1 : __builtin_ctz(static_cast<uint32_t>(dpw[j]))));
-        }
-        int16_t by_zeros = 0;
-        TwoAdicScratch scratch;
-        line_valuations_nonzero(num_zeros.data(), num_zeros.size(), 1, den_zeros.data(), &by_zeros, scratch);
-        if (by_zeros != 0) {
-            ASSERT_TRUE(nonzero) << text_of(p) << " at " << num << "/" << den;
-        }
-        std::vector<uint32_t> products;
-        for (size_t j = 0; j < line.coef.size(); ++j)
-            products.push_back(static_cast<uint32_t>(line.coef[j]) * static_cast<uint32_t>(pw[j]));
-        int16_t by_inverses = 0;
-        if (line_inverses_nonzero(products.data(), line, 1, dpw.data(), &by_inverses, scratch) && by_inverses != 0) {
-            ASSERT_TRUE(want_plus != 0 && want_minus != 0) << text_of(p) << " at " << num << "/" << den;
-            proven_by_inverses += (den & 1) == 0;
-        }
-        // Where every numerator product has at least the trailing zeros of its denominator power
-        // (always with odd powers) the inverses decide exactly.
-        bool cancels = true;
-        for (size_t j = 0; j < products.size(); ++j)
-            cancels = cancels && dpw[j] != 0 && (products[j] & ((static_cast<uint32_t>(dpw[j]) & (0u - static_cast<uint32_t>(dpw[j]))) - 1u)) == 0;
-        if (cancels) {
-            ASSERT_EQ(by_inverses != 0, want_plus != 0 && want_minus != 0) << text_of(p) << " at " << num << "/" << den;
-            ++exact_cases;
-        }
-        if (nonzero) {
-            ASSERT_NE(want_plus, 0) << text_of(p) << " at " << num << "/" << den;
-            ASSERT_NE(want_minus, 0) << text_of(p) << " at -" << num << "/" << den;
-        }
-        zeros += want_plus == 0;
-        if (want_plus != 0 && want_minus != 0) {
-            ++nonzero_pairs;
-            proven += nonzero;
-            proven_by_zeros += by_zeros;
+        line_terms(t, slot == 1, other, line);
+        for (int32_t s : {num, wrap_neg(num)}) {
+            const int32_t want = numerator_at(p, s, den, nullptr, slot, other);
+            const Candidate c = candidate_at(line, s, den);
+            const size_t n = c.num.size();
+            const bool residues = residues_prove_nonzero(c.num.data(), 1, c.den.data(), n);
+            const bool valuations = valuations_prove_nonzero(c.num_zeros.data(), c.den_zeros.data(), n);
+            if (residues || valuations) {
+                ASSERT_NE(want, 0) << text_of(p) << " at " << s << "/" << den << (residues ? " residues" : " valuations");
+            }
+            ASSERT_EQ(numerator_is_zero(c.num.data(), 1, c.den.data(), n), want == 0) << text_of(p) << " at " << s << "/" << den;
+            zeros += want == 0;
+            if (want != 0) {
+                ++nonzero;
+                by_residues += residues;
+                by_valuations += valuations;
+            }
         }
         poly_release(p);
     }
-    EXPECT_GT(zeros, 10000);                // the planted numerators do wrap to 0
-    EXPECT_GT(proven, nonzero_pairs * 3 / 4);  // and the test settles most of the others
-    EXPECT_GT(proven_by_zeros, nonzero_pairs / 16);  // the trailing zeros alone settle some
-    EXPECT_GT(exact_cases, 2000);  // many are decided exactly by inverses
-    EXPECT_GT(proven_by_inverses, 1000);  // even denominators among them
+    EXPECT_GT(zeros, 10000);                  // the planted numerators do wrap to 0
+    EXPECT_GT(by_residues, nonzero * 3 / 4);  // and the residue test settles most of the others
+    EXPECT_GT(by_valuations, nonzero / 4);    // the trailing zeros alone settle many
+}
+
+// The trailing-zero test of many groups at once gives what the test of one group gives, on
+// counts near the ends of their range and with numerators and denominator powers that are 0.
+TEST(LinearSearchGroups, ValuationLanesAgreeWithTheOneGroupTest) {
+    std::mt19937 rng(29);
+    int proven_count = 0;
+    for (int round = 0; round < 3000; ++round) {
+        const size_t terms = 1 + rng() % 6;
+        const size_t groups = 1 + rng() % 70;
+        std::vector<int8_t> zeros(terms * groups), den(terms);
+        auto count = [&](int spread) {
+            const uint32_t r = rng() % 10;
+            return static_cast<int8_t>(r == 0 ? -1 : r < 3 ? static_cast<int>(rng() % 32) : static_cast<int>(rng() % spread));
+        };
+        const int spread = 1 + static_cast<int>(rng() % 20);
+        for (int8_t& z : zeros) z = count(spread);
+        for (int8_t& d : den) d = count(spread);
+        std::vector<int8_t> proven, by_inverses;
+        groups_by_valuations(zeros.data(), groups, den.data(), terms, proven, by_inverses);
+        for (size_t g = 0; g < groups; ++g) {
+            std::vector<int8_t> z(terms);
+            bool inverses = true;
+            for (size_t j = 0; j < terms; ++j) {
+                z[j] = zeros[j * groups + g];
+                inverses = inverses && (z[j] < 0 || (den[j] >= 0 && z[j] >= den[j]));
+            }
+            const bool want = valuations_prove_nonzero(z.data(), den.data(), terms);
+            ASSERT_EQ(proven[g] != 0, want) << "round " << round << " group " << g;
+            ASSERT_EQ(by_inverses[g] != 0, inverses) << "round " << round << " group " << g;
+            proven_count += want;
+        }
+    }
+    EXPECT_GT(proven_count, 20000);
 }
 
 // Denominator powers that wrap to 0: a term over 0 reduces to +-1/0, two of them add up to 0, and
@@ -181,48 +199,106 @@ TEST_F(LinearSearch, DenominatorsWrappedToZero) {
     };
     for (const auto& c : cases) {
         Poly p = poly_of(c.p);
-        const int32_t plus = numerator_at(p, c.num, c.den, nullptr, 1, 1);
-        const int32_t minus = numerator_at(p, wrap_neg(c.num), c.den, nullptr, 1, 1);
-        int32_t fixed[MAX_VARIABLES] = {};
-        fixed[0] = 1;
+        FinderTerms t;
+        finder_terms(p, 0, 1, t);
         LineTerms line;
-        line_terms(p, 1, fixed, line);
-        std::vector<int32_t> pw, dpw;
-        for (int16_t e : line.exp) {
-            pw.push_back(power_low32(c.num, e));
-            dpw.push_back(power_low32(c.den, e));
+        line_terms(t, true, 1, line);
+        for (int32_t s : {c.num, wrap_neg(c.num)}) {
+            const int32_t want = numerator_at(p, s, c.den, nullptr, 1, 1);
+            const Candidate k = candidate_at(line, s, c.den);
+            const bool residues = residues_prove_nonzero(k.num.data(), 1, k.den.data(), k.num.size());
+            const bool valuations = valuations_prove_nonzero(k.num_zeros.data(), k.den_zeros.data(), k.num.size());
+            if (residues || valuations) {
+                EXPECT_NE(want, 0) << c.p << " at " << s;
+            }
+            EXPECT_EQ(residues, c.proven) << c.p << " at " << s;
         }
-        const bool nonzero = line_numerators_nonzero(line, pw.data(), dpw.data());
-        if (nonzero) {
-            EXPECT_TRUE(plus != 0 && minus != 0) << c.p;
-        }
-        EXPECT_EQ(nonzero, c.proven) << c.p;
         poly_release(p);
     }
+}
+
+// Lines whose bounds have many divisors (so that the candidates form groups), with wrapping
+// coefficients, repeated and negative exponents, denominators whose powers wrap to 0, and
+// wrapped zeros planted at odd and at even candidates: for every denominator, RootSearch finds
+// the candidates that evaluating each one finds.
+TEST_F(LinearSearch, RootSearchFindsWhatEvaluatingEachCandidateFinds) {
+    std::mt19937 rng(23);
+    const int32_t bounds[] = {1, 6, 48, 720, 840, 1260, 1680, 2520, 945, 1575, 2048, 1024, 3465, 65536, 720720};
+    int planted = 0;
+    size_t found = 0;
+    for (int round = 0; round < 400; ++round) {
+        const int32_t lead = bounds[rng() % 15];
+        const int32_t cst = bounds[rng() % 15];
+        std::vector<int32_t> qs, ps;
+        divisors_ascending(lead, qs);
+        divisors_ascending(cst, ps);
+        LineTerms line;
+        const int terms = 2 + static_cast<int>(rng() % 5);
+        for (int k = 0; k < terms; ++k) {
+            int16_t e = static_cast<int16_t>(rng() % 6);
+            if (round % 10 == 9 && k == 1) e = -1;  // an exponent of 65535
+            line.exp.push_back(e);
+            line.coef.push_back(coefficient(rng, round + k));
+        }
+        if (round % 2 == 0) {
+            // A wrapped zero at a chosen candidate with an odd denominator and s, small enough for
+            // exact double powers: solve the homogeneous sum for the first term's coefficient,
+            // the term made linear.
+            std::vector<int32_t> odd_qs, small_ps;
+            for (int32_t q : qs)
+                if (q % 2 != 0 && q < 1500) odd_qs.push_back(q);
+            for (int32_t p : ps)
+                if (p < 1500) small_ps.push_back(p);
+            const uint32_t q = static_cast<uint32_t>(odd_qs[rng() % odd_qs.size()]);
+            const uint32_t s = static_cast<uint32_t>(small_ps[rng() % small_ps.size()]) * (rng() % 2 ? 1u : 0u - 1u);
+            line.exp[0] = 1;
+            uint32_t rest = 0;
+            for (size_t j = 1; j < line.coef.size(); ++j) {
+                if (line.exp[j] < 0) continue;
+                uint32_t term = static_cast<uint32_t>(line.coef[j]);
+                for (int i = 0; i < line.exp[j]; ++i) term *= s;
+                for (int i = line.exp[j]; i < 6; ++i) term *= q;
+                rest += term;
+            }
+            uint32_t weight = s;
+            for (int i = 1; i < 6; ++i) weight *= q;
+            if ((weight & 1) != 0 && std::find(line.exp.begin(), line.exp.end(), int16_t{-1}) == line.exp.end()) {
+                line.coef[0] = static_cast<int32_t>(0u - rest * odd_inverse(weight));
+                ++planted;
+            }
+        }
+        RootSearch search;
+        root_search_prepare(search, line, lead, cst);
+        ASSERT_EQ(search.qs, qs);
+        ASSERT_EQ(search.ps, ps);
+        std::vector<uint32_t> zeros;
+        for (size_t qi = 0; qi < qs.size(); ++qi) {
+            root_search_zeros(search, qi, zeros);
+            ASSERT_EQ(zeros, literal::line_zeros(line, ps, qs[qi])) << "round " << round << " q " << qs[qi];
+            found += zeros.size();
+        }
+    }
+    EXPECT_GT(planted, 50);
+    EXPECT_GT(found, 100u);  // the planted candidates, and others, do evaluate to 0
 }
 
 // The first accepted candidate, by the search's definition: every q up to the leading magnitude
 // that divides it, every p up to the constant magnitude that divides it, +p before -p.
 Poly literal_linear_factor(const Poly& f) {
-    const int32_t lead = wrap_abs(f.coefs[0]);
+    FinderTerms t;
+    finder_terms(f, 0, -1, t);
     int32_t cst = 0;
-    for (size_t t = 0; t < f.length; ++t)
-        if (poly_term_is_constant(f, t)) cst = wrap_abs(f.coefs[t]);
-    for (int32_t q = 1; q <= lead; ++q) {
-        if (lead % q != 0) continue;
-        for (int32_t p = 1; p <= cst; ++p) {
-            if (cst % p != 0) continue;
-            for (int32_t s : {p, -p}) {
-                if (numerator_at(f, s, q) != 0) continue;
-                const int32_t g = gcd(s, q);
-                Poly r;
-                poly_add_term(r, wrap_div(q, g), power_of_x(1));
-                poly_add_term(r, wrap_div(wrap_neg(s), g), ZERO_EXPONENTS);
-                return r;
-            }
-        }
-    }
-    return Poly{};
+    for (size_t j = 0; j < t.coef.size(); ++j)
+        if (t.ex[j] == 0) cst = wrap_abs(t.coef[j]);
+    LineTerms line;
+    line_terms(t, false, 0, line);
+    int32_t q, s;
+    if (!literal::first_rational_root(line, wrap_abs(t.coef[0]), cst, q, s)) return Poly{};
+    const int32_t g = gcd(s, q);
+    Poly r;
+    poly_add_term(r, wrap_div(q, g), power_of_x(1));
+    poly_add_term(r, wrap_div(wrap_neg(s), g), ZERO_EXPONENTS);
+    return r;
 }
 
 // Cubics and quartics with wrapping middle coefficients, bounds with many divisors, and a wrapped

@@ -1,8 +1,10 @@
 // gcd, the low bits of a power, and the evaluation at a point of fractions.
+#include <array>
 #include <cmath>
 #include <random>
 
 #include "expr/scan.h"
+#include "factor/search.h"
 
 #include "factor_fixture.h"
 
@@ -60,6 +62,44 @@ TEST(PowerLow32, TruncatesAndKeepsTheLowBits) {
     EXPECT_EQ(power_low32(2147483647, 40), 0);  // beyond the range of a double
 }
 
+// The definition the fast extraction of the low bits must keep: the truncated double power reduced
+// modulo 2^32 by fmod, which is exact for every double.
+int32_t power_low32_by_fmod(int32_t v, int16_t e) {
+    if (e == 0) return 1;
+    double d = power_of_double(static_cast<double>(v), e);
+    if (!std::isfinite(d)) return 0;
+    double t = std::fmod(std::trunc(d), 4294967296.0);
+    if (t < 0) t += 4294967296.0;
+    return static_cast<int32_t>(static_cast<uint32_t>(t));
+}
+
+// Every base up to 70000 in magnitude with the exponents whose powers cross 2^53 (where the double
+// stops being exact), 2^63 (the 64-bit range) and 2^84 (from where the low bits are 0); bases of
+// every size near powers of two; exponents near the ends of the 16-bit range; random operands.
+TEST(PowerLow32, AgreesWithTheDoublePowerReducedByFmod) {
+    for (int32_t v = -70000; v <= 70000; ++v)
+        for (int16_t e = -2; e <= 34; ++e) ASSERT_EQ(power_low32(v, e), power_low32_by_fmod(v, e)) << v << "^" << e;
+    std::vector<int32_t> bases = {INT32_MIN, INT32_MAX, INT32_MIN + 1};
+    for (int k = 1; k < 31; ++k)
+        for (int32_t d : {-1, 0, 1}) {
+            const int32_t b = static_cast<int32_t>((int64_t{1} << k) + d);
+            bases.push_back(b);
+            bases.push_back(-b);
+            bases.push_back(wrap_mul(b, 3));
+        }
+    const int16_t far[] = {INT16_MIN, INT16_MIN + 1, -1000, 1000, INT16_MAX - 1, INT16_MAX};
+    for (int32_t v : bases) {
+        for (int16_t e = -3; e <= 200; ++e) ASSERT_EQ(power_low32(v, e), power_low32_by_fmod(v, e)) << v << "^" << e;
+        for (int16_t e : far) ASSERT_EQ(power_low32(v, e), power_low32_by_fmod(v, e)) << v << "^" << e;
+    }
+    std::mt19937 rng(32);
+    for (int i = 0; i < 300000; ++i) {
+        const int32_t v = static_cast<int32_t>(rng() >> (rng() % 32));
+        const int16_t e = static_cast<int16_t>(i % 2 ? rng() % 70 : rng());
+        ASSERT_EQ(power_low32(v, e), power_low32_by_fmod(v, e)) << v << "^" << e;
+    }
+}
+
 class EvalRational : public FactorTest {};
 
 TEST_F(EvalRational, ValuesAsReducedFractions) {
@@ -91,17 +131,18 @@ TEST_F(EvalRational, ValuesAsReducedFractions) {
     }
 }
 
-// The line evaluation that the searches use gives the numerator eval_rational gives, wraps and
-// wrapped denominators included.
+// The line that the searches use gives the numerator that eval_rational gives, along either slot
+// with the other at an integer, wraps and wrapped denominators included.
 TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
     std::mt19937 rng(11);
     int zeros = 0;
     for (int round = 0; round < 20000; ++round) {
+        const size_t v = round % 5 == 4 ? 1 : 0;  // the varying slot; the other is fixed
         Poly p;
         for (int k = 0; k < 5; ++k) {
             Exponents e = ZERO_EXPONENTS;
-            e[0] = static_cast<int16_t>(rng() % 7);
-            e[1] = static_cast<int16_t>(rng() % 4);
+            e[v] = static_cast<int16_t>(rng() % 7);
+            e[1 - v] = static_cast<int16_t>(rng() % 4);
             int32_t c = static_cast<int32_t>(rng());
             if (round % 2) c = static_cast<int32_t>(rng() % 41) - 20;
             poly_add_term(p, c, e);
@@ -111,38 +152,38 @@ TEST_F(EvalRational, LineNumeratorAgreesWithTheFullEvaluation) {
         int32_t den[MAX_VARIABLES];
         for (int32_t& d : den) d = 1;
         const int32_t fixed = static_cast<int32_t>(rng() % 5) - 2;
-        num[1] = fixed;
-        num[0] = round % 3 ? pick[rng() % 9] : static_cast<int32_t>(rng());
-        den[0] = round % 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(rng() | 1);
+        num[1 - v] = fixed;
+        num[v] = round % 3 ? pick[rng() % 9] : static_cast<int32_t>(rng());
+        den[v] = round % 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(rng() | 1);
         if (round % 4 == 3) {
             // A root planted at the point, so that zero numerators, exact or wrapped, are compared too.
-            num[0] = static_cast<int32_t>(rng() % 61) - 30;
-            den[0] = round % 8 == 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(1 + rng() % 9);
+            num[v] = static_cast<int32_t>(rng() % 61) - 30;
+            den[v] = round % 8 == 3 ? pick[1 + rng() % 8] : static_cast<int32_t>(1 + rng() % 9);
             Poly root;
-            Exponents e = ZERO_EXPONENTS;
-            e[0] = 1;
-            poly_add_term(root, den[0], e);
-            poly_add_term(root, wrap_neg(num[0]), ZERO_EXPONENTS);
+            poly_add_term(root, den[v], unit_monomial(static_cast<int16_t>(v)));
+            poly_add_term(root, wrap_neg(num[v]), ZERO_EXPONENTS);
             p = poly_mul(root, p);
         }
-        int32_t want = 0, want_minus = 0, od = 0;
-        eval_rational(p, num, den, want, od);
-        num[0] = wrap_neg(num[0]);
-        eval_rational(p, num, den, want_minus, od);
-        num[0] = wrap_neg(num[0]);
+        FinderTerms terms;
+        finder_terms(p, 0, 1, terms);
         LineTerms line;
-        line_terms(p, 0, num, line);
-        std::vector<int32_t> pw, dpw;
-        for (int16_t e : line.exp) {
-            pw.push_back(power_low32(num[0], e));
-            dpw.push_back(power_low32(den[0], e));
+        line_terms(terms, v == 1, fixed, line);
+        for (int32_t sign : {1, -1}) {
+            const int32_t s = wrap_mul(sign, num[v]);
+            int32_t want = 0, od = 0;
+            const int32_t saved = num[v];
+            num[v] = s;
+            eval_rational(p, num, den, want, od);
+            num[v] = saved;
+            std::vector<uint32_t> nums, dens;
+            for (size_t j = 0; j < line.coef.size(); ++j) {
+                nums.push_back(static_cast<uint32_t>(wrap_mul(line.coef[j], power_low32(s, line.exp[j]))));
+                dens.push_back(static_cast<uint32_t>(power_low32(den[v], line.exp[j])));
+            }
+            ASSERT_EQ(numerator_is_zero(nums.data(), 1, dens.data(), nums.size()), want == 0)
+                << "round " << round << " at " << s << "/" << den[v];
+            zeros += want == 0;
         }
-        ASSERT_EQ(line_numerator(line, pw.data(), dpw.data()), want) << "round " << round;
-        int32_t plus = 0, minus = 0;
-        line_numerators_signed(line, pw.data(), dpw.data(), plus, minus);
-        ASSERT_EQ(plus == 0, want == 0) << "round " << round;
-        ASSERT_EQ(minus == 0, want_minus == 0) << "round " << round << " at " << num[0] << "/" << den[0];
-        zeros += want == 0;
         poly_release(p);
     }
     EXPECT_GT(zeros, 1000);  // the planted roots do give zero numerators
@@ -171,6 +212,22 @@ TEST(Divisors, InIncreasingOrder) {
             ASSERT_EQ(d[at++], k) << n;
         }
         ASSERT_EQ(d.back(), n);
+    }
+    // Against the pairs k, n / k with k up to the square root, on random numbers and on products
+    // of two primes near the square root of 2^31.
+    std::mt19937 rng(46341);
+    for (int round = 0; round < 1000; ++round) {
+        const int32_t n = round < 4 ? std::array<int32_t, 4>{46337 * 46327, 46327 * 46309, 3 * 715827881, 2147483629}[round]
+                                    : static_cast<int32_t>(rng() >> 1);
+        std::vector<int32_t> want, high;
+        for (int32_t k = 1; static_cast<int64_t>(k) * k <= n; ++k)
+            if (n % k == 0) {
+                want.push_back(k);
+                if (k != n / k) high.push_back(n / k);
+            }
+        want.insert(want.end(), high.rbegin(), high.rend());
+        divisors_ascending(n, d);
+        ASSERT_EQ(d, want) << n;
     }
 }
 

@@ -191,4 +191,22 @@ TEST_F(Arith, LargePowersAgreeWithRepeatedProducts) {
     }
 }
 
+TEST_F(Arith, OneTermEqualsTheTermInserted) {
+    // Width, degree lane and coefficient as poly_add_term would make them, at every word border.
+    for (int32_t c : {0, 1, -1, 7, INT32_MIN})
+        for (int slot : {-1, 0, 2, 3, 6, 7, 10, MAX_VARIABLES - 1})
+            for (int16_t e : {int16_t{0}, int16_t{1}, int16_t{-1}, int16_t{32767}, int16_t{-32768}}) {
+                Poly expected;
+                Exponents x = ZERO_EXPONENTS;
+                if (slot >= 0) x[static_cast<size_t>(slot)] = e;
+                poly_add_term(expected, c, x);
+                const Poly t = poly_term(c, slot, e);
+                ASSERT_TRUE(poly_is_canonical(t)) << c << ' ' << slot << ' ' << e;
+                ASSERT_EQ(t.length, expected.length);
+                if (t.length == 0) continue;
+                ASSERT_EQ(t.words, expected.words) << slot << ' ' << e;
+                EXPECT_EQ(poly_compare(t, expected), 0) << c << ' ' << slot << ' ' << e;
+            }
+}
+
 }  // namespace

@@ -145,4 +145,80 @@ TEST(Monomial, Divides) {
     EXPECT_TRUE(divides(mono({1}), mono({-32768})));  // signed: -32768 is the least exponent
 }
 
+// Compact keys on random exact monomials below random bounds, against the packed lanes: the
+// round trip, the order, the sum of two keys where the sum stays below the bounds, and
+// divisibility, for layouts of one word up to ones that need all four or do not fit.
+TEST(Monomial, CompactKeysAgreeWithTheLanes) {
+    std::mt19937 rng(733);
+    int sums_checked = 0;
+    for (int slots : {1, 3, 5, 9, 14, 30, 60}) {
+        const int words = monomial_words_for(slots);
+        for (int layout_round = 0; layout_round < 20; ++layout_round) {
+            // The tops: some slots unused (0), the others bounded by 1 .. 32767.
+            std::uniform_int_distribution<int> bits(0, 15);
+            uint16_t top[4 * MAX_WORDS] = {};
+            Exponents limit{};
+            int degree_top = 0;
+            for (int s = 0; s < slots; ++s) {
+                const int b = layout_round % 3 == 0 ? bits(rng) % 4 : bits(rng);
+                limit[static_cast<size_t>(s)] = static_cast<int16_t>(b == 0 ? 0 : (1 << b) - 1);
+                degree_top += limit[static_cast<size_t>(s)];
+            }
+            degree_top = std::min(degree_top, 32767);
+            top[0] = static_cast<uint16_t>(degree_top);
+            for (int s = 0; s < slots; ++s) top[s + 1] = static_cast<uint16_t>(limit[static_cast<size_t>(s)]);
+            CompactLayout L;
+            compact_layout(L, words, top);
+            int needed = 0;  // bits, as if no field had to move to the next word
+            for (int k = 0; k < 4 * words; ++k) needed += top[k] == 0 ? 0 : 33 - __builtin_clz(top[k]);
+            if (needed > 64 * COMPACT_MAX_WORDS) {
+                EXPECT_EQ(L.words, 0) << "slots " << slots;
+                continue;
+            }
+            if (L.words == 0) continue;  // near the edge: fields that would have to split
+            // Random monomials within the limits, whose degrees stay within degree_top.
+            auto random_mono = [&](int scale) {
+                Exponents e{};
+                int degree = 0;
+                for (int s = 0; s < slots; ++s) {
+                    const int lim = limit[static_cast<size_t>(s)] / scale;
+                    const int v = std::min(std::uniform_int_distribution<int>(0, lim)(rng), degree_top - degree);
+                    e[static_cast<size_t>(s)] = static_cast<int16_t>(v);
+                    degree += v;
+                }
+                return e;
+            };
+            for (int round = 0; round < 50; ++round) {
+                const Exponents a = random_mono(2);
+                Exponents b = round % 5 == 0 ? a : random_mono(2);
+                if (round % 5 == 1)  // a divisor of a
+                    for (int s = 0; s < slots; ++s) b[static_cast<size_t>(s)] = static_cast<int16_t>(a[static_cast<size_t>(s)] / 2);
+                const Packed pa = pack(a, words), pb = pack(b, words);
+                uint64_t ka[COMPACT_MAX_WORDS], kb[COMPACT_MAX_WORDS], ks[COMPACT_MAX_WORDS];
+                compact_pack(L, pa.w, 1, ka);
+                compact_pack(L, pb.w, 1, kb);
+                Packed back;
+                compact_unpack(L, ka, back.w);
+                ASSERT_EQ(unpack(back, words), a) << "slots " << slots << " round " << round;
+                int order = 0;
+                for (int w = 0; w < L.words && order == 0; ++w)
+                    if (ka[w] != kb[w]) order = ka[w] > kb[w] ? -1 : 1;
+                EXPECT_EQ(order, monomial_compare(pa.w, pb.w, words));
+                EXPECT_EQ(compact_divides(L, ka, kb), oracle_divides(a, b));
+                EXPECT_EQ(compact_divides(L, kb, ka), oracle_divides(b, a));
+                const Exponents sum = oracle_add_exponents(a, b);
+                bool fits = oracle_degree(sum) >= 0 && oracle_degree(sum) <= degree_top;
+                for (int s = 0; s < slots; ++s) fits = fits && sum[static_cast<size_t>(s)] <= limit[static_cast<size_t>(s)];
+                if (!fits) continue;
+                for (int w = 0; w < L.words; ++w) ks[w] = ka[w] + kb[w];
+                compact_unpack(L, ks, back.w);
+                EXPECT_EQ(unpack(back, words), sum);
+                EXPECT_EQ(monomial_degree(back.w), oracle_degree(sum));
+                ++sums_checked;
+            }
+        }
+    }
+    EXPECT_GT(sums_checked, 1000);  // the limits left room for sums
+}
+
 }  // namespace

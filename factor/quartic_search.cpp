@@ -1,0 +1,1035 @@
+// factor/quartic_search.cpp: the quartic's search for its first candidate (p, q, r): the pairs of
+// divisors (p, r), and for each pair with T = A2 - p (A0 / r) - r (A4 / p) not 0 the first q of
+// -1, +1, -2, +2, ... up to |T| that passes the two conditions on A3 and A1.
+//
+// The pairs: the condition on A2, which does not involve q, holds exactly when
+// (p A0)/r + (r A4)/p = p n + r m (n = A0 / r, m = A4 / p, all modulo 2^32); the two quotients on
+// the left are small when p and r are not, so one vectorised pass over the r of each p finds the
+// few pairs left. Those go in batches through lanes that test the condition on A2 exactly and,
+// where the lattice below has one multiple M, the condition on A3 at the few q it leaves; what
+// they cannot settle is searched one pair at a time.
+//
+// The values of q: the conditions say that q A4 and q A0, modulo 2^32, lie in windows of p and |r|
+// values around p (A3 - (p T)/q) and r (A1 - (r T)/q). With G = gcd(A4, A0), a = A4 / G and
+// b = A0 / G, b (q A4) - a (q A0) is 0 modulo 2^32 and, as an integer, a multiple 2^32 M of it
+// with |M| <= (a + |b|) / 2. Writing the windows' values out, that makes (b p PT - a r RT) / q lie
+// within 2 (|b| p + a |r|) of b p A3 - a r A1 - 2^32 M (PT, RT the wrapped p T and r T; a wrap of
+// A3 - (p T)/q or A1 - (r T)/q adds its multiple of 2^32). For each M that leaves a short run of
+// q, found by division, and only those are tested; where it leaves long runs (a and b large, or
+// b p PT - a r RT near 0) the values are searched by spans instead, which jump from window to
+// window of q A4 and q A0 by Euclid's algorithm on the multiples, halve where their windows let
+// much through, and end after one period where q A4 and q A0 repeat (A4 and A0 with many factors
+// of 2).
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "base/interrupt.h"
+#include "factor/search.h"
+
+namespace {
+
+// Lane arithmetic that vectorises: a choice between two doubles by a bit mask (a conditional
+// expression on doubles is kept as a branch), and truncations through 32-bit conversions, for
+// every double below 2^32 in magnitude: beyond 2^31 the conversion is of x -+ 2^31, whose
+// truncation toward zero is that of x, moved by 2^31 (the subtraction is exact there).
+inline double pick(bool c, double a, double b) {
+    const uint64_t m = 0 - static_cast<uint64_t>(c);
+    return bits_as<double>((m & bits_as<uint64_t>(a)) | (~m & bits_as<uint64_t>(b)));
+}
+inline double trunc32(double x) {
+    const double two_31 = 2147483648.0;
+    const double offset = pick(x >= two_31, two_31, pick(x < -two_31, -two_31, 0.0));
+    return offset + static_cast<double>(static_cast<int32_t>(x - offset));
+}
+inline bool integral(double x) { return x == trunc32(x); }  // |x| below 2^32
+inline double floor32(double x) {
+    const double t = trunc32(x);
+    return pick(t > x, t - 1.0, t);
+}
+inline double ceil32(double x) {
+    const double t = trunc32(x);
+    return pick(t < x, t + 1.0, t);
+}
+inline double low(double a, double b) { return pick(a < b, a, b); }
+inline double high(double a, double b) { return pick(a > b, a, b); }
+
+
+// The two conditions that depend on q (each division truncating, the products wrapping).
+bool accepts(const QuarticPair& c, int32_t q) {
+    return c.a3 == wrap_add(wrap_div(wrap_mul(c.p, c.t), q), wrap_div(wrap_mul(q, c.a4), c.p)) &&
+           c.a1 == wrap_add(wrap_div(wrap_mul(q, c.a0), c.r), wrap_div(wrap_mul(c.r, c.t), q));
+}
+
+constexpr uint64_t NONE = ~uint64_t{0};
+constexpr uint64_t TWO_32 = uint64_t{1} << 32;
+// A span starting at k has the length k sqrt(SPAN_WEIGHT / w), w the smaller of p |pT| and
+// |r| |rT|: about as many values of k in it meet a window as when w is SPAN_WEIGHT and it doubles.
+constexpr double SPAN_WEIGHT = 17179869184.0;
+
+// The least j >= 0 with (a j) mod m in [l, r], where 0 <= l <= r < m; NONE when there is none.
+// When no multiple of a falls in [l, r], the number y of times a j has wrapped past m is the least
+// y whose (m y) mod a lies in [-r, -l] mod a, which is the same question for (m mod a, a): the
+// moduli shrink as in Euclid's algorithm.
+uint64_t first_multiple_in(uint64_t a, uint64_t m, uint64_t l, uint64_t r) {
+    if (l == 0) return 0;
+    a %= m;
+    if (a == 0) return NONE;
+    const uint64_t k = (l + a - 1) / a;
+    if (a * k <= r) return k;  // a k < l + a < 2^33
+    const uint64_t y = first_multiple_in(m % a, a, (a - r % a) % a, (a - l % a) % a);
+    if (y == NONE) return NONE;
+    return (m * y + l + a - 1) / a;  // y < a < m <= 2^32, so this stays below 2^64
+}
+
+// The least k in [k0, k1] whose wrapped product k a, read as a signed 32-bit value, lies in
+// [lo, hi]; NONE when there is none.
+uint64_t first_product_in(uint32_t a, uint64_t k0, uint64_t k1, int64_t lo, int64_t hi) {
+    // Shifting by 2^31 turns the signed range into the unsigned range [lo + 2^31, hi + 2^31].
+    const uint64_t b = (static_cast<uint64_t>(a) * k0 + (TWO_32 >> 1)) % TWO_32;
+    const uint64_t low = static_cast<uint64_t>(lo + (int64_t{1} << 31));
+    const uint64_t high = static_cast<uint64_t>(hi + (int64_t{1} << 31));
+    if (b >= low && b <= high) return k0;
+    // b lies outside, so the shifted range [low - b, high - b] mod 2^32 does not wrap past 0.
+    const uint64_t j = first_multiple_in(a, TWO_32, (low + TWO_32 - b) % TWO_32, (high + TWO_32 - b) % TWO_32);
+    if (j == NONE || j > k1 - k0) return NONE;
+    return k0 + j;
+}
+
+// The 32-bit values w whose truncated quotient by d lies in t1..t2, the quotients being compared
+// modulo 2^32: at most three ranges, or every value.
+struct Window {
+    bool    all;
+    int     count;
+    int64_t lo[3], hi[3];
+};
+
+void quotient_ends(int64_t t, int32_t d, int64_t& lo, int64_t& hi) {
+    const int64_t dd = d < 0 ? -static_cast<int64_t>(d) : d;
+    const int64_t tt = d < 0 ? -t : t;  // truncation is odd in the divisor
+    if (tt > 0) {
+        lo = tt * dd;
+        hi = tt * dd + dd - 1;
+    } else if (tt < 0) {
+        lo = tt * dd - dd + 1;
+        hi = tt * dd;
+    } else {
+        lo = 1 - dd;
+        hi = dd - 1;
+    }
+}
+
+void value_window(int64_t t1, int64_t t2, int32_t d, Window& w) {
+    w.all = t2 - t1 + 1 >= static_cast<int64_t>(TWO_32);
+    w.count = 0;
+    if (w.all) return;
+    // The quotients t1..t2 as 32-bit values: one run, or two when it passes 2^31 - 1.
+    const int64_t a = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(t1)));
+    const int64_t b = a + (t2 - t1);
+    int64_t from[2] = {a, INT32_MIN}, to[2] = {std::min<int64_t>(b, INT32_MAX), b - static_cast<int64_t>(TWO_32)};
+    for (int i = 0; i < (b > INT32_MAX ? 2 : 1); ++i) {
+        // Consecutive quotients own adjacent ranges of w, so the run's ends give its extent.
+        int64_t lo1, hi1, lo2, hi2;
+        quotient_ends(from[i], d, lo1, hi1);
+        quotient_ends(to[i], d, lo2, hi2);
+        const int64_t lo = std::max<int64_t>(std::min(lo1, lo2), INT32_MIN);
+        const int64_t hi = std::min<int64_t>(std::max(hi1, hi2), INT32_MAX);
+        if (lo <= hi) {
+            w.lo[w.count] = lo;
+            w.hi[w.count] = hi;
+            ++w.count;
+        }
+        // -2^31 / -1 wraps to -2^31: w = -2^31 gives the quotient -2^31 by -1, not 2^31.
+        if (d == -1 && from[i] == INT32_MIN) {
+            w.lo[w.count] = INT32_MIN;
+            w.hi[w.count] = INT32_MIN;
+            ++w.count;
+        }
+    }
+}
+
+uint64_t first_in_window(const Window& w, uint32_t a, uint64_t k0, uint64_t k1) {
+    if (w.all) return k0;
+    uint64_t best = NONE;
+    for (int i = 0; i < w.count; ++i) best = std::min(best, first_product_in(a, k0, k1, w.lo[i], w.hi[i]));
+    return best;
+}
+
+// The truncated quotients X/k for k in k0..k1, times sign, as a range (they are monotone in k).
+void quotient_span(int64_t x, int sign, uint64_t k0, uint64_t k1, int64_t& lo, int64_t& hi) {
+    const int64_t v0 = x / static_cast<int64_t>(k0);
+    const int64_t v1 = x / static_cast<int64_t>(k1);
+    lo = sign * std::min(v0, v1);
+    hi = sign * std::max(v0, v1);
+    if (lo > hi) std::swap(lo, hi);
+}
+
+// The least k in k0..k1 at which q = sign k passes both conditions, or NONE. Over the span each
+// condition confines the wrapped product q A4 (q A0) to a window of 32-bit values, whatever
+// (p T)/q ((r T)/q) is there; the search jumps from window to window, taking turns between the
+// two, and tests the conditions themselves where both windows hold.
+constexpr unsigned SPLIT_TURNS = 64;
+uint64_t first_in_span(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1) {
+    int64_t lo, hi;
+    Window w1, w3;
+    quotient_span(wrap_mul(c.p, c.t), sign, k0, k1, lo, hi);
+    value_window(c.a3 - hi, c.a3 - lo, c.p, w1);
+    bool fixed = lo == hi;
+    quotient_span(wrap_mul(c.r, c.t), sign, k0, k1, lo, hi);
+    value_window(c.a1 - hi, c.a1 - lo, c.r, w3);
+    fixed = fixed && lo == hi;
+    const uint32_t a4 = static_cast<uint32_t>(sign < 0 ? wrap_neg(c.a4) : c.a4);
+    const uint32_t a0 = static_cast<uint32_t>(sign < 0 ? wrap_neg(c.a0) : c.a0);
+    // Where both quotients are fixed over the span, the windows are exactly the two conditions, and
+    // k A4 and k A0 modulo 2^32 repeat with the period 2^32 / 2^(their fewest trailing zeros): a
+    // k that passes has one a whole number of periods below it, so one period without is enough.
+    const int zeros = std::min(a4 == 0 ? 32 : std::countr_zero(a4), a0 == 0 ? 32 : std::countr_zero(a0));
+    const uint64_t period = uint64_t{1} << (32 - zeros);
+    uint64_t from = k0;
+    for (unsigned turn = 1;; ++turn) {
+        if (fixed && from - k0 >= period) return NONE;
+        const uint64_t ka = first_in_window(w1, a4, from, k1);
+        if (ka == NONE) return NONE;
+        const uint64_t kb = first_in_window(w3, a0, ka, k1);
+        if (kb == NONE) return NONE;
+        if (kb > ka) {
+            from = kb;
+        } else {
+            const int32_t q = static_cast<int32_t>(ka);
+            if (accepts(c, sign < 0 ? wrap_neg(q) : q)) return ka;
+            if (ka == k1) return NONE;
+            from = ka + 1;
+        }
+        // Many turns say that the windows let much through, as they do where a quotient's range
+        // over the span straddles a few small values: the halves of what is left narrow it.
+        if (turn % SPLIT_TURNS == 0 && k1 - from >= 2 * SPLIT_TURNS) {
+            interrupt_poll();
+            const uint64_t mid = from + (k1 - from) / 2;
+            const uint64_t found = first_in_span(c, sign, from, mid);
+            return found != NONE ? found : first_in_span(c, sign, mid + 1, k1);
+        }
+    }
+}
+
+
+// The least k in k0..k1 at which q = sign k passes both conditions, or NONE: short spans value by
+// value, longer ones by first_in_span. A span's windows widen with its length and with p|pT| and
+// |r||rT|, so the spans grow fast where those are small and slowly where they are large.
+uint64_t first_by_spans(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1) {
+    const double weight = std::min(static_cast<double>(c.p) * magnitude(wrap_mul(c.p, c.t)),
+                                   static_cast<double>(magnitude(c.r)) * magnitude(wrap_mul(c.r, c.t)));
+    const double growth = std::min(1e9, std::sqrt(SPAN_WEIGHT / std::max(weight, 1.0)));
+    for (uint64_t k = k0; k <= k1;) {
+        interrupt_poll();
+        const uint64_t length = static_cast<uint64_t>(std::clamp(static_cast<double>(k) * growth, 1.0, 4294967296.0));
+        const uint64_t end = std::min(k1, k + length - 1);
+        if (end - k < 8) {
+            for (; k <= end; ++k)
+                if (accepts(c, sign < 0 ? wrap_neg(static_cast<int32_t>(k)) : static_cast<int32_t>(k))) return k;
+            continue;
+        }
+        const uint64_t found = first_in_span(c, sign, k, end);
+        if (found != NONE) return found;
+        k = end + 1;
+    }
+    return NONE;
+}
+
+// The k of [k0, k1] that the runs of one sign may hold: runs[i] = {first, last}.
+struct Run {
+    uint64_t first, last;
+};
+
+// A3 - (p T)/q or A1 - (r T)/q as the 32-bit value differs from the integer by 2^32 times -1, 0
+// or 1: the multiple at q = sign k.
+int wrap_count(int32_t a, int32_t pt, int sign, uint64_t k) {
+    const int64_t x = sign * static_cast<int64_t>(pt / static_cast<int64_t>(k));
+    const int64_t v = static_cast<int64_t>(a) - x;
+    return v < INT32_MIN ? 1 : v > INT32_MAX ? -1 : 0;
+}
+
+// The last k at which that multiple is not 0 (0 when there is none). With s the sign of
+// sign * pt, the difference is a - s u for u = |pt| / k rounded down, which falls as k grows: for
+// s = 1 it can only pass below -2^31, while u > a + 2^31; for s = -1 only above 2^31 - 1, while
+// u >= 2^31 - a. Either holds for the k up to |pt| divided by the bound on u.
+uint64_t wrap_ends(int32_t a, int32_t pt, int sign) {
+    if (pt == 0) return 0;
+    const int64_t size = pt < 0 ? -static_cast<int64_t>(pt) : pt;
+    const bool up = (pt < 0) == (sign < 0);  // s = 1
+    const int64_t least = up ? static_cast<int64_t>(a) + 2147483649LL : 2147483648LL - a;  // the smallest u that wraps
+    return static_cast<uint64_t>(size / least);
+}
+
+// Sorts the runs and merges those that meet or overlap.
+void merge_runs(std::vector<Run>& runs) {
+    const auto by_first = [](const Run& x, const Run& y) { return x.first < y.first; };
+    if (!std::is_sorted(runs.begin(), runs.end(), by_first)) std::sort(runs.begin(), runs.end(), by_first);
+    size_t kept = 0;
+    for (const Run& run : runs) {
+        if (kept > 0 && run.first <= runs[kept - 1].last + 1) {
+            runs[kept - 1].last = std::max(runs[kept - 1].last, run.last);
+        } else {
+            runs[kept++] = run;
+        }
+    }
+    runs.resize(kept);
+}
+
+// floor and ceil of values far inside the 64-bit range, without calling the library.
+double floor_of(double x) {
+    if (!(std::fabs(x) < 4.0e18)) return x;
+    const double t = static_cast<double>(static_cast<int64_t>(x));
+    return t > x ? t - 1.0 : t;
+}
+double ceil_of(double x) { return -floor_of(-x); }
+
+// What lattice_runs needs for its loop over the multiples M = m_lo, m_lo + 1, ...
+struct MultipleLanes {
+    double center, reach, f_size, f_err, m_lo, k0, k1;
+    bool negative;  // f < 0
+    bool flat;      // f may be 0: then every k or none
+};
+
+// For M = m_lo + i, i < count: the least k of k0..k1 that the multiple leaves in first[i], the
+// greatest in last[i] (last[i] < first[i] for none), from f / k within t -+ r (or -f / k within
+// -t -+ r) with t = center - 2^32 M, the bounds widened by their rounding and clamped to k0..k1.
+VEXAL_LANE_PASS
+void multiple_lanes(const MultipleLanes& u, int count, double* __restrict first, double* __restrict last) {
+    constexpr double ULPS = 1.0 / 1125899906842624.0;  // 2^-50: four units in the last place
+    for (int i = 0; i < count; ++i) {
+        const double t0 = u.center - 4294967296.0 * (u.m_lo + static_cast<double>(i));
+        const double r = u.reach + pick(t0 < 0, -t0, t0) * ULPS;
+        const double t = pick(u.negative, -t0, t0);
+        const double hi = t + r, lo = t - r;
+        // f / (t + r) rounded down and f / (t - r) rounded up bound every k; the whole numbers
+        // between them, within k0..k1.
+        const double from = ceil32(high(u.k0, low(u.k1, (u.f_size - u.f_err) / pick(hi > 0, hi, 1.0) * (1.0 - ULPS))));
+        const double to = floor32(high(u.k0, low(u.k1, (u.f_size + u.f_err) / pick(lo > 0, lo, 1.0) * (1.0 + ULPS))));
+        const bool none = pick(u.flat, static_cast<double>(pick(t < 0, -t, t) > r + u.f_err), static_cast<double>(hi <= 0)) != 0.0;
+        first[i] = pick(u.flat, u.k0, from);
+        last[i] = pick(none, -1.0, pick(u.flat | (lo <= 0), u.k1, to));
+    }
+}
+
+// Appends the runs of k in k0..k1 (where both wrap multiples are e1 and e3) that q = sign k may
+// hold by the lattice argument above; the whole of k0..k1 when that leaves too much to list. The
+// arithmetic is in double precision: every bound is widened by what its rounding can have moved
+// it (a few units in the last place of the largest magnitude involved), so that the runs hold
+// every k that exact arithmetic would give.
+void lattice_runs(const QuarticPair& c, int64_t g, int sign, uint64_t k0, uint64_t k1, int e1, int e3,
+                  std::vector<Run>& runs, std::vector<double>& ends) {
+    constexpr double MOST_MULTIPLES = 256;
+    constexpr double ULPS = 1.0 / 1125899906842624.0;  // 2^-50: four units in the last place
+    const double two_32 = 4294967296.0;
+    const int64_t a = c.a4 / g;
+    const int64_t b = c.a0 / g;
+    const double bp = static_cast<double>(b * c.p);  // exact: both below 2^31 in magnitude
+    const double ar = static_cast<double>(a * c.r);
+    const double pt = wrap_mul(c.p, c.t), rt = wrap_mul(c.r, c.t);
+    const double f = sign * (bp * pt - ar * rt);
+    const double f_err = 1.0 + (std::fabs(bp * pt) + std::fabs(ar * rt)) * ULPS;
+    const double center = bp * c.a3 - ar * c.a1 + two_32 * (bp * e1 - ar * e3);
+    const double center_err = 1.0 + (std::fabs(bp * c.a3) + std::fabs(ar * c.a1) + two_32 * (std::fabs(bp) + std::fabs(ar))) * ULPS;
+    const double width = 2.0 * (std::fabs(static_cast<double>(b)) * c.p + std::fabs(static_cast<double>(a)) * std::fabs(static_cast<double>(c.r)));
+    const double reach = width * (1.0 + ULPS) + center_err + 1.0;
+    // b w1 - a w3 = 2^32 M with w1 = q A4 and w3 = q A0 as 32-bit values; with r = -1 the
+    // quotient (q A0)/r of w3 = -2^31 is -2^31, as if w3 were 2^31.
+    const double w_lo = -2147483648.0, w1_hi = 2147483647.0, w3_hi = c.r == -1 ? 2147483648.0 : 2147483647.0;
+    const double bd = static_cast<double>(b), ad = static_cast<double>(a);
+    const double x_lo = std::min(bd * w_lo, bd * w1_hi) - std::max(ad * w_lo, ad * w3_hi);
+    const double x_hi = std::max(bd * w_lo, bd * w1_hi) - std::min(ad * w_lo, ad * w3_hi);
+    const double m_min = ceil_of(x_lo / two_32), m_max = floor_of(x_hi / two_32);
+    double m_lo = m_min, m_hi = m_max;
+    auto meet_values = [&] {
+        if (m_lo >= m_hi) return;
+        // The values f / k takes over the run, and the multiples M that can meet them.
+        const double v0 = f / static_cast<double>(k0), v1 = f / static_cast<double>(k1);
+        const double v_err = f_err + std::fabs(v0) * ULPS;
+        const double v_lo = std::min(v0, v1) - v_err, v_hi = std::max(v0, v1) + v_err;
+        const double slack = 1.0 + (std::fabs(center) + reach + std::fabs(v_lo) + std::fabs(v_hi)) * ULPS / two_32;
+        m_lo = std::max(m_lo, ceil_of((center - reach - v_hi) / two_32 - slack));
+        m_hi = std::min(m_hi, floor_of((center + reach - v_lo) / two_32 + slack));
+    };
+    meet_values();
+    // Where that leaves many multiples because f / k crosses many multiples of 2^32 from k0 on
+    // (about one for each small k), the first few k (up to 16, which first_in_runs tests one by
+    // one) go to the exact test as they are, and the multiples need only meet the rest.
+    const double crossings = std::fabs(f) / static_cast<double>(k0) / two_32;
+    if (m_hi - m_lo + 1 > 16 && crossings > 16 && k0 < k1) {
+        const uint64_t last = std::min(k1 - 1, k0 + static_cast<uint64_t>(std::min(16.0, std::sqrt(crossings))) - 1);
+        runs.push_back({k0, last});
+        k0 = last + 1;
+        m_lo = m_min;
+        m_hi = m_max;
+        meet_values();
+    }
+    if (m_hi < m_lo) return;  // no multiple meets the values f / k
+    if (m_hi - m_lo + 1 > MOST_MULTIPLES) {
+        runs.push_back({k0, k1});
+        return;
+    }
+    const MultipleLanes u{center, reach, std::fabs(f), f_err, m_lo, static_cast<double>(k0), static_cast<double>(k1), f < 0,
+                          std::fabs(f) <= f_err};
+    const size_t count = static_cast<size_t>(m_hi - m_lo + 1.0);
+    ends.resize(2 * count);
+    multiple_lanes(u, static_cast<int>(count), ends.data(), ends.data() + count);
+    // As M grows, t falls (f >= 0) or rises (f < 0), and the runs move up or down in k: they are
+    // appended in increasing order.
+    for (size_t j = 0; j < count; ++j) {
+        const size_t i = f < 0 ? count - 1 - j : j;
+        if (ends[i] <= ends[count + i]) runs.push_back({static_cast<uint64_t>(ends[i]), static_cast<uint64_t>(ends[count + i])});
+    }
+}
+
+// The runs of k in 1..kmax that q = sign k may hold, in increasing order and disjoint.
+void candidate_runs(const QuarticPair& c, int64_t g, int sign, uint64_t kmax, std::vector<Run>& runs,
+                    std::vector<double>& ends) {
+    runs.clear();
+    const int32_t pt = wrap_mul(c.p, c.t);
+    const int32_t rt = wrap_mul(c.r, c.t);
+    // The stretches of k on which both wrap multiples are fixed: at most one change each.
+    uint64_t cuts[4] = {1, kmax + 1};
+    size_t count = 2;
+    for (const auto& [a, x] : {std::pair{c.a3, pt}, std::pair{c.a1, rt}}) {
+        if (static_cast<int64_t>(magnitude(a)) + static_cast<int64_t>(magnitude(x)) <= INT32_MAX) continue;  // no wrap
+        const uint64_t last = wrap_ends(a, x, sign);
+        if (last >= 1 && last < kmax) cuts[count++] = last + 1;
+    }
+    for (size_t i = 1; i < count; ++i)  // a few values: insertion
+        for (size_t j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
+    for (size_t i = 0; i + 1 < count; ++i) {
+        const uint64_t k0 = cuts[i], k1 = cuts[i + 1] - 1;
+        if (k0 > k1) continue;
+        const int e1 = wrap_count(c.a3, pt, sign, k0);
+        const int e3 = wrap_count(c.a1, rt, sign, k0);
+        lattice_runs(c, g, sign, k0, k1, e1, e3, runs, ends);
+    }
+    merge_runs(runs);
+}
+
+// The least k of the runs, up to limit, at which q = sign k passes both conditions, or NONE.
+uint64_t first_in_runs(const QuarticPair& c, int sign, const std::vector<Run>& runs, uint64_t limit) {
+    constexpr uint64_t SHORT_RUN = 16;
+    for (const Run& run : runs) {
+        if (run.first > limit) break;
+        const uint64_t last = std::min(run.last, limit);
+        if (last - run.first < SHORT_RUN) {
+            for (uint64_t k = run.first; k <= last; ++k)
+                if (accepts(c, sign < 0 ? wrap_neg(static_cast<int32_t>(k)) : static_cast<int32_t>(k))) return k;
+        } else {
+            const uint64_t found = first_by_spans(c, sign, run.first, last);
+            if (found != NONE) return found;
+        }
+    }
+    return NONE;
+}
+
+// One condition alone, trunc(x / q) + trunc((q A)/d) = target modulo 2^32 (A3 with p T, A4, p;
+// A1 with r T, A0, r), where j A is close to a multiple of 2^32 for a small j (A itself small
+// for j = 1, or A near 2^31 for j = 2): on each residue class rho of k modulo j, q A modulo 2^32
+// moves by the small step j A - 2^32 n as k moves by j, so it wraps only every so often, and
+// between two wraps the condition is the hyperbola x / q plus a line in k, up to the truncations
+// (each off by less than 1). That sum has at most one turning point, so the k where it comes
+// within 2 of target, target - 2^32 or target + 2^32 form a few runs, found by bisection.
+struct Condition {
+    int64_t x, a, d, target;
+};
+
+// The j of 1..64 at which |j A modulo 2^32| is lower than at every smaller j, with that step (j A
+// modulo 2^32, signed): only those can give the fewest pieces, since more classes with a step no
+// smaller give more.
+struct Step {
+    int64_t j, step;
+};
+std::vector<Step> record_steps(int64_t a) {
+    std::vector<Step> steps;
+    for (int64_t j = 1; j <= 64; ++j) {
+        const int64_t step = static_cast<int32_t>(static_cast<uint32_t>(j * a));
+        if (steps.empty() || std::abs(step) < std::abs(steps.back().step)) steps.push_back({j, step});
+    }
+    return steps;
+}
+
+// The lowest total of pieces over the classes for one of the steps, and its j and step.
+double piece_count(const std::vector<Step>& steps, uint64_t kmax, int64_t& j_best, int64_t& step_best) {
+    double best = 1e300;
+    for (const auto& [j, step] : steps) {
+        const double per_class = 2.0 + std::fabs(static_cast<double>(step)) * (static_cast<double>(kmax) / j) / 4294967296.0;
+        const double total = static_cast<double>(j) * per_class;
+        if (total < best) {
+            best = total;
+            j_best = j;
+            step_best = step;
+        }
+    }
+    return best;
+}
+
+// Appends the runs of k that may pass the condition at q = sign k, k in 1..kmax.
+void piece_runs(const Condition& cond, int sign, uint64_t kmax, int64_t j, int64_t step, std::vector<Run>& runs) {
+    const double two_32 = 4294967296.0;
+    for (int64_t rho = 0; rho < j; ++rho) {
+        // k = j t + rho from t_first on; q A = base + sign step t modulo 2^32.
+        const int64_t t_first = rho == 0 ? 1 : 0;
+        if (static_cast<uint64_t>(j * t_first + rho) > kmax) continue;
+        const int64_t t_last = (static_cast<int64_t>(kmax) - rho) / j;
+        const int64_t base = sign * rho * cond.a;
+        const int64_t slope = sign * step;
+        if (slope == 0) {
+            // q A is the same on the whole class, and so is (q A)/d: the condition is then
+            // trunc(x / k) = u for u = sign (target - (q A)/d + 2^32 e), which holds on an exact run of k.
+            const int64_t w = static_cast<int32_t>(static_cast<uint32_t>(base));
+            const int64_t f = w / cond.d;
+            const int64_t size = cond.x < 0 ? -cond.x : cond.x;
+            for (int64_t e = -1; e <= 1; ++e) {
+                int64_t u = sign * (cond.target - f + (int64_t{1} << 32) * e);
+                if (cond.x < 0) u = -u;  // trunc(x / k) = -(|x| / k rounded down)
+                uint64_t first, last;
+                if (cond.x == 0) {
+                    if (u != 0) continue;
+                    first = 1;
+                    last = kmax;
+                } else if (u < 0 || u > size) {
+                    continue;
+                } else if (u == 0) {
+                    first = static_cast<uint64_t>(size) + 1;
+                    last = kmax;
+                } else {
+                    first = static_cast<uint64_t>(size / (u + 1)) + 1;
+                    last = static_cast<uint64_t>(size / u);
+                }
+                first = std::max<uint64_t>(first, static_cast<uint64_t>(j * t_first + rho));
+                last = std::min<uint64_t>(last, kmax);
+                if (first <= last) runs.push_back({first, last});
+            }
+            continue;
+        }
+        // The wrap count J of base + slope t, constant on each piece.
+        auto wraps = [&](int64_t t) { return floor_of((static_cast<double>(base) + static_cast<double>(slope) * t + 2147483648.0) / two_32); };
+        int64_t from = t_first;
+        while (from <= t_last) {
+            const double count = wraps(from);
+            int64_t to = t_last;
+            if (slope != 0) {  // the last t before the next wrap
+                const double edge = (slope > 0 ? (count + 1) * two_32 - 2147483648.0 : count * two_32 - 2147483648.0 - 1.0);
+                const double t_edge = (edge - static_cast<double>(base)) / static_cast<double>(slope);
+                to = std::min<int64_t>(t_last, static_cast<int64_t>(slope > 0 ? std::ceil(t_edge) : std::floor(t_edge)));
+                while (to > from && wraps(to) != count) --to;        // rounding
+                while (to < t_last && wraps(to + 1) == count) ++to;
+            }
+            // phi(t): x / q + w / d with q = sign (j t + rho) and w = base + slope t - 2^32 J.
+            auto phi = [&](double t) {
+                const double k = static_cast<double>(j) * t + static_cast<double>(rho);
+                return static_cast<double>(cond.x) / (sign * k) +
+                       (static_cast<double>(base) + static_cast<double>(slope) * t - two_32 * count) / static_cast<double>(cond.d);
+            };
+            // Its turning point splits the piece into parts where it is monotone.
+            int64_t cuts[4] = {from, to + 1, from, from};
+            size_t cut_count = 2;
+            const double ratio = static_cast<double>(cond.x) * static_cast<double>(j) * static_cast<double>(cond.d) / static_cast<double>(step == 0 ? 1 : step);
+            if (step != 0 && ratio > 0) {
+                const double tc = (std::sqrt(ratio) - static_cast<double>(rho)) / static_cast<double>(j);
+                if (tc > static_cast<double>(from) && tc < static_cast<double>(to)) {
+                    const int64_t at = static_cast<int64_t>(tc);
+                    cuts[cut_count++] = std::max(from, at - 1);  // around the turn: tested as a run of its own
+                    cuts[cut_count++] = std::min(to + 1, at + 3);
+                    std::sort(cuts, cuts + cut_count);
+                    runs.push_back({static_cast<uint64_t>(j * std::max(from, at - 1) + rho),
+                                    static_cast<uint64_t>(j * std::min(to, at + 2) + rho)});
+                }
+            }
+            for (size_t i = 0; i + 1 < cut_count; ++i) {
+                const int64_t lo = cuts[i], hi = cuts[i + 1] - 1;
+                if (lo > hi) continue;
+                const double f_lo = phi(static_cast<double>(lo)), f_hi = phi(static_cast<double>(hi));
+                const bool rising = f_hi >= f_lo;
+                for (double e = -1; e <= 1; e += 1) {
+                    const double y = static_cast<double>(cond.target) + two_32 * e;
+                    const double margin = 2.0 + 1e-9 * (std::fabs(y) + 1.0);
+                    if (y + margin < std::min(f_lo, f_hi) || y - margin > std::max(f_lo, f_hi)) continue;
+                    // The first t with phi past y - margin and the last before y + margin, along the part.
+                    auto beyond = [&](double t, double v) { return rising ? phi(t) >= v : phi(t) <= v; };
+                    int64_t a = lo, b = hi + 1;  // first t with phi on the far side of the near edge
+                    const double near_edge = rising ? y - margin : y + margin, far_edge = rising ? y + margin : y - margin;
+                    while (a < b) {
+                        const int64_t mid = a + (b - a) / 2;
+                        if (beyond(static_cast<double>(mid), near_edge)) b = mid;
+                        else a = mid + 1;
+                    }
+                    int64_t c2 = a, d2 = hi + 1;  // first t beyond the far edge
+                    while (c2 < d2) {
+                        const int64_t mid = c2 + (d2 - c2) / 2;
+                        if (rising ? phi(static_cast<double>(mid)) > far_edge : phi(static_cast<double>(mid)) < far_edge) d2 = mid;
+                        else c2 = mid + 1;
+                    }
+                    const int64_t first = std::max(lo, a - 1), last = std::min(hi, c2);
+                    if (first <= last) runs.push_back({static_cast<uint64_t>(j * first + rho), static_cast<uint64_t>(j * last + rho)});
+                }
+            }
+            from = to + 1;
+        }
+    }
+}
+
+}  // namespace
+
+bool quartic_first_q_by_spans(const QuarticPair& c, int32_t& q_out) {
+    const int32_t bound = wrap_abs(c.t);  // -2^31 stays negative: no q to try
+    if (bound <= 0) return false;
+    const std::vector<Run> all = {{1, static_cast<uint64_t>(bound)}};
+    const uint64_t kn = first_in_runs(c, -1, all, static_cast<uint64_t>(bound));
+    const uint64_t kp = first_in_runs(c, 1, all, kn == NONE ? static_cast<uint64_t>(bound) : kn - 1);
+    if (kn == NONE && kp == NONE) return false;
+    const bool negative = kn <= kp;  // at the same k, -k comes first
+    const int32_t k = static_cast<int32_t>(negative ? kn : kp);
+    q_out = negative ? wrap_neg(k) : k;
+    return true;
+}
+
+namespace {
+
+// What the q search of every pair of one quartic shares: the gcd of A4 and A0, whether a and b
+// are small, and a scratch list of runs.
+struct QuarticContext {
+    int32_t g = 0;
+    int64_t a = 0, b = 0;       // A4 / g and A0 / g
+    bool one_multiple = false;  // b w1 - a w3 = 2^32 M leaves one M (for r other than -1)
+    int64_t multiple = 0;
+    std::vector<Run> runs, other_runs;
+    std::vector<double> ends;    // lattice_runs' scratch
+    std::vector<Step> steps[2];  // record_steps of A4 and A0
+};
+
+uint64_t total_length(const std::vector<Run>& runs) {
+    uint64_t length = 0;
+    for (const Run& run : runs) length += run.last - run.first + 1;
+    return length;
+}
+
+// runs becomes the k that both lists hold (both sorted and disjoint).
+void intersect_runs(std::vector<Run>& runs, const std::vector<Run>& other) {
+    std::vector<Run> both;
+    size_t i = 0, k = 0;
+    while (i < runs.size() && k < other.size()) {
+        const uint64_t first = std::max(runs[i].first, other[k].first);
+        const uint64_t last = std::min(runs[i].last, other[k].last);
+        if (first <= last) both.push_back({first, last});
+        if (runs[i].last < other[k].last) ++i;
+        else ++k;
+    }
+    runs.swap(both);
+}
+
+QuarticContext quartic_context(int32_t a4, int32_t a0) {
+    QuarticContext context;
+    context.steps[0] = record_steps(a4);
+    context.steps[1] = record_steps(a0);
+    context.g = gcd(a4, a0);
+    if (context.g <= 0) return context;
+    context.a = a4 / context.g;
+    context.b = a0 / context.g;
+    // The range of b w1 - a w3 over 32-bit w1 and w3, in multiples of 2^32.
+    const int64_t lo = -(int64_t{1} << 31), hi = (int64_t{1} << 31) - 1;
+    const __int128 x_lo = std::min<__int128>(__int128{context.b} * lo, __int128{context.b} * hi) -
+                          std::max<__int128>(__int128{context.a} * lo, __int128{context.a} * hi);
+    const __int128 x_hi = std::max<__int128>(__int128{context.b} * lo, __int128{context.b} * hi) -
+                          std::min<__int128>(__int128{context.a} * lo, __int128{context.a} * hi);
+    const __int128 two_32 = __int128{1} << 32;
+    const __int128 m_lo = x_lo >= 0 ? (x_lo + two_32 - 1) / two_32 : -((-x_lo) / two_32);
+    const __int128 m_hi = x_hi >= 0 ? x_hi / two_32 : -((-x_hi + two_32 - 1) / two_32);
+    context.one_multiple = m_lo == m_hi;
+    context.multiple = static_cast<int64_t>(m_lo);
+    return context;
+}
+
+// The k of 1..kmax at which q = sign k may pass both conditions, when A4 and A0 leave one multiple
+// M: on each stretch where the wraps of A3 - (p T)/q and A1 - (r T)/q are fixed, the run where
+// f / k lies within 2 (|b| p + |a| |r|) of b p A3 - a r A1 + 2^32 (b p e1 - a r e3 - M), with
+// f = sign (b p (p T) - a r (r T)), in exact 64-bit arithmetic. false when the case does not
+// apply or would overflow (then the general runs are needed).
+bool single_runs(const QuarticPair& c, const QuarticContext& context, int sign, uint64_t kmax, std::vector<Run>& runs) {
+    if (!context.one_multiple || c.r == -1) return false;
+    const int64_t bp = context.b * c.p, ar = context.a * c.r;
+    if (std::abs(bp) >= (int64_t{1} << 29) || std::abs(ar) >= (int64_t{1} << 29)) return false;
+    const int32_t pt = wrap_mul(c.p, c.t), rt = wrap_mul(c.r, c.t);
+    runs.clear();
+    uint64_t cuts[4] = {1, kmax + 1};
+    size_t count = 2;
+    bool may_wrap[2];
+    for (int i = 0; i < 2; ++i) {
+        const int32_t a = i == 0 ? c.a3 : c.a1, x = i == 0 ? pt : rt;
+        may_wrap[i] = static_cast<int64_t>(magnitude(a)) + static_cast<int64_t>(magnitude(x)) > INT32_MAX;
+        if (!may_wrap[i]) continue;
+        const uint64_t last = wrap_ends(a, x, sign);
+        if (last >= 1 && last < kmax) cuts[count++] = last + 1;
+    }
+    for (size_t i = 1; i < count; ++i)  // a few values: insertion
+        for (size_t j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
+    const int64_t f0 = sign * (bp * pt - ar * rt);
+    const int64_t width = 2 * (std::abs(bp) + std::abs(ar));
+    for (size_t i = 0; i + 1 < count; ++i) {
+        const uint64_t k0 = cuts[i], k1 = cuts[i + 1] - 1;
+        if (k0 > k1) continue;
+        const int64_t e1 = may_wrap[0] ? wrap_count(c.a3, pt, sign, k0) : 0;
+        const int64_t e3 = may_wrap[1] ? wrap_count(c.a1, rt, sign, k0) : 0;
+        int64_t f = f0;
+        int64_t center = bp * c.a3 - ar * c.a1 + ((bp * e1 - ar * e3 - context.multiple) << 32);
+        if (f < 0) {  // -f / k within -center -+ width
+            f = -f;
+            center = -center;
+        }
+        const int64_t hi = center + width, lo = center - width;
+        uint64_t first = k0, last = k1;
+        if (f == 0) {
+            if (lo > 0 || hi < 0) continue;
+        } else {
+            if (hi <= 0) continue;
+            first = std::max<uint64_t>(first, static_cast<uint64_t>((f + hi - 1) / hi));
+            if (lo > 0) last = std::min<uint64_t>(last, static_cast<uint64_t>(f / lo));
+        }
+        if (first <= last) runs.push_back({first, last});
+    }
+    return true;
+}
+
+bool first_q(const QuarticPair& c, QuarticContext& context, int32_t& q_out) {
+    constexpr double MOST_PIECES = 128;
+    constexpr uint64_t LONG_RUNS = 256;
+    const int32_t bound = wrap_abs(c.t);  // -2^31 stays negative: no q to try
+    if (bound <= 0) return false;
+    const uint64_t kmax = static_cast<uint64_t>(bound);
+    // The runs by the gcd of A4 and A0 (all of 1..|T| where the multiples M are too many), cut
+    // down where they are long by the pieces of the conditions whose products wrap seldom; what
+    // is left long is searched by spans.
+    const Condition conditions[2] = {{wrap_mul(c.p, c.t), c.a4, c.p, c.a3}, {wrap_mul(c.r, c.t), c.a0, c.r, c.a1}};
+    int64_t j[2] = {1, 1}, step[2] = {0, 0};
+    double pieces[2] = {-1, -1};  // not counted yet
+    std::vector<Run>& runs = context.runs;
+    std::vector<Run>& other = context.other_runs;
+    auto runs_of = [&](int sign, uint64_t limit) {
+        runs.clear();
+        if (limit == 0) return;
+        if (single_runs(c, context, sign, limit, runs)) {
+            if (total_length(runs) <= LONG_RUNS) return;
+        } else if (context.g > 0) {
+            candidate_runs(c, context.g, sign, limit, runs, context.ends);
+        } else {
+            runs.push_back({1, limit});  // A4 = A0 = 0, or a gcd of -2^31
+        }
+        if (total_length(runs) <= LONG_RUNS) return;
+        // Long runs are cut down by the pieces of the conditions whose products wrap seldom.
+        if (pieces[0] < 0)
+            for (int i = 0; i < 2; ++i) pieces[i] = piece_count(context.steps[i], kmax, j[i], step[i]);
+        const int order[2] = {pieces[1] < pieces[0] ? 1 : 0, pieces[1] < pieces[0] ? 0 : 1};
+        for (int i : order) {
+            if (pieces[i] > MOST_PIECES || total_length(runs) <= LONG_RUNS) continue;
+            other.clear();
+            piece_runs(conditions[i], sign, limit, j[i], step[i], other);
+            merge_runs(other);
+            intersect_runs(runs, other);
+        }
+    };
+    runs_of(-1, kmax);
+    const uint64_t kn = first_in_runs(c, -1, runs, kmax);
+    runs_of(1, kn == NONE ? kmax : kn - 1);
+    const uint64_t kp = first_in_runs(c, 1, runs, kn == NONE ? kmax : kn - 1);
+    if (kn == NONE && kp == NONE) return false;
+    const bool negative = kn <= kp;  // at the same k, -k comes first
+    const int32_t k = static_cast<int32_t>(negative ? kn : kp);
+    q_out = negative ? wrap_neg(k) : k;
+    return true;
+}
+
+}  // namespace
+
+bool quartic_first_q(const QuarticPair& c, int32_t& q_out) {
+    QuarticContext context = quartic_context(c.a4, c.a0);
+    return first_q(c, context, q_out);
+}
+
+namespace {
+
+// For one p, flags the pairs (p, r) and (p, -r) that may pass the condition on A2 or have T = 0:
+// r runs over the count values rs[i] > 0, with n[i] = A0 / rs[i] and bound[i] = 2^31 / rs[i]
+// rounded down. p n + m r is the sum (p A0)/r + (r A4)/p, exactly as an integer where it cannot
+// wrap, and those quotients are at most bound[i] and 2^31 / p in magnitude; T = 0 when it is A2.
+// For -r the sum is negated, so one flag serves both.
+VEXAL_LANE_PASS
+void pair_pass(uint32_t p, uint32_t m, uint32_t p_bound, uint32_t a2, const uint32_t* __restrict rs,
+               const uint32_t* __restrict n, const uint32_t* __restrict bound, size_t count, uint8_t* __restrict flag) {
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t sum = p * n[i] + m * rs[i];
+        const uint32_t size = static_cast<int32_t>(sum) < 0 ? 0u - sum : sum;  // 2^31 for -2^31
+        const uint32_t reach = bound[i] + p_bound;
+        const uint32_t limit = reach < p_bound ? ~0u : reach;  // 2^32 does not fit: everything is in reach
+        flag[i] = static_cast<uint8_t>((size <= limit) | (sum == a2) | (0u - sum == a2));
+    }
+}
+
+// The data of pair_lanes common to every pair: the quartic, with the lattice's a, b and M.
+struct PairLanes {
+    int32_t a4, a3, a2, a1, a0;
+    double a, b, multiple;
+    double a3_size, a1_size, multiple_size;  // magnitudes
+    bool one_multiple;  // the lattice leaves one M (for r other than -1)
+};
+
+// The pairs that pair_pass flagged for a few p, in the search's order, with what the lanes say
+// of each.
+struct PairBatch {
+    std::vector<int32_t> p, m, r, n, keep;
+    size_t size = 0;
+    void reserve(size_t capacity) {
+        for (auto* v : {&p, &m, &r, &n, &keep}) v->resize(capacity);
+    }
+};
+
+// The pairs that pair_pass flagged are (p[k], r[k]), with m[k] = A4 / p[k] and n[k] = A0 / r[k].
+// The condition on A2 first, where it is cheap: keep[k] becomes 0 for a pair that fails it (it is
+// computed exactly: a quotient of 32-bit values taken in double precision truncates to the
+// integer quotient) or has |T| = 2^31, 1 for one the exact search must look at (T = 0, or no
+// lattice of one multiple to settle it by), 3 for one that pair_lanes may settle.
+VEXAL_LANE_PASS
+void a2_lanes(const PairLanes& u, const int32_t* __restrict ps, const int32_t* __restrict ms, const int32_t* __restrict r,
+              const int32_t* __restrict n, size_t len, int32_t* __restrict keep) {
+    for (size_t k = 0; k < len; ++k) {
+        const uint32_t p = static_cast<uint32_t>(ps[k]);
+        const uint32_t rk = static_cast<uint32_t>(r[k]);
+        const int32_t t = static_cast<int32_t>(static_cast<uint32_t>(u.a2) - p * static_cast<uint32_t>(n[k]) - rk * static_cast<uint32_t>(ms[k]));
+        const double pd = ps[k], rd = r[k];
+        const double x = trunc32(static_cast<double>(static_cast<int32_t>(p * static_cast<uint32_t>(u.a0))) / rd);
+        const double y = trunc32(static_cast<double>(static_cast<int32_t>(rk * static_cast<uint32_t>(u.a4))) / pd);
+        const bool a2_holds = integral((x + static_cast<double>(t) + y - u.a2) * (1.0 / 4294967296.0));
+        const double bp = u.b * pd, ar = u.a * rd;
+        const bool small_bp = pick(bp < 0, -bp, bp) < 536870912.0, small_ar = pick(ar < 0, -ar, ar) < 536870912.0;
+        const bool applies = u.one_multiple & (r[k] != -1) & small_bp & small_ar;
+        const bool settled = (t == INT32_MIN) | ((t != 0) & (!a2_holds));
+        keep[k] = static_cast<int32_t>(!settled) * (1 + 2 * static_cast<int32_t>((t != 0) & applies));
+    }
+}
+
+// For pairs that a2_lanes left to it (the condition on A2 holds, T is neither 0 nor -2^31, and the
+// lattice has one multiple): keep[k] becomes 0 where every run that the lattice leaves (one for
+// each sign and each wrap that can occur) holds at most two k, none of which passes the condition
+// on A3, 1 where the exact search must look, and (only when wraps is false) 2 where the pair is to
+// be tested again with the wraps of A3 - (p T)/q and A1 - (r T)/q followed. The runs' bounds are
+// widened by the rounding of every double (the products may exceed 2^53).
+inline __attribute__((always_inline)) void pair_lanes_body(const PairLanes& u, const int32_t* __restrict ps,
+                                                           const int32_t* __restrict ms, const int32_t* __restrict r,
+                                                           const int32_t* __restrict n, size_t len,
+                                                           int32_t* __restrict keep, bool wraps) {
+    const double two_32 = 4294967296.0, ulps = 1.0 / 1125899906842624.0;  // 2^-50
+    for (size_t k = 0; k < len; ++k) {
+        const uint32_t p = static_cast<uint32_t>(ps[k]);
+        const uint32_t rk = static_cast<uint32_t>(r[k]);
+        const int32_t t = static_cast<int32_t>(static_cast<uint32_t>(u.a2) - p * static_cast<uint32_t>(n[k]) - rk * static_cast<uint32_t>(ms[k]));
+        const double pd = ps[k], rd = r[k], td = t;
+        // The lattice's one run for each sign, as in single_runs, widened by the rounding.
+        const double kmax = pick(td < 0, -td, td);
+        const double pt = static_cast<int32_t>(p * static_cast<uint32_t>(t));
+        const double rt = static_cast<int32_t>(rk * static_cast<uint32_t>(t));
+        const double bp = u.b * pd, ar = u.a * rd;
+        const double bp_size = pick(bp < 0, -bp, bp), ar_size = pick(ar < 0, -ar, ar);
+        const double pt_size = pick(pt < 0, -pt, pt), rt_size = pick(rt < 0, -rt, rt);
+        const double f0 = bp * pt - ar * rt;
+        const double f_err = (bp_size * pt_size + ar_size * rt_size) * ulps + 4.0;
+        const double center0 = bp * u.a3 - ar * u.a1 - two_32 * u.multiple;
+        const double center_err = (bp_size * u.a3_size + ar_size * u.a1_size + two_32 * (u.multiple_size + bp_size + ar_size)) * ulps + 4.0;
+        const double width = 2.0 * (bp_size + ar_size);
+        // The condition on A3 at q = sign kk, exactly: (q A4) modulo 2^32 lies in the window of p
+        // values whose quotient by p is A3 - (p T)/q modulo 2^32.
+        auto a3_holds = [&](double sign, double kk, bool valid) __attribute__((always_inline)) {
+            const double qd = pick(valid, sign * kk, 1.0);
+            const int32_t q = static_cast<int32_t>(qd);
+            const double x1 = trunc32(pt / qd);
+            const double w = static_cast<int32_t>(static_cast<uint32_t>(q) * static_cast<uint32_t>(u.a4));
+            // tau = A3 - x1 as a 32-bit value, and the window of w with trunc(w / p) = tau.
+            const double raw = u.a3 - x1;
+            const double tau = raw - two_32 * pick(raw > 2147483647.0, 1.0, pick(raw < -2147483648.0, -1.0, 0.0));
+            const double base = tau * pd;
+            const double from = pick(tau > 0, base, base - pd + 1), to = pick(tau < 0, base, base + pd - 1);
+            return valid & (w >= from) & (w <= to);
+        };
+        // The last k at which A - (x T)/q wraps for q = sign k, as wrap_ends gives it.
+        auto wrap_end = [&](double sign, double a, double x) __attribute__((always_inline)) {
+            const double least = pick(sign * x > 0, a + 2147483649.0, 2147483648.0 - a);
+            return floor32(pick(x < 0, -x, x) / least);
+        };
+        // Whether the exact search must look at q = sign k for some k. For the k where neither
+        // A3 - (p T)/q nor A1 - (r T)/q wraps, the lattice's run with no wrap multiple must be short
+        // and hold no k that passes the condition on A3, or it must; where one wraps, the run of
+        // that wrap (0, or the one that the signs of A3 and sign p T allow) likewise, or, when
+        // wraps is false and they wrap only at k = 1 and 2, the condition on A3 there. deferred
+        // tells that they wrap further and wraps is false.
+        auto must_look = [&](double sign, bool& deferred) __attribute__((always_inline)) {
+            const double x1_sign = sign * pt, x3_sign = sign * rt;  // the signs of (p T)/q and (r T)/q
+            const double e1 = pick((x1_sign > 0) & (u.a3 < 0), 1.0, pick((x1_sign < 0) & (u.a3 > 0), -1.0, 0.0));
+            const double e3 = pick((x3_sign > 0) & (u.a1 < 0), 1.0, pick((x3_sign < 0) & (u.a1 > 0), -1.0, 0.0));
+            const double f = sign * f0;
+            const bool negative = f < 0;
+            const double fa = pick(negative, -f, f);
+            const bool flat = fa <= f_err;  // f may be 0: then every k or none
+            auto run_looks = [&](double w1, double w3) __attribute__((always_inline)) {
+                const double center = center0 + two_32 * (bp * w1 - ar * w3);
+                const double c = pick(negative, -center, center);
+                const double hi = c + width + center_err, lo = c - width - center_err;
+                const bool none = (flat & ((lo > 0) | (hi < 0))) | ((!flat) & (hi <= 0));
+                // f / (c + width) rounded down and f / (c - width) rounded up bound every k.
+                const double first = ceil32(low(kmax + 1.0, high(1.0, (fa - f_err) / pick(hi > 1.0, hi, 1.0) * (1.0 - ulps))));
+                const double bounded = floor32(low(kmax, (fa + f_err) / pick(lo > 1.0, lo, 1.0) * (1.0 + ulps)));
+                const double last = pick((lo > 1.0) & (!flat), bounded, kmax);
+                const bool empty = none | (first > last);
+                const bool long_run = (!empty) & (flat | (last - first > 1.0));
+                const bool short_run = (!empty) & (!long_run);
+                return long_run | a3_holds(sign, first, short_run) | a3_holds(sign, first + 1.0, short_run & (first + 1.0 <= last));
+            };
+            if (wraps) {
+                const bool wrap1 = u.a3_size + pt_size > 2147483647.0, wrap3 = u.a1_size + rt_size > 2147483647.0;
+                return run_looks(0, 0) | (wrap1 & run_looks(e1, 0)) | (wrap3 & run_looks(0, e3)) | (wrap1 & wrap3 & run_looks(e1, e3));
+            }
+            const double k_wrap = high(wrap_end(sign, u.a3, pt), wrap_end(sign, u.a1, rt));
+            deferred = k_wrap > 2.0;
+            return run_looks(0, 0) | a3_holds(sign, 1.0, k_wrap >= 1.0) | a3_holds(sign, 2.0, (k_wrap >= 2.0) & (kmax >= 2.0));
+        };
+        bool deferred_negative = false, deferred_positive = false;
+        const bool look = must_look(-1.0, deferred_negative) | must_look(1.0, deferred_positive);
+        const bool deferred = deferred_negative | deferred_positive;
+        keep[k] = static_cast<int32_t>(look) + 2 * static_cast<int32_t>((!look) & deferred);
+    }
+}
+
+VEXAL_LANE_PASS
+void pair_lanes(const PairLanes& u, const int32_t* __restrict p, const int32_t* __restrict m, const int32_t* __restrict r,
+                const int32_t* __restrict n, size_t len, int32_t* __restrict keep) {
+    pair_lanes_body(u, p, m, r, n, len, keep, false);
+}
+
+VEXAL_LANE_PASS
+void pair_lanes_wrapping(const PairLanes& u, const int32_t* __restrict p, const int32_t* __restrict m,
+                         const int32_t* __restrict r, const int32_t* __restrict n, size_t len, int32_t* __restrict keep) {
+    pair_lanes_body(u, p, m, r, n, len, keep, true);
+}
+
+// The pairs of the batch whose keep is `which`, copied to `to`, at[i] their places in the batch.
+size_t gather_pairs(const PairBatch& batch, int32_t which, PairBatch& to, std::vector<uint32_t>& at) {
+    size_t count = 0;
+    for (size_t k = 0; k < batch.size; ++k) {
+        at[count] = static_cast<uint32_t>(k);
+        count += batch.keep[k] == which;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        to.p[i] = batch.p[at[i]];
+        to.m[i] = batch.m[at[i]];
+        to.r[i] = batch.r[at[i]];
+        to.n[i] = batch.n[at[i]];
+    }
+    to.size = count;
+    return count;
+}
+
+// keep for every pair of the batch: a2_lanes, then pair_lanes on what it leaves, then
+// pair_lanes_wrapping on what that defers (`other` holds the copies).
+void settle_pairs(const PairLanes& u, PairBatch& batch, PairBatch& other, std::vector<uint32_t>& at) {
+    a2_lanes(u, batch.p.data(), batch.m.data(), batch.r.data(), batch.n.data(), batch.size, batch.keep.data());
+    for (int32_t which : {3, 2}) {
+        if (gather_pairs(batch, which, other, at) == 0) continue;
+        if (which == 3) {
+            pair_lanes(u, other.p.data(), other.m.data(), other.r.data(), other.n.data(), other.size, other.keep.data());
+        } else {
+            pair_lanes_wrapping(u, other.p.data(), other.m.data(), other.r.data(), other.n.data(), other.size, other.keep.data());
+        }
+        for (size_t i = 0; i < other.size; ++i) batch.keep[at[i]] = other.keep[i];
+    }
+}
+
+}  // namespace
+
+bool quartic_flat_pair(const int32_t* a, int32_t p, int32_t m, int32_t r, int32_t n, int32_t& q) {
+    q = 0;
+    if (wrap_mul(p, a[1]) == wrap_mul(r, a[3])) return true;
+    if (wrap_mul(m, a[1]) != wrap_mul(n, a[3])) return false;
+    q = wrap_div(a[3], m);
+    return true;
+}
+
+bool quartic_split(const int32_t* a, int32_t& p_out, int32_t& q_out, int32_t& r_out) {
+    std::vector<int32_t> ps;
+    std::vector<int32_t> r_abs;
+    divisors_ascending(a[4], ps);             // nothing when A4 <= 0
+    divisors_ascending(wrap_abs(a[0]), r_abs);  // nothing when A0 is 0 or -2^31
+    if (ps.empty() || r_abs.empty()) return false;
+    // Every |r| in the search's order (+r before -r), with A0 / r and the bound of (p A0)/r.
+    const size_t count = r_abs.size();
+    std::vector<uint32_t> rs(count), n(count), bound(count);
+    for (size_t i = 0; i < count; ++i) {
+        rs[i] = static_cast<uint32_t>(r_abs[i]);
+        n[i] = static_cast<uint32_t>(wrap_div(a[0], r_abs[i]));
+        bound[i] = static_cast<uint32_t>((uint64_t{1} << 31) / rs[i]);
+    }
+    // The pairs go to the lanes in batches of at least BATCH (all the flagged r of each p), so
+    // that few calls pay the lanes' set-up, and a batch is searched in order before the next.
+    constexpr size_t BATCH = 1024;
+    std::vector<uint8_t> flag(count + 8, 0);
+    PairBatch batch, again;
+    batch.reserve(BATCH + 2 * count);
+    again.reserve(BATCH + 2 * count);
+    std::vector<uint32_t> at(BATCH + 2 * count);
+    QuarticPair c{a[4], a[3], a[2], a[1], a[0], 0, 0, 0};
+    QuarticContext context = quartic_context(a[4], a[0]);
+    const PairLanes lanes{a[4], a[3], a[2], a[1], a[0], static_cast<double>(context.a), static_cast<double>(context.b),
+                          static_cast<double>(context.multiple), static_cast<double>(magnitude(a[3])),
+                          static_cast<double>(magnitude(a[1])), std::fabs(static_cast<double>(context.multiple)),
+                          context.one_multiple};
+    for (size_t next = 0; next < ps.size();) {
+        batch.size = 0;
+        for (; next < ps.size() && batch.size < BATCH; ++next) {
+            interrupt_poll();
+            const int32_t p = ps[next];
+            const int32_t m = wrap_div(a[4], p);
+            pair_pass(static_cast<uint32_t>(p), static_cast<uint32_t>(m), static_cast<uint32_t>((uint64_t{1} << 31) / static_cast<uint32_t>(p)),
+                      static_cast<uint32_t>(a[2]), rs.data(), n.data(), bound.data(), count, flag.data());
+            for (size_t i0 = 0; i0 < count; i0 += 8) {
+                uint64_t word;
+                std::memcpy(&word, &flag[i0], sizeof word);  // the padding after count stays 0
+                if (word == 0) continue;                     // none of these eight
+                for (size_t i = i0; i < std::min(count, i0 + 8); ++i) {
+                    if (flag[i] == 0) continue;
+                    for (uint32_t sign : {0u, ~0u}) {  // +r, then -r
+                        batch.p[batch.size] = p;
+                        batch.m[batch.size] = m;
+                        batch.r[batch.size] = static_cast<int32_t>((rs[i] ^ sign) - sign);
+                        batch.n[batch.size] = static_cast<int32_t>((n[i] ^ sign) - sign);
+                        ++batch.size;
+                    }
+                }
+            }
+        }
+        settle_pairs(lanes, batch, again, at);
+        for (size_t k = 0; k < batch.size; ++k) {
+            if (batch.keep[k] == 0) continue;
+            const int32_t p = batch.p[k], m = batch.m[k], r = batch.r[k], nr = batch.n[k];
+            const int32_t t = wrap_sub(wrap_sub(a[2], wrap_mul(p, nr)), wrap_mul(r, m));
+            bool found = false;
+            int32_t q = 0;
+            if (t != 0) {
+                // The condition on A2 does not involve q: when it fails no q can pass.
+                const int32_t a2_again = wrap_add(wrap_add(wrap_div(wrap_mul(p, a[0]), r), t),
+                                                  wrap_div(wrap_mul(r, a[4]), p));
+                if (a2_again != a[2]) continue;
+                c.p = p;
+                c.r = r;
+                c.t = t;
+                found = first_q(c, context, q);
+            } else {
+                found = quartic_flat_pair(a, p, m, r, nr, q);
+            }
+            if (!found) continue;
+            p_out = p;
+            q_out = q;
+            r_out = r;
+            return true;
+        }
+    }
+    return false;
+}
