@@ -18,7 +18,7 @@
 #include "base/interrupt.h"
 #include "base/output.h"
 #include "base/texts.h"
-#include "factor/factor.h"
+#include "factor/search.h"
 #include "interp/statement.h"
 #include "vars/vartable.h"
 #include "support/capture.h"
@@ -59,12 +59,13 @@ const WalkCase CASES[] = {
     {"a combination", "", "1000000" COMBINATIONS "500000"},
 };
 
-// The search for q that the quartic finder replaces, kept as its reference: it is no statement's,
-// so the walk calls it itself. Its T is 99998 and no q is accepted, so it tries them all.
-void literal_quartic_search() {
-    const QuarticPair c{1, 0, 100000, 0, 1, 1, 1, 99998};
+// The quartic finder's q search by spans alone, without the runs the gcd marks out: no statement
+// runs it in that form, so the walk calls it itself. No q is accepted, and the windows let so
+// much through that the spans are halved.
+void quartic_search_by_spans() {
+    const QuarticPair c{1, 1000, 0, 1000, 1, 1, 1, 1000000};
     int32_t q = 0;
-    quartic_first_q_literal(c, q);
+    quartic_first_q_by_spans(c, q);
 }
 
 // Runs one statement, as the loop does between its start and its end.
@@ -151,16 +152,14 @@ TEST(InterruptWalk, EveryPollOfTheLongStatementsLeavesTheTableAsItWas) {
         }
     }
 
-    // The reference form of the quartic search, which no statement runs.
     interrupt_count_start(0);
-    literal_quartic_search();
+    quartic_search_by_spans();
     interrupt_count_stop();
     const std::vector<PollSite> sites(interrupt_count_sites().begin(), interrupt_count_sites().end());
     for (const PollSite& s : sites) reached.insert(poll_site_name(s));
     for (uint64_t n : polls_to_walk(interrupt_count_polls(), sites))
-        EXPECT_TRUE(abandoned_at(n, literal_quartic_search)) << "the literal quartic search at poll " << n;
+        EXPECT_TRUE(abandoned_at(n, quartic_search_by_spans)) << "the quartic search by spans at poll " << n;
     EXPECT_EQ(poly_bytes_reserved(), 0u);
-
 
     for (const std::string& site : poll_sites_in_sources())
         EXPECT_TRUE(reached.count(site) != 0) << site << " polls, but no statement of the walk reaches it: add one";
