@@ -289,12 +289,22 @@ Shape parse_factor(Estimate& e, int depth) {
         name.push_back(static_cast<char>(scanner.current));
         scan_next();
     }
-    r.vars.set(static_cast<size_t>(name_slot(e, name)));
+    const int slot = name_slot(e, name);
+    r.vars.set(static_cast<size_t>(slot));
     e.work += NAME_UNITS;
     int16_t k = 1;
     if (scanner.current == '^') {
         scan_next();
         k = low_16_bits(scan_constant());
+    }
+    if (auto_substitution_count > 0 && slot < MAX_VARIABLES && var_table[slot].kind == VAR_DEFINED) {
+        // Where the statement only adds, multiplies and raises, its defined names are replaced
+        // by their values where they stand, before the operations: the value, as the other
+        // passes leave it, raised here. (The passes after the reading are counted as well.)
+        Shape value = value_shape(slot);
+        for (int pass = 1; pass < auto_substitution_count && mentions_defined(value) && e.most() < HOPELESS_UNITS; ++pass)
+            value = substitute(e, value);
+        return power(e, value, k);
     }
     r.degree = k < 0 ? 65536.0 + k : k;
     r.exact = k >= 0;
