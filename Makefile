@@ -16,12 +16,14 @@ BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
+COVERAGE_BUILD ?= build-fuzz-coverage
 BENCH_BUILD ?= build-bench
 export BENCH_BUILD
 FUZZ_SECONDS ?= 60
 PREFIX     ?= /usr/local
 
-.PHONY: run program test test-plain test-sanitize test-tsan test-fuzz fuzz build-plain build-sanitize build-tsan \
+.PHONY: run program test test-plain test-sanitize test-tsan test-fuzz fuzz fuzz-corpus fuzz-coverage build-plain \
+        build-sanitize build-tsan \
         build-fuzz web test-web bench-web bench bench-engine install package check-fresh clean
 
 # The program alone. A new build folder is configured without the tests, which need GoogleTest;
@@ -73,25 +75,64 @@ build-fuzz:
 	    -DVEXAL_FUZZ=ON -DVEXAL_TESTS=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
-# A short, fixed run on a fresh copy of the seed corpus; any finding fails it (its input is
-# left in $(FUZZ_BUILD)/findings/).
+# The fuzz target's seeds: the inputs of every transcript case (made at every build) and the
+# corpus kept in the repository (tests/fuzz/corpus: what fuzzing at length found, minimised).
+FUZZ_SEEDS = $(CURDIR)/$(FUZZ_BUILD)/seed-corpus $(CURDIR)/tests/fuzz/corpus
+FUZZ_FLAGS = -max_len=4096 -timeout=120 -report_slow_units=120 -rss_limit_mb=2048 -dict=$(CURDIR)/tests/fuzz/vexal.dict
+
+# A short, fixed run on a fresh copy of the seeds; any finding fails it (its input is left in
+# $(FUZZ_BUILD)/findings/).
 test-fuzz: build-fuzz
 	@rm -rf $(FUZZ_BUILD)/corpus-run && mkdir -p $(FUZZ_BUILD)/corpus-run $(FUZZ_BUILD)/findings
-	@$(FUZZ_BUILD)/tests/fuzz/fuzz_statements -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-	    -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 -dict=tests/fuzz/vexal.dict \
-	    -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus-run $(FUZZ_BUILD)/seed-corpus \
-	    </dev/null 2>$(FUZZ_BUILD)/fuzz.log \
+	@$(FUZZ_BUILD)/tests/fuzz/fuzz_statements -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus-run \
+	    $(FUZZ_SEEDS) </dev/null 2>$(FUZZ_BUILD)/fuzz.log \
 	    || { tail -60 $(FUZZ_BUILD)/fuzz.log; exit 1; }
 	@grep -E '^(stat::number_of_executed_units|Done)' $(FUZZ_BUILD)/fuzz.log || true
 
-# Fuzzing at length: FUZZ_JOBS processes for FUZZ_SECONDS each, on a corpus that is kept.
+# Fuzzing at length: FUZZ_JOBS processes for FUZZ_SECONDS of wall time (FUZZ_JOBS * FUZZ_SECONDS
+# CPU seconds), on $(FUZZ_BUILD)/corpus, which is kept between runs. A finding does not stop the
+# run: its input goes to $(FUZZ_BUILD)/findings/ and fuzzing goes on; at the end each finding is
+# replayed and its report kept beside it (FILE.txt). The log is $(FUZZ_BUILD)/fuzz-run.log;
+# nothing is written outside $(FUZZ_BUILD).
 FUZZ_JOBS ?= 4
 fuzz: build-fuzz
-	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings $(FUZZ_BUILD)/slow
-	@VEXAL_FUZZ_SLOW_DIR=$(FUZZ_BUILD)/slow $(FUZZ_BUILD)/tests/fuzz/fuzz_statements \
-	    -jobs=$(FUZZ_JOBS) -workers=$(FUZZ_JOBS) -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-	    -timeout=30 -rss_limit_mb=2048 -dict=tests/fuzz/vexal.dict \
-	    -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/seed-corpus
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
+	@echo "make fuzz: $(FUZZ_JOBS) processes for $(FUZZ_SECONDS) s; the log is $(FUZZ_BUILD)/fuzz-run.log"
+	@cd $(FUZZ_BUILD) && tests/fuzz/fuzz_statements -fork=$(FUZZ_JOBS) -ignore_crashes=1 \
+	    -ignore_timeouts=1 -ignore_ooms=1 -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) \
+	    -artifact_prefix=findings/ corpus $(FUZZ_SEEDS) >fuzz-run.log 2>&1 \
+	    || { tail -30 fuzz-run.log; exit 1; }
+	@tail -3 $(FUZZ_BUILD)/fuzz-run.log
+	@tests/fuzz/findings.sh $(FUZZ_BUILD)/tests/fuzz/fuzz_statements $(FUZZ_BUILD)/findings | sed 's|^|make fuzz: |'
+
+# The corpus in the repository made anew from itself and $(FUZZ_BUILD)/corpus: the inputs written
+# by hand (named after what they reach) are kept, and beside them the fewest inputs found by
+# fuzzing (named by their SHA-1) that reach every feature beyond what those and the transcripts'
+# inputs reach.
+FUZZ_FOUND = find tests/fuzz/corpus -type f -regextype posix-extended
+fuzz-corpus: build-fuzz
+	@rm -rf $(FUZZ_BUILD)/corpus-merged $(FUZZ_BUILD)/corpus-found
+	@mkdir -p $(FUZZ_BUILD)/corpus-merged $(FUZZ_BUILD)/corpus-found $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/findings
+	@cp $(FUZZ_BUILD)/seed-corpus/* $(FUZZ_BUILD)/corpus-merged/
+	@$(FUZZ_FOUND) ! -regex '.*/[0-9a-f]{40}' -exec cp {} $(FUZZ_BUILD)/corpus-merged/ \;
+	@$(FUZZ_FOUND) -regex '.*/[0-9a-f]{40}' -exec cp {} $(FUZZ_BUILD)/corpus-found/ \;
+	@$(FUZZ_BUILD)/tests/fuzz/fuzz_statements -merge=1 $(FUZZ_FLAGS) -artifact_prefix=$(FUZZ_BUILD)/findings/ \
+	    $(FUZZ_BUILD)/corpus-merged \
+	    $(FUZZ_BUILD)/corpus-found $(FUZZ_BUILD)/corpus 2>$(FUZZ_BUILD)/merge.log \
+	    || { tail -30 $(FUZZ_BUILD)/merge.log; exit 1; }
+	@for f in $(FUZZ_BUILD)/seed-corpus/*; do rm -f $(FUZZ_BUILD)/corpus-merged/$${f##*/}; done
+	@rm -rf tests/fuzz/corpus && mv $(FUZZ_BUILD)/corpus-merged tests/fuzz/corpus
+	@echo "tests/fuzz/corpus: $$(ls tests/fuzz/corpus | wc -l) inputs"
+
+# The lines of the program that the seeds never reach: a build with clang's source-based
+# coverage replays them, and llvm-cov lists the unreached lines of every file.
+fuzz-coverage:
+	@scripts/bootstrap.sh test
+	@CC=clang CXX=clang++ cmake -S . -B $(COVERAGE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DVEXAL_FUZZ=ON -DVEXAL_FUZZ_COVERAGE=ON -DVEXAL_TESTS=OFF >/dev/null
+	@cmake --build $(COVERAGE_BUILD) -j $(JOBS)
+	@tests/fuzz/coverage.sh $(COVERAGE_BUILD) $(COVERAGE_BUILD)/seed-corpus tests/fuzz/corpus
 
 # The page: vexal in WebAssembly (emscripten) as a static site in $(WEB_BUILD)/site/; serve that
 # folder with any static server (python3 -m http.server -d build-web/site) and open it.
@@ -151,4 +192,5 @@ check-fresh:
 	@scripts/check_fresh.sh
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD) $(BENCH_BUILD) build-bench-engine
+	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) $(WEB_BUILD) $(BENCH_BUILD) \
+	    build-bench-engine

@@ -1,6 +1,7 @@
 // base/interrupt.cpp: the interrupt flags, the unwinding and the end by a signal.
 #include "base/interrupt.h"
 
+#include <cstring>
 #include <unistd.h>
 
 #include "base/output.h"
@@ -39,12 +40,47 @@ void interrupt_raise() {
     throw StatementInterrupted{};
 }
 
-void interrupt_service() {
+namespace {
+
+constexpr size_t MAX_POLL_SITES = 128;  // far more places than the program polls at
+
+struct PollCounting {
+    uint64_t fire_at = 0;
+    uint64_t polls = 0;
+    size_t   site_count = 0;
+    PollSite sites[MAX_POLL_SITES];
+};
+PollCounting counting;
+
+void count_poll(const char* file, unsigned line) {
+    const uint64_t n = ++counting.polls;
+    PollSite* site = nullptr;
+    for (size_t i = 0; i < counting.site_count && site == nullptr; ++i)
+        if (counting.sites[i].line == line && std::strcmp(counting.sites[i].file, file) == 0)
+            site = &counting.sites[i];
+    if (site == nullptr && counting.site_count < MAX_POLL_SITES) {
+        site = &counting.sites[counting.site_count++];
+        *site = PollSite{file, line, n, n, 0};
+    }
+    if (site != nullptr) {
+        site->last = n;
+        ++site->count;
+    }
+    if (n == counting.fire_at) interrupt_raise();
+}
+
+}  // namespace
+
+void interrupt_service(const char* file, unsigned line) {
     if (work_role != WorkRole::alone) {
         if (interrupt_pending == INTERRUPT_STATEMENT) throw StatementInterrupted{};
         if (work_role == WorkRole::worker) return;
     }
     if (ending_signal) end_by_signal();
+    if (interrupt_pending == INTERRUPT_COUNTING) {
+        count_poll(file, line);
+        return;
+    }
     if (interrupt_pending == INTERRUPT_OUTPUT_DUE) {
         // Only a pending output write is cleared here: a Ctrl-C that has just come stays.
         std::sig_atomic_t due = INTERRUPT_OUTPUT_DUE;
@@ -79,3 +115,19 @@ void end_by_signal() {
     std::raise(sig);  // only this process, never its process group
     _exit(128 + sig);
 }
+
+void interrupt_count_start(uint64_t fire_at) {
+    counting.fire_at = fire_at;
+    counting.polls = 0;
+    counting.site_count = 0;
+    interrupt_pending = INTERRUPT_COUNTING;
+}
+
+void interrupt_count_stop() {
+    std::sig_atomic_t counting_flag = INTERRUPT_COUNTING;
+    interrupt_pending.compare_exchange_strong(counting_flag, 0);
+}
+
+uint64_t interrupt_count_polls() { return counting.polls; }
+
+std::span<const PollSite> interrupt_count_sites() { return {counting.sites, counting.site_count}; }

@@ -9,6 +9,8 @@
 #pragma once
 #include <atomic>
 #include <csignal>
+#include <cstdint>
+#include <span>
 
 // What interrupt_poll has to look at; 0 when nothing. Ctrl-C sets INTERRUPT_STATEMENT, and so
 // does an ending signal (with ending_signal set too). Atomic (and lock-free, so a signal handler
@@ -16,11 +18,14 @@
 extern std::atomic<std::sig_atomic_t> interrupt_pending;
 constexpr std::sig_atomic_t INTERRUPT_STATEMENT = 1;
 constexpr std::sig_atomic_t INTERRUPT_OUTPUT_DUE = 2;   // completed output waits to be written
+constexpr std::sig_atomic_t INTERRUPT_COUNTING = 3;     // polls are being counted (tests, below)
 extern volatile std::sig_atomic_t ending_signal;        // the signal that ends the program, or 0
 
 [[noreturn]] void interrupt_raise();  // unwinds to the statement loop (throws StatementInterrupted)
 struct StatementInterrupted {};
-void interrupt_service();             // what interrupt_poll does when something is pending
+// What interrupt_poll does when something is pending; file and line are the poll's place in the
+// source.
+void interrupt_service(const char* file, unsigned line);
 
 // Work shared among threads (poly/threads.h). While a thread runs a share of it, a pending Ctrl-C
 // or ending signal makes its interrupt_poll throw StatementInterrupted without clearing the flag,
@@ -30,9 +35,11 @@ void interrupt_service();             // what interrupt_poll does when something
 enum class WorkRole { alone, sharing, worker };
 extern constinit thread_local WorkRole work_role;
 
-// Cheap enough for any loop that may run long: one load and a branch.
-inline void interrupt_poll() {
-    if (interrupt_pending) interrupt_service();
+// Cheap enough for any loop that may run long: one load and a branch. The place of the call
+// (the compiler's builtins, which gcc and clang both have) is passed only when something is
+// pending.
+inline void interrupt_poll(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+    if (interrupt_pending) interrupt_service(file, line);
 }
 
 // The program's handlers: at a terminal SIGINT abandons the statement, with redirected input it
@@ -45,3 +52,22 @@ void interrupt_statement_begins();
 // Writes the completed output and ends the program by ending_signal: its usual exit status, with
 // nothing else in the process group signalled.
 [[noreturn]] void end_by_signal();
+
+// Counting polls, for tests (as Lua's ltests.h counts steps). interrupt_count_start makes every
+// later interrupt_poll come to interrupt_service, which counts it, by its place in the source
+// too; poll number fire_at (from 1) then abandons the statement as Ctrl-C does, and the counting
+// ends there. fire_at 0 only counts. Counting costs the program nothing while it is off: the
+// flag is INTERRUPT_COUNTING while it is on, so the polls themselves are unchanged. A real
+// signal replaces the counting, and so does anything that clears the flag (the start of the
+// next statement).
+struct PollSite {
+    const char* file;   // the source file of the interrupt_poll call, as the compiler named it
+    unsigned    line;
+    uint64_t    first;  // the number of its first poll since interrupt_count_start (from 1)
+    uint64_t    last;   // and of its last
+    uint64_t    count;  // how many of the polls were made there
+};
+void interrupt_count_start(uint64_t fire_at);
+void interrupt_count_stop();                      // counting ends; what it counted stays readable
+uint64_t interrupt_count_polls();                 // polls counted since interrupt_count_start
+std::span<const PollSite> interrupt_count_sites(); // each place that polled, in order of its first poll

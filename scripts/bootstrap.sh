@@ -5,7 +5,8 @@
 #   run      building and running the program: the compiler, CMake, libedit   (make run)
 #   package  the Debian package: CPack's `file` and dpkg-shlibdeps, with run  (make package)
 #   test     everything make test needs: run, package and web, GoogleTest, clang with its
-#            sanitizer and libFuzzer run-time, man-db and groff for the manual page (make test)
+#            sanitizer and libFuzzer run-time and its coverage tools (llvm-cov, llvm-profdata),
+#            man-db and groff for the manual page (make test, make fuzz-coverage)
 #   web      the page: emscripten, Node, headless Chromium, a static server (python3) and a
 #            Japanese font for the page's screenshots, with run                (make web)
 #   check    the fresh-machine check: debootstrap                              (make check-fresh)
@@ -20,7 +21,7 @@ group_members() {
     case "$1" in
         run)     echo g++ cmake make libedit-dev ;;
         package) echo @run file dpkg-dev ;;
-        test)    echo @run @package @web libgtest-dev libgmock-dev clang libclang-rt-14-dev \
+        test)    echo @run @package @web libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm-14 \
                       man-db groff-base bsdextrautils util-linux libc-bin ;;
         web)     echo @run emscripten chromium python3 fonts-ipafont-gothic
                  # Node may come from elsewhere than Debian (it then brings its own npm): any
