@@ -12,7 +12,6 @@
 #include <cstring>
 #include <memory>
 
-#include "base/interrupt.h"
 #include "base/memory.h"
 #include "base/output.h"
 #include "poly/monomial.h"
@@ -110,7 +109,6 @@ void print_shared(const Poly& p, int slots, const Name* names, size_t longest) {
         };
         threads_for(n, job);
         for (size_t k = 0; k < n; ++k) out_write(buffers[k].text.get(), buffers[k].length);
-        interrupt_poll();
     }
 }
 

@@ -154,7 +154,6 @@ Poly heap_product_range(const Poly& a, const Poly& b, const Keys& key, const Key
         const uint32_t j1 = first_below(i, j0, R.low);
         row_end[i] = j1;
         if (j0 < j1) heap.insert(key(i, j0), i, j0);
-        if ((i & 1023) == 1023) interrupt_poll();
     }
     Poly out;
     poly_reset(out, a.words, room);

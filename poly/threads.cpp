@@ -257,7 +257,11 @@ void threads_run(size_t tasks, void (*job)(void*, size_t), void* context) {
         try {
             std::rethrow_exception(error);
         } catch (const StatementInterrupted&) {
-            interrupt_poll();  // ends the program on an ending signal, else unwinds the statement
+            // What the poll of this thread would have done: an ending signal ends the program, a
+            // pending Ctrl-C unwinds the statement (and is cleared); a task that unwound on its own
+            // (a poll of this thread, counted by tests) goes on unwinding.
+            if (ending_signal) end_by_signal();
+            if (interrupt_pending == INTERRUPT_STATEMENT) interrupt_raise();
             throw;
         } catch (const MemoryExhausted&) {
             out_of_memory();
