@@ -386,7 +386,7 @@ THREAD_COUNTS=""
 for n in 1 2 4 8; do [ "$n" -lt "$CORES" ] && THREAD_COUNTS="$THREAD_COUNTS $n"; done
 THREAD_COUNTS="$THREAD_COUNTS $CORES"
 p_vexal_threads() { echo "vexal|vexal|$IN/$1.vx|env VEXAL_THREADS=$2 $VEXAL"; }
-p_flint_threads() { [ -z "$FLINT" ] || echo "flint|FLINT nmod_mpoly, mod 2^32, $3 threads|/dev/null|$FLINT $1 $2 $3"; }
+p_flint_threads() { [ -z "$FLINT" ] || echo "flint|FLINT nmod_mpoly, mod 2^32, thread limit $3|/dev/null|$FLINT $1 $2 $3"; }
 for n in $THREAD_COUNTS; do
     for w in "mul20|f=(1+x+y+z+t)^20; f*(f+1)|mul|20" "sparse0_12|${SPARSE//k/12}·0 (formed, not printed)|sparse0|12" \
              "pow4_40|(1+x+y+z+t)^40|pow4|40"; do
