@@ -164,6 +164,51 @@ struct Pair {
     uint32_t i, j;  // a group of the first operand, a group of the second
 };
 
+// The terms a range of blocks gave, kept small until the product's array is made: each term's
+// index in its block and its coefficient, and per block its key and the end of its terms. Every
+// range then writes its terms into its place of the one array, on the threads.
+struct Part {
+    WorkArray<uint32_t> index, coef;  // per term
+    WorkArray<uint64_t> key;          // per block that gave terms
+    WorkArray<size_t>   end;          // per such block: the end of its terms
+    size_t terms = 0, blocks = 0;
+
+    template <typename T>
+    static void fit(WorkArray<T>& a, size_t n) {
+        if (n > a.size) a.resize(std::max<size_t>(n, a.size + a.size / 2));
+    }
+    void reserve(size_t n) {
+        fit(index, n);
+        fit(coef, n);
+    }
+    void add(uint32_t x, uint32_t c) {
+        if (terms == index.size) reserve(std::max<size_t>(16, terms + 1));
+        index[terms] = x;
+        coef[terms++] = c;
+    }
+    void end_block(uint64_t k) {
+        if (blocks > 0 ? end[blocks - 1] == terms : terms == 0) return;  // a block that cancelled away
+        fit(key, blocks + 1);
+        fit(end, blocks + 1);
+        key[blocks] = k;
+        end[blocks++] = terms;
+    }
+    // Writes the terms into out from term `at` on.
+    void write(const BlockLayout& L, Poly& out, size_t at) const {
+        const size_t w = static_cast<size_t>(out.words);
+        size_t t = 0;
+        for (size_t k = 0; k < blocks; ++k) {
+            uint64_t base[MAX_WORDS];
+            int32_t rest;
+            block_base(L, key[k], base, rest);
+            for (; t < end[k]; ++t, ++at) {
+                block_fill(L, base, index[t], rest, out.exps + at * w);
+                out.coefs[at] = static_cast<int32_t>(coef[t]);
+            }
+        }
+    }
+};
+
 // The block keys k with low <= k < high, or with low <= k when top is set.
 struct KeyRange {
     uint64_t low, high;
@@ -181,6 +226,7 @@ struct Product {
     WorkArray<uint32_t> touched;  // the entries a listed block touched (some twice)
     WorkArray<Pair> pairs;        // the pairs of the block at hand
     Poly out;
+    Part* part = nullptr;         // where the terms go instead of out, when set
 
     Product(const BlockLayout& layout, const Poly& x, const Groups& gx, const Poly& y, const Groups& gy,
             const Runs& ry, BlockSums how)
@@ -228,6 +274,11 @@ struct Product {
     // next block.
     void emit(uint32_t x, const uint64_t* base, int32_t rest) {
         if (sums[x] == 0) return;
+        if (part != nullptr) {
+            part->add(x, sums[x]);
+            sums[x] = 0;
+            return;
+        }
         uint64_t m[MAX_WORDS];
         block_fill(L, base, x, rest, m);
         poly_append_grow(out, static_cast<int32_t>(sums[x]), m);
@@ -261,6 +312,7 @@ struct Product {
             std::sort(touched.data, touched.data + listed, std::greater<uint32_t>());
             for (size_t k = 0; k < listed; ++k) emit(touched[k], base, rest);
         }
+        if (part != nullptr) part->end_block(key);
     }
 
     // The arrays, cleared, once; every block leaves them clear for the next.
@@ -332,13 +384,15 @@ struct Product {
                    });
     }
 
-    // The blocks whose keys lie in the range R, as run() gives them. Each group of a meets the
-    // groups of b whose keys put the sum in the range, consecutive ones (b's keys descend); all
-    // of these rows enter the heap at once.
-    void run_range(const KeyRange& R) {
+    // The blocks whose keys lie in the range R, as run() gives them, into into. Each group of a
+    // meets the groups of b whose keys put the sum in the range, consecutive ones (b's keys
+    // descend); all of these rows enter the heap at once.
+    void run_range(const KeyRange& R, Part& into) {
         // Room for as many terms as this thread's last range gave, and a little more: ranges of
-        // about as many products give about as many terms, so the array seldom grows.
-        prepare(std::max<size_t>(16, last_terms + last_terms / 8));
+        // about as many products give about as many terms, so the arrays seldom grow.
+        prepare(0);
+        part = &into;
+        into.reserve(std::max<size_t>(16, last_terms + last_terms / 8));
         WorkArray<uint32_t> row_end(A.count);
         ChainedHeap<Key> heap;
         MemoryReservation work(A.count * (sizeof(ChainedHeap<Key>::Node) + 2 * sizeof(ChainedHeap<Key>::Item)));
@@ -426,21 +480,27 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
             out = std::move(P.out);
         } else {
             // The blocks are cut into ranges of keys with about as many products each, summed
-            // apart and put one after the other.
+            // apart; then each range writes its terms into its place of the product.
             auto key_of = [&](size_t i, size_t j) { return gx.key[group_of(gx, i)] + gy.key[group_of(gy, j)]; };
             WorkArray<uint64_t> cuts(tasks);
             const size_t ranges = split_products(x.length, y.length, key_of, tasks, cuts.data);
-            std::vector<Poly> parts(ranges);
-            std::vector<std::unique_ptr<Product>> per_thread(static_cast<size_t>(threads_count()));
-            auto job = [&](size_t k) {
-                std::unique_ptr<Product>& P = per_thread[threads_slot()];
-                if (!P) P = std::make_unique<Product>(L, x, gx, y, gy, runs, how);
-                P->run_range(KeyRange{k + 1 < ranges ? cuts[k] : 0, k > 0 ? cuts[k - 1] : 0, k == 0});
-                P->last_terms = P->out.length;
-                parts[k] = std::move(P->out);
-            };
-            threads_for(ranges, job);
-            poly_concat(out, parts.data(), ranges);
+            std::vector<Part> parts(ranges);
+            {
+                std::vector<std::unique_ptr<Product>> per_thread(static_cast<size_t>(threads_count()));
+                auto job = [&](size_t k) {
+                    std::unique_ptr<Product>& P = per_thread[threads_slot()];
+                    if (!P) P = std::make_unique<Product>(L, x, gx, y, gy, runs, how);
+                    P->run_range(KeyRange{k + 1 < ranges ? cuts[k] : 0, k > 0 ? cuts[k - 1] : 0, k == 0}, parts[k]);
+                    P->last_terms = parts[k].terms;
+                };
+                threads_for(ranges, job);
+            }
+            std::vector<size_t> at(ranges + 1, 0);
+            for (size_t k = 0; k < ranges; ++k) at[k + 1] = at[k] + parts[k].terms;
+            poly_reset(out, L.words, at[ranges]);
+            auto write = [&](size_t k) { parts[k].write(L, out, at[k]); };
+            threads_for(ranges, write);
+            out.length = at[ranges];
         }
     }
     if (L.high[0] > 32767) mul_restore_signed_order(out);
