@@ -197,12 +197,11 @@ struct Part {
     void write(const BlockLayout& L, Poly& out, size_t at) const {
         const size_t w = static_cast<size_t>(out.words);
         size_t t = 0;
+        BlockFill F;
         for (size_t k = 0; k < blocks; ++k) {
-            uint64_t base[MAX_WORDS];
-            int32_t rest;
-            block_base(L, key[k], base, rest);
+            block_fill_start(F, L, key[k]);
             for (; t < end[k]; ++t, ++at) {
-                block_fill(L, base, index[t], rest, out.exps + at * w);
+                block_fill_next(F, index[t], out.exps + at * w);
                 out.coefs[at] = static_cast<int32_t>(coef[t]);
             }
         }
@@ -270,47 +269,44 @@ struct Product {
         return listed;
     }
 
-    // The entry x of the block with the given base, when not 0: appended, and cleared for the
-    // next block.
-    void emit(uint32_t x, const uint64_t* base, int32_t rest) {
+    // The entry x of the block that F fills, when not 0: appended, and cleared for the next block.
+    void emit(uint32_t x, BlockFill& F) {
         if (sums[x] == 0) return;
         if (part != nullptr) {
             part->add(x, sums[x]);
-            sums[x] = 0;
-            return;
+        } else {
+            if (out.length == out.alloc) poly_fit_length(out, out.alloc < 8 ? 8 : out.alloc + out.alloc / 2);
+            block_fill_next(F, x, out.exps + out.length * static_cast<size_t>(L.words));
+            out.coefs[out.length++] = static_cast<int32_t>(sums[x]);
         }
-        uint64_t m[MAX_WORDS];
-        block_fill(L, base, x, rest, m);
-        poly_append_grow(out, static_cast<int32_t>(sums[x]), m);
         sums[x] = 0;
     }
 
     // Sums the pairs of one block, whose entries lie within lo .. hi, and appends its terms.
     void block(uint64_t key, size_t npairs, uint64_t products, uint32_t lo, uint32_t hi) {
-        uint64_t base[MAX_WORDS];
-        int32_t rest;
-        block_base(L, key, base, rest);
+        BlockFill F;
+        if (part == nullptr) block_fill_start(F, L, key);
         const uint64_t span = uint64_t{hi} - lo + 1;
         BlockSums how = mode;
         if (how == BlockSums::automatic)
             how = products * 4 >= span ? BlockSums::runs : span / 64 <= products ? BlockSums::marked : BlockSums::listed;
         if (how == BlockSums::runs) {
             sum_by_runs(npairs);
-            for (uint32_t x = hi + 1; x-- > lo;) emit(x, base, rest);
+            for (uint32_t x = hi + 1; x-- > lo;) emit(x, F);
         } else if (how == BlockSums::marked) {
             sum_by_terms<false>(npairs);
             for (uint32_t w = (hi >> 6) + 1; w-- > (lo >> 6);) {
                 for (uint64_t bits = marks[w]; bits != 0;) {
                     const int bit = 63 - __builtin_clzll(bits);
                     bits &= ~(uint64_t{1} << bit);
-                    emit(w * 64 + static_cast<uint32_t>(bit), base, rest);
+                    emit(w * 64 + static_cast<uint32_t>(bit), F);
                 }
                 marks[w] = 0;
             }
         } else {
             const size_t listed = sum_by_terms<true>(npairs);
             std::sort(touched.data, touched.data + listed, std::greater<uint32_t>());
-            for (size_t k = 0; k < listed; ++k) emit(touched[k], base, rest);
+            for (size_t k = 0; k < listed; ++k) emit(touched[k], F);
         }
         if (part != nullptr) part->end_block(key);
     }
