@@ -35,6 +35,11 @@ struct WorkArray {
         data = static_cast<T*>(data ? block_realloc(data, size * sizeof(T), n * sizeof(T)) : block_alloc(n * sizeof(T)));
         size = n;
     }
+    void release() {  // frees the elements, leaving an empty array
+        if (data) block_free(data, size * sizeof(T));
+        data = nullptr;
+        size = 0;
+    }
     T& operator[](size_t i) { return data[i]; }
     const T& operator[](size_t i) const { return data[i]; }
 };

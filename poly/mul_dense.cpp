@@ -193,8 +193,9 @@ struct Part {
         key[blocks] = k;
         end[blocks++] = terms;
     }
-    // Writes the terms into out from term `at` on.
-    void write(const BlockLayout& L, Poly& out, size_t at) const {
+    // Writes the terms into out from term `at` on, and frees them: the product's pages are
+    // touched as those of the parts are given back.
+    void write(const BlockLayout& L, Poly& out, size_t at) {
         const size_t w = static_cast<size_t>(out.words);
         size_t t = 0;
         BlockFill F;
@@ -205,6 +206,10 @@ struct Part {
                 out.coefs[at] = static_cast<int32_t>(coef[t]);
             }
         }
+        index.release();
+        coef.release();
+        key.release();
+        end.release();
     }
 };
 
