@@ -6,13 +6,15 @@
 #   make check-fresh  make test, make run and the package on a new minimal Debian 12 (needs root)
 # Each first installs the Debian packages it needs: one group of scripts/bootstrap.sh each.
 # make test runs, in this order: the plain build's tests, the same tests on a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer (gcc), and the fuzz target (clang, libFuzzer)
+# AddressSanitizer and UndefinedBehaviorSanitizer (gcc), the engine's tests and the transcripts on
+# four threads with ThreadSanitizer (clang), and the fuzz target (clang, libFuzzer)
 # for FUZZ_SECONDS on the seed corpus made from the transcript tests, then the page (test-web). The
 # plain and the sanitized builds stop at a compiler warning.
 MAKEFLAGS  += --no-print-directory
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
+TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
 COVERAGE_BUILD ?= build-fuzz-coverage
 BENCH_BUILD ?= build-bench
@@ -20,7 +22,8 @@ export BENCH_BUILD
 FUZZ_SECONDS ?= 60
 PREFIX     ?= /usr/local
 
-.PHONY: run program test test-plain test-sanitize test-fuzz fuzz fuzz-corpus fuzz-coverage build-plain build-sanitize \
+.PHONY: run program test test-plain test-sanitize test-tsan test-fuzz fuzz fuzz-corpus fuzz-coverage build-plain \
+        build-sanitize build-tsan \
         build-fuzz web test-web bench-web bench bench-engine install package check-fresh clean
 
 # The program alone. A new build folder is configured without the tests, which need GoogleTest;
@@ -52,6 +55,19 @@ build-sanitize:
 
 test-sanitize: build-sanitize
 	@cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# ThreadSanitizer (clang): the engine's unit tests, and the transcripts and terminal scripts on
+# four threads with every product that can be shared shared, however small.
+TSAN_TARGETS = vexal unit_poly golden_runner pty_check
+build-tsan:
+	@scripts/bootstrap.sh test
+	@CC=clang CXX=clang++ cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXAL_TSAN=ON \
+	    -DVEXAL_WERROR=ON >/dev/null
+	@cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(TSAN_TARGETS)
+
+test-tsan: build-tsan
+	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) \
+	    -R '^(unit_poly|golden_.*|regress_.*|pty_.*)$$'
 
 build-fuzz:
 	@scripts/bootstrap.sh test
@@ -139,6 +155,7 @@ bench-web: web program
 test:
 	@$(MAKE) test-plain
 	@$(MAKE) test-sanitize
+	@$(MAKE) test-tsan
 	@$(MAKE) test-fuzz
 	@$(MAKE) test-web
 
@@ -175,4 +192,5 @@ check-fresh:
 	@scripts/check_fresh.sh
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) $(WEB_BUILD) $(BENCH_BUILD) build-bench-engine
+	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) $(WEB_BUILD) $(BENCH_BUILD) \
+	    build-bench-engine

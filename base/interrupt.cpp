@@ -6,7 +6,9 @@
 
 #include "base/output.h"
 
-volatile std::sig_atomic_t interrupt_pending = 0;
+std::atomic<std::sig_atomic_t> interrupt_pending{0};
+static_assert(std::atomic<std::sig_atomic_t>::is_always_lock_free, "a signal handler sets it");
+constinit thread_local WorkRole work_role = WorkRole::alone;
 volatile std::sig_atomic_t ending_signal = 0;
 
 namespace {
@@ -70,6 +72,10 @@ void count_poll(const char* file, unsigned line) {
 }  // namespace
 
 void interrupt_service(const char* file, unsigned line) {
+    if (work_role != WorkRole::alone) {
+        if (interrupt_pending == INTERRUPT_STATEMENT) throw StatementInterrupted{};
+        if (work_role == WorkRole::worker) return;
+    }
     if (ending_signal) end_by_signal();
     if (interrupt_pending == INTERRUPT_COUNTING) {
         count_poll(file, line);
@@ -77,7 +83,8 @@ void interrupt_service(const char* file, unsigned line) {
     }
     if (interrupt_pending == INTERRUPT_OUTPUT_DUE) {
         // Only a pending output write is cleared here: a Ctrl-C that has just come stays.
-        __sync_bool_compare_and_swap(&interrupt_pending, INTERRUPT_OUTPUT_DUE, 0);
+        std::sig_atomic_t due = INTERRUPT_OUTPUT_DUE;
+        interrupt_pending.compare_exchange_strong(due, 0);
         out_flush_due();
         return;
     }
@@ -117,7 +124,8 @@ void interrupt_count_start(uint64_t fire_at) {
 }
 
 void interrupt_count_stop() {
-    __sync_bool_compare_and_swap(&interrupt_pending, INTERRUPT_COUNTING, 0);
+    std::sig_atomic_t counting_flag = INTERRUPT_COUNTING;
+    interrupt_pending.compare_exchange_strong(counting_flag, 0);
 }
 
 uint64_t interrupt_count_polls() { return counting.polls; }

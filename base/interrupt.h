@@ -7,13 +7,15 @@
 // finishing the statement. The same poll writes completed output whose
 // time is up (base/output.h).
 #pragma once
+#include <atomic>
 #include <csignal>
 #include <cstdint>
 #include <span>
 
 // What interrupt_poll has to look at; 0 when nothing. Ctrl-C sets INTERRUPT_STATEMENT, and so
-// does an ending signal (with ending_signal set too).
-extern volatile std::sig_atomic_t interrupt_pending;
+// does an ending signal (with ending_signal set too). Atomic (and lock-free, so a signal handler
+// may set it), since the threads that share a large operation read it too.
+extern std::atomic<std::sig_atomic_t> interrupt_pending;
 constexpr std::sig_atomic_t INTERRUPT_STATEMENT = 1;
 constexpr std::sig_atomic_t INTERRUPT_OUTPUT_DUE = 2;   // completed output waits to be written
 constexpr std::sig_atomic_t INTERRUPT_COUNTING = 3;     // polls are being counted (tests, below)
@@ -24,6 +26,14 @@ struct StatementInterrupted {};
 // What interrupt_poll does when something is pending; file and line are the poll's place in the
 // source.
 void interrupt_service(const char* file, unsigned line);
+
+// Work shared among threads (poly/threads.h). While a thread runs a share of it, a pending Ctrl-C
+// or ending signal makes its interrupt_poll throw StatementInterrupted without clearing the flag,
+// so that every thread stops at its next poll; the thread that shared the work out waits for all
+// of them and then polls as usual, which unwinds the statement or ends the program. Only that
+// thread (sharing) writes completed output whose time is up; the others (worker) leave it.
+enum class WorkRole { alone, sharing, worker };
+extern constinit thread_local WorkRole work_role;
 
 // Cheap enough for any loop that may run long: one load and a branch. The place of the call
 // (the compiler's builtins, which gcc and clang both have) is passed only when something is

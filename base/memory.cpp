@@ -2,6 +2,7 @@
 #include "base/memory.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -12,12 +13,13 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/interrupt.h"
 #include "base/output.h"
 #include "base/texts.h"
 
 namespace {
 
-size_t bytes_held = 0;  // everything counted by memory_reserve
+std::atomic<size_t> bytes_held{0};  // everything counted by memory_reserve, by every thread
 size_t budget = 0;      // 0 until first computed
 
 // The budget: three quarters of the least of these, the quarter kept back being for what the
@@ -214,6 +216,7 @@ size_t memory_cgroup_room(const std::string& root) {
 }
 
 void out_of_memory() {
+    if (work_role != WorkRole::alone) throw MemoryExhausted{};
     report_error(MSG_OUT_OF_MEMORY);
     out_flush();
     std::exit(1);
@@ -227,10 +230,17 @@ size_t memory_budget() {
 void memory_set_budget(size_t bytes) { budget = std::max<size_t>(bytes, 1); }
 
 bool memory_reserve(size_t bytes) {
-    size_t limit = memory_budget();
-    if (bytes > limit || bytes_held > limit - bytes) return false;
-    bytes_held += bytes;
+    const size_t limit = memory_budget();
+    if (bytes > limit) return false;
+    size_t held = bytes_held.load(std::memory_order_relaxed);
+    do {
+        if (held > limit - bytes) return false;
+    } while (!bytes_held.compare_exchange_weak(held, held + bytes, std::memory_order_relaxed));
     return true;
 }
 
-void memory_unreserve(size_t bytes) { bytes_held -= std::min(bytes, bytes_held); }
+void memory_unreserve(size_t bytes) {
+    size_t held = bytes_held.load(std::memory_order_relaxed);
+    while (!bytes_held.compare_exchange_weak(held, held - std::min(bytes, held), std::memory_order_relaxed)) {
+    }
+}

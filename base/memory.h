@@ -3,9 +3,14 @@
 // of the process being killed without a word.
 #pragma once
 #include <cstddef>
+#include <new>
 #include <string>
 
-[[noreturn]] void out_of_memory();   // reports "メモリ不足です.", flushes, ends the program with status 1
+// Reports "メモリ不足です.", flushes, ends the program with status 1. On a thread that runs a share
+// of a large operation (base/interrupt.h, WorkRole) it throws MemoryExhausted instead, which the
+// thread that shared the work out carries back and there ends the program.
+[[noreturn]] void out_of_memory();
+struct MemoryExhausted : std::bad_alloc {};
 size_t  memory_budget();             // bytes the engine may hold
 void    memory_set_budget(size_t bytes);  // replaces the computed budget (sanitized and fuzzed runs,
                                           // where the address space tells nothing)

@@ -2,14 +2,20 @@
 //
 // Terms are written into the output buffer directly: each term's text goes into room reserved
 // for the longest text it can have, and only the bytes written are kept, so that a term costs a
-// few stores rather than a call per piece.
+// few stores rather than a call per piece. A long polynomial is written by the engine's threads
+// (poly/threads.h): each writes the text of a range of terms into a buffer of its own, and the
+// buffers go out in the order of their terms, a few at a time.
 #include "expr/print.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <memory>
 
+#include "base/memory.h"
 #include "base/output.h"
 #include "poly/monomial.h"
+#include "poly/threads.h"
 #include "vars/vartable.h"
 
 namespace {
@@ -71,6 +77,41 @@ size_t longest_text(const uint64_t* mono, int slots, const Name* names) {
     return n;
 }
 
+// Terms per buffer of the shared printer, and the terms from which it is used: well below that,
+// starting the threads costs more than writing the text. Where tests lower the engine's
+// threads_min_work, both follow it down, so that short polynomials take the shared printer.
+constexpr size_t CHUNK_TERMS = size_t{1} << 15;
+constexpr size_t SHARED_TERMS = size_t{1} << 17;
+size_t chunk_terms() { return std::clamp<size_t>(threads_min_work / 4, 16, CHUNK_TERMS); }
+size_t shared_terms() { return std::min<size_t>(SHARED_TERMS, threads_min_work); }
+
+// The text of a range of terms.
+struct Chunk {
+    std::unique_ptr<char[]> text;
+    size_t length = 0;
+};
+
+void print_shared(const Poly& p, int slots, const Name* names, size_t longest) {
+    const size_t chunk = chunk_terms();
+    const size_t chunks = (p.length + chunk - 1) / chunk;
+    const size_t wave = 2 * static_cast<size_t>(threads_count());  // buffers filled at a time
+    const size_t room = chunk * longest;
+    MemoryReservation work(wave * room);
+    std::unique_ptr<Chunk[]> buffers(new Chunk[wave]);
+    for (size_t w = 0; w < wave; ++w) buffers[w].text.reset(new char[room]);
+    for (size_t first = 0; first < chunks; first += wave) {
+        const size_t n = std::min(wave, chunks - first);
+        auto job = [&](size_t k) {
+            const size_t from = (first + k) * chunk, to = std::min(p.length, from + chunk);
+            char* o = buffers[k].text.get();
+            for (size_t t = from; t < to; ++t) o = write_term(o, p.coefs[t], t == 0, poly_monomial(p, t), slots, names);
+            buffers[k].length = static_cast<size_t>(o - buffers[k].text.get());
+        };
+        threads_for(n, job);
+        for (size_t k = 0; k < n; ++k) out_write(buffers[k].text.get(), buffers[k].length);
+    }
+}
+
 }  // namespace
 
 void poly_print(const Poly& p) {
@@ -84,6 +125,10 @@ void poly_print(const Poly& p) {
     for (int v = 0; v < slots; ++v) {
         names[v] = Name{var_table[v].name, std::strlen(var_table[v].name)};
         longest += names[v].length + MARKS;
+    }
+    if (p.length >= shared_terms() && longest <= ROOM && threads_count() > 1) {
+        print_shared(p, slots, names, longest);
+        return;
     }
     for (size_t t = 0; t < p.length; ++t) {
         const uint64_t* mono = poly_monomial(p, t);

@@ -12,6 +12,7 @@
 #include "base/texts.h"
 #include "vars/vartable.h"
 #include "numtheory/numtheory.h"
+#include "poly/threads.h"
 
 std::string statement_buffer;
 
@@ -136,6 +137,7 @@ int vexal_main(int argc, char** argv) {
     program_name = "vexal";
     output_init();
     err_str(BANNER);
+    threads_configure();
     if (argc > 1) {  // any argument: the help text, and nothing is read
         help_command();
         out_flush();

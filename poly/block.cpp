@@ -3,8 +3,11 @@
 // array by a factor of 512. Touching fresh memory is what large products spend most time on, so
 // a freed large block is kept (up to KEPT_BLOCKS of them) and handed out again: a later array that
 // fits in it, or grows it with mremap, finds its pages already there. Every block, kept ones
-// included, counts against the memory budget.
+// included, counts against the memory budget. The threads that share a large operation take and
+// free blocks at the same time: the count is atomic and the kept blocks are behind a lock.
+#include <atomic>
 #include <cstdlib>
+#include <mutex>
 #ifndef __EMSCRIPTEN__
 #include <malloc.h>
 #endif
@@ -22,12 +25,13 @@ constexpr size_t LARGE = HUGE_PAGE;  // blocks from this size on are mapped
 #endif
 constexpr int KEPT_BLOCKS = 8;
 
-size_t reserved = 0;  // everything counted against the budget by this file
+std::atomic<size_t> reserved{0};  // everything counted against the budget by this file
 
 struct Kept {
     void*  p;
     size_t bytes;  // a multiple of HUGE_PAGE
 };
+std::mutex kept_lock;  // over kept and kept_count
 Kept kept[KEPT_BLOCKS];
 int kept_count = 0;
 
@@ -39,6 +43,7 @@ void unreserve(size_t bytes) {
 }
 
 void drop_kept() {
+    std::lock_guard<std::mutex> hold(kept_lock);
     for (int i = 0; i < kept_count; ++i) {
         munmap(kept[i].p, kept[i].bytes);
         unreserve(kept[i].bytes);
@@ -85,6 +90,7 @@ void* remap(void*, size_t, size_t) { return nullptr; }
 // A kept block resized to bytes (mremap keeps its pages), or null when none is kept. The
 // smallest one that holds bytes is taken, else the largest, which then grows.
 void* take_kept(size_t bytes) {
+    std::lock_guard<std::mutex> hold(kept_lock);
     if (kept_count == 0) return nullptr;
     int best = -1;
     for (int i = 0; i < kept_count; ++i) {
@@ -169,6 +175,7 @@ void block_free(void* p, size_t bytes) {
         return;
     }
     const size_t size = mapped_size(bytes);
+    std::lock_guard<std::mutex> hold(kept_lock);
     if (kept_count == KEPT_BLOCKS) {  // the smallest kept block makes room
         int smallest = 0;
         for (int i = 1; i < kept_count; ++i)

@@ -1,7 +1,9 @@
 // poly/engine.h: what the engine's own files share; not part of the engine's interface.
 #pragma once
+#include <algorithm>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "poly/monomial.h"
 #include "poly/poly.h"
@@ -126,6 +128,9 @@ Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L);
 // Cuts L (measured) into the dense product's blocks: the cut automatic takes, or with outer, when
 // not -1, the one it names; false when the blocks do not fit.
 bool mul_dense_cut(BlockLayout& L, int outer = -1);
+// Cuts L (cut by mul_dense_cut) by more outer lanes, one at a time, until it has about the given
+// number of blocks or no lane is left: more and smaller blocks, for sharing among threads.
+void mul_dense_cut_finer(BlockLayout& L, uint64_t blocks);
 // The pairs of groups the dense product of a and b takes with the blocks of L.
 uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b);
 // p, whose terms are in the order of unsigned lanes, put in the engine's order.
@@ -165,3 +170,36 @@ constexpr long DIVIDE_MAX_STALLS = 1L << 16;
 Poly pow_binomial(const Poly& p, uint32_t n);
 // C(n, k) modulo 2^32 for k = 0 .. n, into out (n + 1 entries).
 void binomials_mod_2_32(uint32_t n, uint32_t* out);
+
+// Work shared among threads (poly/threads.h) --------------------------------------------------
+// Cuts the products of terms i < na and j < nb, each with the key key_of(i, j), into at most
+// `ranges` ranges of keys with about as many products each, judged from a sample of the products
+// (a fixed one: the cut decides only how the work is shared, never the result). Writes the cuts,
+// strictly descending, into cut and returns the number of ranges, one more than the cuts: range
+// 0 holds the keys from cut[0] up, range k those from cut[k] up to below cut[k - 1], and the last
+// those below the last cut.
+template <typename Key, typename KeyOf>
+size_t split_products(size_t na, size_t nb, const KeyOf& key_of, size_t ranges, Key* cut) {
+    const size_t samples = 16 * ranges;
+    std::vector<Key> sample(samples);
+    uint64_t state = 0x9E3779B97F4A7C15u;
+    for (size_t s = 0; s < samples; ++s) {  // splitmix64: (i, j) uniform over the products
+        uint64_t z = (state += 0x9E3779B97F4A7C15u);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+        z ^= z >> 31;
+        const size_t i = static_cast<size_t>((z >> 32) * na >> 32);
+        const size_t j = static_cast<size_t>((z & 0xFFFFFFFFu) * nb >> 32);
+        sample[s] = key_of(i, j);
+    }
+    std::sort(sample.begin(), sample.end(), [](const Key& x, const Key& y) { return y < x; });
+    size_t cuts = 0;
+    for (size_t k = 1; k < ranges; ++k) {
+        const Key& c = sample[k * samples / ranges];
+        if (cuts == 0 || c < cut[cuts - 1]) cut[cuts++] = c;
+    }
+    return cuts + 1;
+}
+// out becomes the terms of parts[0], then parts[1], ... (all of one width), copied by the threads
+// when they are many.
+void poly_concat(Poly& out, const Poly* parts, size_t n);

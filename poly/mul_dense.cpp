@@ -17,11 +17,15 @@
 // A block whose products are few for the entries they span is summed product by product instead,
 // marking the entries it touches, and read through the marks.
 #include <algorithm>
+#include <bit>
+#include <memory>
+#include <vector>
 
 #include "base/interrupt.h"
 #include "poly/dense_index.h"
 #include "poly/engine.h"
 #include "poly/heap.h"
+#include "poly/threads.h"
 
 // The one loop that most products go through, compiled a second time for AVX2 where the compiler
 // and the machine's loader allow it; elsewhere the portable build is the only one.
@@ -43,10 +47,36 @@ struct Groups {
     size_t count = 0;
 };
 
-void cut_groups(const BlockLayout& L, const Poly& p, int side, Groups& G) {
+// With shared set, the keys and indices of a long operand are found by the threads, a stretch
+// of terms each (short stretches where tests share everything), before the groups are read off
+// the keys.
+void cut_groups(const BlockLayout& L, const Poly& p, int side, Groups& G, bool shared) {
     G.index.resize(p.length);
     G.key.resize(p.length);
     G.first.resize(p.length + 1);
+    const size_t stretch = threads_min_work == 0 ? 64 : 8192;
+    if (shared && p.length >= 2 * stretch) {
+        auto job = [&](size_t k) {
+            const size_t end = std::min(p.length, (k + 1) * stretch);
+            for (size_t t = k * stretch; t < end; ++t) {
+                const uint64_t* m = poly_monomial(p, t);
+                G.key[t] = block_key(L, m, side);  // the term's key, until the groups take its place
+                G.index[t] = static_cast<uint32_t>(block_index(L, m, side));
+            }
+        };
+        threads_for((p.length + stretch - 1) / stretch, job);
+        size_t n = 0;
+        for (size_t t = 0; t < p.length; ++t) {  // group n's key goes where term n's was read
+            const uint64_t k = G.key[t];
+            if (n == 0 || G.key[n - 1] != k) {
+                G.key[n] = k;
+                G.first[n++] = static_cast<uint32_t>(t);
+            }
+        }
+        G.first[n] = static_cast<uint32_t>(p.length);
+        G.count = n;
+        return;
+    }
     size_t n = 0;
     for (size_t t = 0; t < p.length; ++t) {
         const uint64_t* m = poly_monomial(p, t);
@@ -59,6 +89,11 @@ void cut_groups(const BlockLayout& L, const Poly& p, int side, Groups& G) {
     }
     G.first[n] = static_cast<uint32_t>(p.length);
     G.count = n;
+}
+
+// The group of term t.
+size_t group_of(const Groups& G, size_t t) {
+    return static_cast<size_t>(std::upper_bound(G.first.data, G.first.data + G.count, static_cast<uint32_t>(t)) - G.first.data) - 1;
 }
 
 // The runs of the second operand: run r of group g (run_first[g] <= r < run_first[g + 1]) adds
@@ -129,20 +164,27 @@ struct Pair {
     uint32_t i, j;  // a group of the first operand, a group of the second
 };
 
+// The block keys k with low <= k < high, or with low <= k when top is set.
+struct KeyRange {
+    uint64_t low, high;
+    bool top;
+};
+
 struct Product {
     const BlockLayout& L;
     const Poly &a, &b;  // a's terms go over b's runs
     BlockSums mode;
-    Groups &A, &B;
-    Runs runs;
+    const Groups &A, &B;
+    const Runs& runs;
     WorkArray<uint32_t> sums;     // the block's array, L.box + PAD entries, 0 between blocks
     WorkArray<uint64_t> marks;    // the entries a marked block touched, one bit each
     WorkArray<uint32_t> touched;  // the entries a listed block touched (some twice)
     WorkArray<Pair> pairs;        // the pairs of the block at hand
     Poly out;
 
-    Product(const BlockLayout& layout, const Poly& x, Groups& gx, const Poly& y, Groups& gy, BlockSums how)
-        : L(layout), a(x), b(y), mode(how), A(gx), B(gy) {}
+    Product(const BlockLayout& layout, const Poly& x, const Groups& gx, const Poly& y, const Groups& gy,
+            const Runs& ry, BlockSums how)
+        : L(layout), a(x), b(y), mode(how), A(gx), B(gy), runs(ry) {}
 
     void sum_by_runs(size_t npairs) {
         for (size_t p = 0; p < npairs; ++p) {
@@ -221,24 +263,43 @@ struct Product {
         }
     }
 
-    void run() {
-        find_runs(b, B, runs);
+    // The arrays, cleared, once; every block leaves them clear for the next.
+    bool ready = false;
+    size_t last_terms = 0;  // what the last range gave
+    void prepare(size_t terms) {
+        if (ready) {
+            poly_reset(out, L.words, terms);
+            return;
+        }
+        ready = true;
         sums.resize(L.box + PAD);
         std::memset(sums.data, 0, (L.box + PAD) * sizeof(uint32_t));
         const size_t mark_words = (L.box + 63) / 64;
         marks.resize(mark_words);
         std::memset(marks.data, 0, mark_words * sizeof(uint64_t));
         pairs.resize(std::max<size_t>(A.count, 16));
-        poly_reset(out, L.words, a.length + b.length);
+        poly_reset(out, L.words, terms);
+    }
 
-        // The pairs of groups in descending order of their block, Johnson's way: pair (i, j) is
-        // followed by (i, j + 1), and (i, 0) also by (i + 1, 0).
-        using Key = HeapKey<1>;
-        ChainedHeap<Key> heap;
-        MemoryReservation work(A.count * (sizeof(ChainedHeap<Key>::Node) + 2 * sizeof(ChainedHeap<Key>::Item)));
-        heap.nodes.reserve(A.count);
-        auto pair_key = [&](uint32_t i, uint32_t j) { return Key{{A.key[i] + B.key[j]}}; };
-        heap.insert(pair_key(0, 0), 0, 0);
+    // Adds the pair (i, j) to the block at hand.
+    void take_pair(uint32_t i, uint32_t j, size_t& npairs, uint64_t& products, uint32_t& lo, uint32_t& hi) {
+        if (npairs == pairs.size) pairs.resize(pairs.size * 2);
+        pairs[npairs++] = Pair{i, j};
+        const uint32_t ea = A.first[i + 1], eb = B.first[j + 1];
+        products += uint64_t{ea - A.first[i]} * (eb - B.first[j]);
+        // Indices fall within a group: its first term has the highest, its last the lowest.
+        lo = std::min(lo, A.index[ea - 1] + B.index[eb - 1]);
+        hi = std::max(hi, A.index[A.first[i]] + B.index[B.first[j]]);
+    }
+
+    using Key = HeapKey<1>;
+    Key pair_key(uint32_t i, uint32_t j) const { return Key{{A.key[i] + B.key[j]}}; }
+
+    // Takes the pairs out of the heap block by block, in descending order, and sums each block:
+    // the pair (i, j) is followed by (i, j + 1) while j + 1 < end(i), and brings in what
+    // met(i, j) adds.
+    template <typename End, typename Met>
+    void sum_blocks(ChainedHeap<Key>& heap, const End& end, const Met& met) {
         while (!heap.empty()) {
             const uint64_t key = heap.top_key().w[0];
             size_t npairs = 0;
@@ -247,20 +308,50 @@ struct Product {
             while (!heap.empty() && heap.top_key().w[0] == key) {
                 for (int32_t it = heap.pop(); it >= 0;) {
                     const auto p = heap.take(it);
-                    if (npairs == pairs.size) pairs.resize(pairs.size * 2);
-                    pairs[npairs++] = Pair{p.i, p.j};
-                    const uint32_t ea = A.first[p.i + 1], eb = B.first[p.j + 1];
-                    products += uint64_t{ea - A.first[p.i]} * (eb - B.first[p.j]);
-                    // Indices fall within a group: its first term has the highest, its last the lowest.
-                    lo = std::min(lo, A.index[ea - 1] + B.index[eb - 1]);
-                    hi = std::max(hi, A.index[A.first[p.i]] + B.index[B.first[p.j]]);
+                    take_pair(p.i, p.j, npairs, products, lo, hi);
                     // Both keys are below this one, so they never join the chain being walked.
-                    if (p.j + 1 < B.count) heap.insert(pair_key(p.i, p.j + 1), p.i, p.j + 1);
-                    if (p.j == 0 && p.i + 1 < A.count) heap.insert(pair_key(p.i + 1, 0), p.i + 1, 0);
+                    if (p.j + 1 < end(p.i)) heap.insert(pair_key(p.i, p.j + 1), p.i, p.j + 1);
+                    met(p.i, p.j, heap);
                 }
             }
             block(key, npairs, products, lo, hi);
         }
+    }
+
+    void run() {
+        prepare(a.length + b.length);
+        // The pairs of groups in descending order of their block, Johnson's way: pair (i, j) is
+        // followed by (i, j + 1), and (i, 0) also by (i + 1, 0).
+        ChainedHeap<Key> heap;
+        MemoryReservation work(A.count * (sizeof(ChainedHeap<Key>::Node) + 2 * sizeof(ChainedHeap<Key>::Item)));
+        heap.nodes.reserve(A.count);
+        heap.insert(pair_key(0, 0), 0, 0);
+        sum_blocks(heap, [&](uint32_t) { return static_cast<uint32_t>(B.count); },
+                   [&](uint32_t i, uint32_t j, ChainedHeap<Key>& h) {
+                       if (j == 0 && i + 1 < A.count) h.insert(pair_key(i + 1, 0), i + 1, 0);
+                   });
+    }
+
+    // The blocks whose keys lie in the range R, as run() gives them. Each group of a meets the
+    // groups of b whose keys put the sum in the range, consecutive ones (b's keys descend); all
+    // of these rows enter the heap at once.
+    void run_range(const KeyRange& R) {
+        // Room for as many terms as this thread's last range gave, and a little more: ranges of
+        // about as many products give about as many terms, so the array seldom grows.
+        prepare(std::max<size_t>(16, last_terms + last_terms / 8));
+        WorkArray<uint32_t> row_end(A.count);
+        ChainedHeap<Key> heap;
+        MemoryReservation work(A.count * (sizeof(ChainedHeap<Key>::Node) + 2 * sizeof(ChainedHeap<Key>::Item)));
+        heap.nodes.reserve(A.count);
+        const uint64_t* kb = B.key.data;
+        for (uint32_t i = 0; i < A.count; ++i) {
+            const uint64_t ka = A.key[i];
+            const uint64_t* j0 = R.top ? kb : std::partition_point(kb, kb + B.count, [&](uint64_t k) { return ka + k >= R.high; });
+            const uint64_t* j1 = std::partition_point(j0, kb + B.count, [&](uint64_t k) { return ka + k >= R.low; });
+            row_end[i] = static_cast<uint32_t>(j1 - kb);
+            if (j0 != j1) heap.insert(Key{{ka + *j0}}, i, static_cast<uint32_t>(j0 - kb));
+        }
+        sum_blocks(heap, [&](uint32_t i) { return row_end[i]; }, [](uint32_t, uint32_t, ChainedHeap<Key>&) {});
     }
 };
 
@@ -282,6 +373,19 @@ bool mul_dense_cut(BlockLayout& L, int outer) {
     return false;
 }
 
+void mul_dense_cut_finer(BlockLayout& L, uint64_t blocks) {
+    for (;;) {
+        uint64_t have = 1;  // the blocks of the cut, at most: the product of the outer lanes' spans
+        for (int r = 0; r < L.outer && have < blocks; ++r) have *= uint64_t{L.high[r] - L.low[0][r] - L.low[1][r]} + 1;
+        if (have >= blocks || L.outer >= L.ranked) return;
+        const int outer = L.outer;
+        if (!block_layout_cut(L, outer + 1)) {
+            block_layout_cut(L, outer);
+            return;
+        }
+    }
+}
+
 uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b) {
     uint64_t groups[2] = {0, 0};
     const Poly* side[2] = {&a, &b};
@@ -301,12 +405,43 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
     {
         // The runs are those of the operand whose runs are longer; the terms of the other go over them.
         Groups ga, gb;
-        cut_groups(L, a, 0, ga);
-        cut_groups(L, b, 1, gb);
+        const uint64_t products = uint64_t{a.length} * b.length;
+        const bool shared = threads_tasks_for(products / DENSE_PRODUCTS_PER_STEP) > 1;
+        cut_groups(L, a, 0, ga, shared);
+        cut_groups(L, b, 1, gb, shared);
         const bool swap = a.length * count_runs(gb) > b.length * count_runs(ga);
-        Product P = swap ? Product(L, b, gb, a, ga, how) : Product(L, a, ga, b, gb, how);
-        P.run();
-        out = std::move(P.out);
+        const Poly& x = swap ? b : a;
+        const Poly& y = swap ? a : b;
+        const Groups& gx = swap ? gb : ga;
+        const Groups& gy = swap ? ga : gb;
+        Runs runs;
+        find_runs(y, gy, runs);
+        // A task finds where each group of x starts and ends its range (two searches in y's
+        // groups), each step costing about as much as a few dozen products.
+        const uint64_t per_task = uint64_t{gx.count} * (2 * std::bit_width(gy.count) + 4) * 32;
+        const size_t tasks = threads_tasks_for(products / DENSE_PRODUCTS_PER_STEP, per_task / DENSE_PRODUCTS_PER_STEP);
+        if (tasks == 1) {
+            Product P(L, x, gx, y, gy, runs, how);
+            P.run();
+            out = std::move(P.out);
+        } else {
+            // The blocks are cut into ranges of keys with about as many products each, summed
+            // apart and put one after the other.
+            auto key_of = [&](size_t i, size_t j) { return gx.key[group_of(gx, i)] + gy.key[group_of(gy, j)]; };
+            WorkArray<uint64_t> cuts(tasks);
+            const size_t ranges = split_products(x.length, y.length, key_of, tasks, cuts.data);
+            std::vector<Poly> parts(ranges);
+            std::vector<std::unique_ptr<Product>> per_thread(static_cast<size_t>(threads_count()));
+            auto job = [&](size_t k) {
+                std::unique_ptr<Product>& P = per_thread[threads_slot()];
+                if (!P) P = std::make_unique<Product>(L, x, gx, y, gy, runs, how);
+                P->run_range(KeyRange{k + 1 < ranges ? cuts[k] : 0, k > 0 ? cuts[k - 1] : 0, k == 0});
+                P->last_terms = P->out.length;
+                parts[k] = std::move(P->out);
+            };
+            threads_for(ranges, job);
+            poly_concat(out, parts.data(), ranges);
+        }
     }
     if (L.high[0] > 32767) mul_restore_signed_order(out);
     return out;

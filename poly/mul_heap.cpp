@@ -9,11 +9,14 @@
 // from the degree): each term's key is packed once, a product's key is the sum of two, and each
 // term of the result is unpacked once. Otherwise the keys are the monomials' own words.
 #include <algorithm>
+#include <bit>
+#include <vector>
 
 #include "base/interrupt.h"
 #include "poly/dense_index.h"
 #include "poly/engine.h"
 #include "poly/heap.h"
+#include "poly/threads.h"
 
 namespace {
 
@@ -45,19 +48,15 @@ struct PackedKeys {
     }
 };
 
-// a has no more terms than b.
-template <typename Keys>
-Poly heap_product(const Poly& a, const Poly& b, const Keys& key) {
+// Sums the products in the heap into out, monomial by monomial: row i runs up to column
+// rows.end(i), and rows.met(p, heap) brings in what the pair p opens (the next row, for the
+// whole product).
+template <typename Keys, typename Rows>
+void merge_rows(ChainedHeap<typename Keys::Key>& heap, const Poly& a, const Poly& b, const Keys& key, const Rows& rows,
+                Poly& out) {
     using Key = typename Keys::Key;
-    const size_t na = a.length, nb = b.length;
     const uint32_t* coef_a = reinterpret_cast<const uint32_t*>(a.coefs);
     const uint32_t* coef_b = reinterpret_cast<const uint32_t*>(b.coefs);
-    MemoryReservation work(na * (sizeof(typename ChainedHeap<Key>::Node) + 2 * sizeof(typename ChainedHeap<Key>::Item)));
-    ChainedHeap<Key> heap;
-    heap.nodes.reserve(na);
-    heap.insert(key(0, 0), 0, 0);
-    Poly out;
-    poly_reset(out, a.words, na + nb);
     uint64_t m[MAX_WORDS];
     size_t steps = 0;
     while (!heap.empty()) {
@@ -65,12 +64,12 @@ Poly heap_product(const Poly& a, const Poly& b, const Keys& key) {
         const auto first = heap.top_item();
         uint32_t sum = 0;
         while (!heap.empty() && heap.top_key() == top) {
-            if (heap.top_is_single() && heap.top_item().j + 1 < nb) {  // the common sparse case
+            if (heap.top_is_single() && heap.top_item().j + 1 < rows.end(heap.top_item().i)) {  // the common sparse case
                 const auto p = heap.top_item();
                 sum += coef_a[p.i] * coef_b[p.j];
                 ++steps;
                 heap.replace_top(key(p.i, p.j + 1), p.i, p.j + 1);
-                if (p.j == 0 && p.i + 1 < na) heap.insert(key(p.i + 1, 0), p.i + 1, 0);
+                rows.met(p, heap);
                 continue;
             }
             for (int32_t it = heap.pop(); it >= 0;) {
@@ -78,8 +77,8 @@ Poly heap_product(const Poly& a, const Poly& b, const Keys& key) {
                 sum += coef_a[p.i] * coef_b[p.j];
                 ++steps;
                 // Both keys are below this one, so they never join the chain being walked.
-                if (p.j + 1 < nb) heap.insert(key(p.i, p.j + 1), p.i, p.j + 1);
-                if (p.j == 0 && p.i + 1 < na) heap.insert(key(p.i + 1, 0), p.i + 1, 0);
+                if (p.j + 1 < rows.end(p.i)) heap.insert(key(p.i, p.j + 1), p.i, p.j + 1);
+                rows.met(p, heap);
             }
         }
         if (sum != 0) {
@@ -91,12 +90,109 @@ Poly heap_product(const Poly& a, const Poly& b, const Keys& key) {
             interrupt_poll();
         }
     }
+}
+
+// a has no more terms than b.
+template <typename Keys>
+Poly heap_product(const Poly& a, const Poly& b, const Keys& key) {
+    using Key = typename Keys::Key;
+    // Every row runs to the end; row i + 1 enters when the first product of row i is out.
+    struct Rows {
+        const Keys& key;
+        uint32_t na, nb;
+        uint32_t end(uint32_t) const { return nb; }
+        void met(const typename ChainedHeap<Key>::Item& p, ChainedHeap<Key>& heap) const {
+            if (p.j == 0 && p.i + 1 < na) heap.insert(key(p.i + 1, 0), p.i + 1, 0);
+        }
+    };
+    const size_t na = a.length, nb = b.length;
+    MemoryReservation work(na * (sizeof(typename ChainedHeap<Key>::Node) + 2 * sizeof(typename ChainedHeap<Key>::Item)));
+    ChainedHeap<Key> heap;
+    heap.nodes.reserve(na);
+    heap.insert(key(0, 0), 0, 0);
+    Poly out;
+    poly_reset(out, a.words, na + nb);
+    merge_rows(heap, a, b, key, Rows{key, static_cast<uint32_t>(na), static_cast<uint32_t>(nb)}, out);
+    return out;
+}
+
+// The products whose keys k lie in low <= k < high (low <= k for the first range), the same terms
+// heap_product gives there. Row i meets the columns whose keys fall in the range, consecutive
+// ones (the keys of a row descend); every row enters the heap at once.
+template <typename Key>
+struct KeyRange {
+    Key  low, high;
+    bool top;
+};
+
+template <typename Keys>
+Poly heap_product_range(const Poly& a, const Poly& b, const Keys& key, const KeyRange<typename Keys::Key>& R,
+                        size_t room) {
+    using Key = typename Keys::Key;
+    struct Rows {
+        const uint32_t* row_end;
+        uint32_t end(uint32_t i) const { return row_end[i]; }
+        void met(const typename ChainedHeap<Key>::Item&, ChainedHeap<Key>&) const {}
+    };
+    const uint32_t na = static_cast<uint32_t>(a.length), nb = static_cast<uint32_t>(b.length);
+    MemoryReservation work(na * (sizeof(typename ChainedHeap<Key>::Node) + 2 * sizeof(typename ChainedHeap<Key>::Item)));
+    WorkArray<uint32_t> row_end(na);
+    ChainedHeap<Key> heap;
+    heap.nodes.reserve(na);
+    // The first column of row i, from `from` on, whose key is below k.
+    auto first_below = [&](uint32_t i, uint32_t from, const Key& k) {
+        uint32_t lo = from, hi = nb;
+        while (lo < hi) {
+            const uint32_t mid = lo + (hi - lo) / 2;
+            if (key(i, mid) < k) hi = mid;
+            else lo = mid + 1;
+        }
+        return lo;
+    };
+    for (uint32_t i = 0; i < na; ++i) {
+        const uint32_t j0 = R.top ? 0 : first_below(i, 0, R.high);
+        const uint32_t j1 = first_below(i, j0, R.low);
+        row_end[i] = j1;
+        if (j0 < j1) heap.insert(key(i, j0), i, j0);
+    }
+    Poly out;
+    poly_reset(out, a.words, room);
+    merge_rows(heap, a, b, key, Rows{row_end.data}, out);
+    return out;
+}
+
+// The product, by one heap, or shared among threads by ranges of keys with about as many
+// products each, put together in order.
+template <typename Keys>
+Poly product(const Poly& a, const Poly& b, const Keys& key) {
+    // A task finds where each row starts and ends its range (two searches, each step a fraction
+    // of a heap step) and fills its heap.
+    const uint64_t per_task = uint64_t{a.length} * (2 * std::bit_width(b.length) + 4) / 4;
+    const size_t tasks = threads_tasks_for(uint64_t{a.length} * b.length, per_task);
+    if (tasks == 1) return heap_product(a, b, key);
+    using Key = typename Keys::Key;
+    auto key_of = [&](size_t i, size_t j) { return key(static_cast<uint32_t>(i), static_cast<uint32_t>(j)); };
+    std::vector<Key> cuts(tasks);
+    const size_t ranges = split_products(a.length, b.length, key_of, tasks, cuts.data());
+    std::vector<Poly> parts(ranges);
+    // Room for as many terms as the thread's last range gave, and a little more (ranges of about
+    // as many products give about as many terms).
+    std::vector<size_t> last_terms(static_cast<size_t>(threads_count()), 0);
+    auto job = [&](size_t k) {
+        size_t& last = last_terms[threads_slot()];
+        parts[k] = heap_product_range(a, b, key, KeyRange<Key>{k + 1 < ranges ? cuts[k] : Key{}, k > 0 ? cuts[k - 1] : Key{}, k == 0},
+                                      std::max<size_t>(16, last + last / 8));
+        last = parts[k].length;
+    };
+    threads_for(ranges, job);
+    Poly out;
+    poly_concat(out, parts.data(), ranges);
     return out;
 }
 
 template <int W>
 Poly word_product(const Poly& a, const Poly& b) {
-    return heap_product(a, b, WordKeys<W>{a, b});
+    return product(a, b, WordKeys<W>{a, b});
 }
 
 }  // namespace
@@ -107,7 +203,7 @@ Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L) {
     const Poly& y = swap ? a : b;
     // Keys of one word where the monomials have more and pack into one.
     if (a.words > 1 && L.ranked > 0 && block_layout_cut(L, L.ranked))
-        return heap_product(x, y, PackedKeys(L, x, swap ? 1 : 0, y, swap ? 0 : 1));
+        return product(x, y, PackedKeys(L, x, swap ? 1 : 0, y, swap ? 0 : 1));
     switch (a.words) {
     case 1: return word_product<1>(x, y);
     case 2: return word_product<2>(x, y);

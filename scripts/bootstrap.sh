@@ -5,8 +5,9 @@
 #   run      building and running the program: the compiler, CMake, libedit   (make run)
 #   package  the Debian package: CPack's `file` and dpkg-shlibdeps, with run  (make package)
 #   test     everything make test needs: run, package and web, GoogleTest, clang with its
-#            sanitizer and libFuzzer run-time and its coverage tools (llvm-cov, llvm-profdata),
-#            man-db and groff for the manual page (make test, make fuzz-coverage)
+#            sanitizer run-times (ThreadSanitizer's too, in libclang-rt-14-dev) and libFuzzer's
+#            and its coverage tools (llvm-cov, llvm-profdata), man-db and groff for the manual
+#            page; taskset (util-linux) for the thread count test (make test, make fuzz-coverage)
 #   web      the page: emscripten, Node, headless Chromium, a static server (python3) and a
 #            Japanese font for the page's screenshots, with run                (make web)
 #   check    the fresh-machine check: debootstrap                              (make check-fresh)

@@ -12,10 +12,14 @@
 //   flint_peer compose_a K  (A+1)^K composed with A = x+y+z+t (vexal: a=x+y+z+t, n:1, (a+1)^K)
 //   flint_peer scale N    ((x^N-1)/(x-1)) * ((y^N-1)/(y-1))
 //
+// A third argument, THREADS, is FLINT's thread limit (flint_set_num_threads; 1 when absent):
+// FLINT 2.9's nmod_mpoly_mul and nmod_mpoly_pow_ui share their work among that many threads.
+//
 // The result is printed in vexal's own format (terms in degree-then-lexicographic order, signed
 // 32-bit coefficients as " + 7x^2*y" / " - 3z"), so the two outputs can be compared byte for
 // byte. On standard error it writes one line: the number of terms and the bytes FLINT's result
 // occupies (coefficients and packed exponents, allocated length).
+#include <flint/flint.h>
 #include <flint/nmod_mpoly.h>
 
 #include <cstdint>
@@ -170,10 +174,11 @@ void compose_power(nmod_mpoly_t result, const nmod_mpoly_t c, bool plus_one, ulo
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: flint_peer mul|pow4|pow2|powq|sparse|sparse0|sdiv|compose_u|compose_a|scale K\n");
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: flint_peer mul|pow4|pow2|powq|sparse|sparse0|sdiv|compose_u|compose_a|scale K [THREADS]\n");
         return 2;
     }
+    if (argc == 4) flint_set_num_threads(std::atoi(argv[3]));
     std::string mode = argv[1];
     ulong k = std::strtoul(argv[2], nullptr, 10);
     const ulong modulus = ulong(1) << 32;

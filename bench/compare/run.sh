@@ -183,12 +183,13 @@ workload() {
 }
 
 declare -A GOALS
-p_vexal() { echo "vexal|vexal|$IN/$1.vx|$VEXAL"; }
+# vexal on one thread, as its peers run, except in the thread series at the end of the table
+p_vexal() { echo "vexal|vexal|$IN/$1.vx|env VEXAL_THREADS=1 $VEXAL"; }
 p_flint() { [ -z "$FLINT" ] || echo "flint|FLINT nmod_mpoly, mod 2^32|/dev/null|$FLINT $1 $2"; }
 p_gp() { echo "gp|PARI/GP, over Z|$IN/$1.gp|$GP"; }
 p_gp_skip() { echo "gp|PARI/GP, over Z|/dev/null|skip:not run (too slow)"; }
 # vexal on a second input, as the peer of the first: "p_vexal_as KEY LABEL FILE"
-p_vexal_as() { echo "$1|$2|$IN/$3.vx|$VEXAL"; }
+p_vexal_as() { echo "$1|$2|$IN/$3.vx|env VEXAL_THREADS=1 $VEXAL"; }
 p_singular() { echo "singular|Singular, Z/2^32|$IN/$1.sing|$SINGULAR"; }
 
 # progs of a polynomial workload: vexal, then FLINT (when built), then the other peers
@@ -376,6 +377,30 @@ workload primes_high "e:4000000000-4294967295" primes "$(p_vexal primes_high)" \
     "primesieve|primesieve -p|/dev/null|primesieve 4000000000 4294967295 -p"
 workload sfactor "100,000 s: lines, random 32-bit" sfactor "$(p_vexal sfactor)" \
     "factor|GNU factor|$IN/sfactor.txt|factor"
+
+# threads: vexal with VEXAL_THREADS=N beside FLINT with the same thread limit, N = 1, 2, 4, 8 and
+# all the cores this process may use (taskset decides); then the 100,000 statements on every core
+# beside one thread (small operations must not get slower)
+CORES=$(nproc)
+THREAD_COUNTS=""
+for n in 1 2 4 8; do [ "$n" -lt "$CORES" ] && THREAD_COUNTS="$THREAD_COUNTS $n"; done
+THREAD_COUNTS="$THREAD_COUNTS $CORES"
+p_vexal_threads() { echo "vexal|vexal|$IN/$1.vx|env VEXAL_THREADS=$2 $VEXAL"; }
+p_flint_threads() { [ -z "$FLINT" ] || echo "flint|FLINT nmod_mpoly, mod 2^32, thread limit $3|/dev/null|$FLINT $1 $2 $3"; }
+for n in $THREAD_COUNTS; do
+    for w in "mul20|f=(1+x+y+z+t)^20; f*(f+1)|mul|20" "sparse0_12|${SPARSE//k/12}·0 (formed, not printed)|sparse0|12" \
+             "pow4_40|(1+x+y+z+t)^40|pow4|40"; do
+        IFS='|' read -r base what mode k <<<"$w"
+        id="threads${n}_$base"
+        cp "$IN/$base.vx" "$IN/$id.vx"
+        GOALS[$id.flint]="ratio:1"
+        workload "$id" "$what, $n of $CORES cores" same "$(p_vexal_threads "$id" "$n")" "$(p_flint_threads "$mode" "$k" "$n")"
+    done
+done
+GOALS[threads_small.one]="ratio:1.05"
+cp "$IN/small.vx" "$IN/threads_small.vx"
+workload threads_small "100,000 statements, on all $CORES cores" identical "$(p_vexal_threads threads_small "$CORES")" \
+    "$(p_vexal_as one "vexal, VEXAL_THREADS=1" threads_small)"
 
 # --- scaling -----------------------------------------------------------------------------------
 # least-squares slope of log(time) on log(size), over the lines "size time" whose time is at least

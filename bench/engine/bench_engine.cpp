@@ -13,7 +13,9 @@
 // a printer of the same format over its terms (as bench/compare/flint_peer.cpp prints).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <flint/flint.h>
 #include <flint/nmod_mpoly.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,6 +27,7 @@
 #include "vars/vartable.h"
 #include "poly/engine.h"
 #include "poly/poly.h"
+#include "poly/threads.h"
 
 namespace {
 
@@ -84,12 +87,19 @@ void BM_flint_pow_f(benchmark::State& state) {
     nmod_mpoly_clear(base, F.ctx);
 }
 
+// f = (1 + x + y + z + t)^20 and f + 1.
+struct FAndF1 {
+    Poly f, f1;
+    FAndF1() {
+        f = poly_pow(vexal_linear(4, true), 20);
+        poly_copy(f1, f);
+        poly_add_term(f1, 1, ZERO_EXPONENTS);
+    }
+};
+
 void BM_vexal_mul_f_f1(benchmark::State& state) {
-    const Poly base = vexal_linear(4, true);
-    const Poly f = poly_pow(base, 20);
-    Poly f1;
-    poly_copy(f1, f);
-    poly_add_term(f1, 1, ZERO_EXPONENTS);
+    const FAndF1 operands;
+    const Poly &f = operands.f, &f1 = operands.f1;
     size_t terms = 0;
     for (auto _ : state) terms = poly_mul(f, f1).length;
     state.counters["terms"] = static_cast<double>(terms);
@@ -387,6 +397,100 @@ void BM_flint_pow_xy(benchmark::State& state) {
 
 }  // namespace
 
+// On 1, 2, 4, 8 and all the cores the process may use: f * (f + 1), the sparse product (k = 12)
+// and (1 + x + y + z + t)^40, the engine with that many threads beside FLINT with the same
+// thread limit (flint_set_num_threads: FLINT 2.9's nmod_mpoly_mul and nmod_mpoly_pow_ui share
+// their work among that many). Wall-clock time; each row's label says how many cores there were.
+int cores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
+void thread_counts(benchmark::internal::Benchmark* b) {
+    const int all = cores();
+    for (int n : {1, 2, 4, 8})
+        if (n < all) b->Arg(n);
+    b->Arg(all);
+}
+
+struct EngineThreads {
+    int saved = threads_count();
+    explicit EngineThreads(benchmark::State& state) {
+        threads_set_count(static_cast<int>(state.range(0)));
+        state.SetLabel(std::to_string(cores()) + " cores");
+    }
+    ~EngineThreads() { threads_set_count(saved); }
+};
+
+struct FlintThreads {
+    explicit FlintThreads(benchmark::State& state) {
+        flint_set_num_threads(static_cast<int>(state.range(0)));
+        state.SetLabel(std::to_string(cores()) + " cores");
+    }
+    ~FlintThreads() { flint_set_num_threads(1); }
+};
+
+void BM_vexal_threads_mul_f_f1(benchmark::State& state) {
+    const FAndF1 operands;
+    EngineThreads threads(state);
+    for (auto _ : state) benchmark::DoNotOptimize(poly_mul(operands.f, operands.f1).length);
+}
+
+void BM_flint_threads_mul_f_f1(benchmark::State& state) {
+    Flint F(4);
+    nmod_mpoly_t base, f, f1, p;
+    for (auto* x : {base, f, f1, p}) nmod_mpoly_init(x, F.ctx);
+    F.linear(base, 4, true);
+    nmod_mpoly_pow_ui(f, base, 20, F.ctx);
+    nmod_mpoly_add_ui(f1, f, 1, F.ctx);
+    FlintThreads threads(state);
+    for (auto _ : state) {
+        nmod_mpoly_mul(p, f, f1, F.ctx);
+        benchmark::DoNotOptimize(p->length);
+    }
+    for (auto* x : {base, f, f1, p}) nmod_mpoly_clear(x, F.ctx);
+}
+
+void BM_vexal_threads_mul_sparse(benchmark::State& state) {
+    vexal_linear(5, false);
+    const Poly f = vexal_sparse_factor(false, 12), g = vexal_sparse_factor(true, 12);
+    EngineThreads threads(state);
+    for (auto _ : state) benchmark::DoNotOptimize(poly_mul(f, g).length);
+}
+
+void BM_flint_threads_mul_sparse(benchmark::State& state) {
+    Flint F(5);
+    nmod_mpoly_t f, g, p;
+    for (auto* x : {f, g, p}) nmod_mpoly_init(x, F.ctx);
+    flint_sparse_factors(F, f, g, 12);
+    FlintThreads threads(state);
+    for (auto _ : state) {
+        nmod_mpoly_mul(p, f, g, F.ctx);
+        benchmark::DoNotOptimize(p->length);
+    }
+    for (auto* x : {f, g, p}) nmod_mpoly_clear(x, F.ctx);
+}
+
+void BM_vexal_threads_pow_f40(benchmark::State& state) {
+    const Poly base = vexal_linear(4, true);
+    EngineThreads threads(state);
+    for (auto _ : state) benchmark::DoNotOptimize(poly_pow(base, 40).length);
+}
+
+void BM_flint_threads_pow_f40(benchmark::State& state) {
+    Flint F(4);
+    nmod_mpoly_t base, p;
+    for (auto* x : {base, p}) nmod_mpoly_init(x, F.ctx);
+    F.linear(base, 4, true);
+    FlintThreads threads(state);
+    for (auto _ : state) {
+        nmod_mpoly_pow_ui(p, base, 40, F.ctx);
+        benchmark::DoNotOptimize(p->length);
+    }
+    for (auto* x : {base, p}) nmod_mpoly_clear(x, F.ctx);
+}
+
 BENCHMARK(BM_vexal_pow_f)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_flint_pow_f)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_vexal_mul_f_f1)->Unit(benchmark::kMillisecond);
@@ -403,5 +507,12 @@ BENCHMARK(BM_vexal_divide_sparse)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMill
 BENCHMARK(BM_flint_divrem_sparse)->Arg(4)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_vexal_pow_xy)->RangeMultiplier(2)->Range(400, 25600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_flint_pow_xy)->RangeMultiplier(2)->Range(400, 25600)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_vexal_threads_mul_f_f1)->Apply(thread_counts)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_threads_mul_f_f1)->Apply(thread_counts)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_threads_mul_sparse)->Apply(thread_counts)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_threads_mul_sparse)->Apply(thread_counts)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_vexal_threads_pow_f40)->Apply(thread_counts)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_flint_threads_pow_f40)->Apply(thread_counts)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

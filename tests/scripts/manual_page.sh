@@ -18,7 +18,7 @@ for locale in C C.UTF-8; do
         fail "$locale: man failed"
     [ -s "$tmp/warnings" ] && fail "$locale: warnings: $(head -5 "$tmp/warnings")"
     for heading in NAME SYNOPSIS DESCRIPTION STATEMENTS COMMANDS "AT A TERMINAL" MESSAGES \
-                   "EXIT STATUS" EXAMPLES "SEE ALSO"; do
+                   "EXIT STATUS" ENVIRONMENT EXAMPLES "SEE ALSO"; do
         grep -qx "$heading" "$tmp/$locale" || fail "$locale: no section $heading"
     done
 done

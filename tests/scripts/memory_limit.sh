@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Memory that runs out is reported: under a small address-space limit, a statement that needs
-# more terms than fit, and a line longer than the memory left for buffers, both end with
+# more terms than fit (on one thread, and shared among several, whose stacks take address space
+# too), and a line longer than the memory left for buffers, both end with
 # "vexal: Error メモリ不足です." on standard output and status 1, never with a signal.
 # Usage: memory_limit.sh VEXAL (exits with 77, skipped, when VEXAL is built with the sanitizers)
 set -u
@@ -21,14 +22,16 @@ printf '(x+y+z+w+1)^300\n$ not reached\n' > "$tmp/power.txt"
 # A line of 100 MB: 1+1+...+1.
 { yes 1 | head -n 50000000 | tr '\n' '+'; echo 1; } > "$tmp/line.txt"
 
-# name | input | address-space limit in MB
+# name | input | address-space limit in MB | threads (every product shared among them)
 cases=(
-    "terms beyond the engine's budget|power.txt|64"
-    "a 100 MB line beyond the memory left|line.txt|128"
+    "terms beyond the engine's budget|power.txt|64|1"
+    "terms beyond the engine's budget, on 4 threads|power.txt|64|4"
+    "terms beyond the engine's budget, on 15 threads|power.txt|96|15"
+    "a 100 MB line beyond the memory left|line.txt|128|1"
 )
 for c in "${cases[@]}"; do
-    IFS='|' read -r name input mb <<< "$c"
-    prlimit --as=$((mb * 1024 * 1024)) "$vexal" < "$tmp/$input" > "$tmp/out" 2>"$tmp/err"
+    IFS='|' read -r name input mb threads <<< "$c"
+    VEXAL_THREADS=$threads VEXAL_THREADS_MIN_WORK=0 prlimit --as=$((mb * 1024 * 1024)) "$vexal" < "$tmp/$input" > "$tmp/out" 2>"$tmp/err"
     status=$?
     [ "$status" -eq 1 ] || fail "$name: status $status, expected 1 ($(head -c 200 "$tmp/err"))"
     cmp -s "$tmp/out" "$tmp/want" || fail "$name: standard output: $(head -c 200 "$tmp/out" | od -c | head -3)"

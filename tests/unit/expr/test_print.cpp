@@ -10,6 +10,7 @@
 #include "vars/vartable.h"
 #include "support/capture.h"
 #include "support/oracle.h"
+#include "support/threads.h"
 
 namespace {
 
@@ -116,6 +117,37 @@ TEST_F(Print, LongTermsAndLongResults) {
         if (k < 30000) want += 30000 - k > 1 ? "y^" + std::to_string(30000 - k) : "y";
     }
     EXPECT_EQ(capture_stdout([&] { poly_print(q); }), want);
+}
+
+// A long polynomial is written by several threads, each a range of terms into a buffer of its
+// own: the text is the one a single thread writes, over the edges of the ranges (terms whose
+// sign opens the range among them) and over more ranges than are written at a time.
+TEST_F(Print, LongPolynomialsReadTheSameOnEveryThreadCount) {
+    var_lookup("z", VAR_MODE_REFERENCE, nullptr);
+    // (sum of +-c x^i y^3j) (sum of +-k z^40k): 192,000 terms, signs mixed.
+    Poly a, b;
+    for (int i = 0; i < 80; ++i)
+        for (int j = 0; j < 80; ++j) {
+            Exponents e{};
+            e[0] = static_cast<int16_t>(i), e[1] = static_cast<int16_t>(j * 3);
+            poly_add_term(a, (i * 80 + j) % 9 == 8 ? -7 : (i + j) % 5 + 1, e);
+        }
+    for (int k = 0; k < 30; ++k) {
+        Exponents e{};
+        e[2] = static_cast<int16_t>(k * 40);
+        poly_add_term(b, k % 3 ? k + 1 : -1 - k, e);
+    }
+    Poly p = poly_mul(a, b);
+    ASSERT_GT(p.length, size_t{1} << 17);
+    const std::string one = capture_stdout([&] { poly_print(p); });
+    for (int threads : {2, 3, 8}) {
+        ThreadsForTest shared(threads);
+        EXPECT_EQ(capture_stdout([&] { poly_print(p); }), one) << threads << " threads";
+    }
+    poly_neg(p);  // the first term negative
+    const std::string negated = capture_stdout([&] { poly_print(p); });
+    ThreadsForTest shared(4);
+    EXPECT_EQ(capture_stdout([&] { poly_print(p); }), negated);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "poly/dense_index.h"
 #include "poly/engine.h"
 #include "support/oracle.h"
+#include "support/threads.h"
 
 namespace {
 
@@ -95,6 +96,14 @@ TEST(AgainstModel, ProductsByEveryMethod) {
                                                             : m == MulMethod::rows;
                 if (applies) { EXPECT_EQ(used, m) << what; }
                 expect_same(p, literal, "method " + std::to_string(static_cast<int>(m)) + ", " + what);
+                // Shared among threads, however small: the same bytes as one thread.
+                if (m != MulMethod::dense && m != MulMethod::heap) continue;
+                for (int threads : SHARED_THREAD_COUNTS) {
+                    ThreadsForTest shared(threads);
+                    const Poly q = mul_using(pa, pb, m);
+                    EXPECT_EQ(q.words, p.words) << what;
+                    expect_same(q, literal, std::to_string(threads) + " threads, method " + std::to_string(static_cast<int>(m)) + ", " + what);
+                }
             }
         }
     }
@@ -119,10 +128,13 @@ TEST(AgainstModel, DenseProductsByEveryCut) {
             block_layout_measure(L, pa, pb);
             for (int outer = 0; outer <= L.ranked; ++outer) {
                 if (!mul_dense_cut(L, outer)) continue;  // a box too large for one block
-                for (BlockSums how : {BlockSums::automatic, BlockSums::runs, BlockSums::marked, BlockSums::listed}) {
-                    const Poly p = mul_dense(pa, pb, L, how);
-                    expect_same(p, literal, "cut " + std::to_string(outer) + " sums " + std::to_string(static_cast<int>(how)) + ", " + what);
-                }
+                for (BlockSums how : {BlockSums::automatic, BlockSums::runs, BlockSums::marked, BlockSums::listed})
+                    for (int threads : {1, 3}) {
+                        ThreadsForTest shared(threads);
+                        const Poly p = mul_dense(pa, pb, L, how);
+                        expect_same(p, literal, "cut " + std::to_string(outer) + " sums " + std::to_string(static_cast<int>(how)) +
+                                                    ", " + std::to_string(threads) + " threads, " + what);
+                    }
             }
         }
     }
@@ -175,13 +187,15 @@ TEST(AgainstModel, LargerProductsByEveryMethodAgreeWithRows) {
                 }
         }
         for (MulMethod m : {MulMethod::automatic, MulMethod::dense, MulMethod::heap, MulMethod::sort}) {
-            for (bool swapped : {false, true}) {
-                MulMethod used;
-                const Poly got = swapped ? mul_using(p.b, p.a, m, &used) : mul_using(p.a, p.b, m, &used);
-                if (m != MulMethod::automatic) { EXPECT_EQ(used, m) << p.name; }
-                EXPECT_EQ(poly_compare(got, want), 0) << p.name << " method " << static_cast<int>(m);
-                EXPECT_TRUE(poly_is_canonical(got)) << p.name;
-            }
+            for (bool swapped : {false, true})
+                for (int threads : {1, 2, 3, 8}) {
+                    ThreadsForTest shared(threads);
+                    MulMethod used;
+                    const Poly got = swapped ? mul_using(p.b, p.a, m, &used) : mul_using(p.a, p.b, m, &used);
+                    if (m != MulMethod::automatic) { EXPECT_EQ(used, m) << p.name; }
+                    EXPECT_EQ(poly_compare(got, want), 0) << p.name << " method " << static_cast<int>(m) << ", " << threads << " threads";
+                    EXPECT_TRUE(poly_is_canonical(got)) << p.name;
+                }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "base/interrupt.h"
 #include "poly/engine.h"
 #include "support/poll_walk.h"
+#include "support/threads.h"
 
 namespace {
 
@@ -120,6 +121,26 @@ TEST(Interrupt, EveryMethodIsAbandonedAtEveryPollAndEveryByteComesBack) {
     const Poly q = poly_divide(r, o.h);
     EXPECT_TRUE(poly_is_zero(r));
     EXPECT_EQ(poly_compare(q, o.f), 0);
+    EXPECT_EQ(poly_compare(poly_mul(o.f, o.h), o.fh), 0);
+}
+
+// Shared among threads (however small the operands), a Ctrl-C stops every thread at its next
+// poll; the calling thread unwinds once all have stopped, and every byte comes back. (The poll
+// walk above counts one thread's polls, so it runs on one.)
+TEST(Interrupt, SharedMethodsStopOnEveryThreadAndEveryByteComesBack) {
+    const Operands& o = operands();
+    poly_memory_trim();
+    const size_t held = poly_bytes_reserved();
+    for (int threads : {2, 4, 8})
+        for (const Step& s : STEPS) {
+            ThreadsForTest shared(threads);
+            interrupt_pending = INTERRUPT_STATEMENT;
+            EXPECT_THROW(s.run(o), StatementInterrupted) << s.name << ", " << threads << " threads";
+            EXPECT_EQ(interrupt_pending, 0) << s.name;
+            poly_memory_trim();
+            EXPECT_EQ(poly_bytes_reserved(), held) << s.name << ", " << threads << " threads";
+        }
+    ThreadsForTest shared(4);
     EXPECT_EQ(poly_compare(poly_mul(o.f, o.h), o.fh), 0);
 }
 

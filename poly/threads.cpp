@@ -1,0 +1,272 @@
+// poly/threads.cpp: the pool. Its threads wait on a condition variable for a job; each takes
+// task numbers from a shared counter until none is left, so a thread that ends its task early
+// takes the next one. The threads block every signal: the handlers run on the program's own
+// thread, and the workers see their flags through interrupt_poll.
+#include "poly/threads.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/interrupt.h"
+#include "base/memory.h"
+#include "base/output.h"
+
+#ifndef __EMSCRIPTEN__
+#include <pthread.h>
+#include <sched.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <vector>
+#endif
+
+uint64_t threads_min_work = THREADS_MIN_WORK;
+
+namespace {
+
+int thread_count = 1;
+thread_local size_t slot = 0;  // threads_slot
+
+// Tasks per thread: more than one, so that tasks of unequal cost even out.
+constexpr size_t TASKS_PER_THREAD = 16;
+// A worker's stack: the kernels need little, and the address space an 8 MiB default takes per
+// thread matters under an address-space limit.
+constexpr size_t STACK_BYTES = size_t{4} << 20;
+
+#ifndef __EMSCRIPTEN__
+
+// Waits while busy() holds, for about SPIN_ROUNDS pauses at most: the products of a power or of
+// a statement follow each other closely, and a thread that is still awake takes the next job at
+// once, where waking a sleeping one takes tens of microseconds, far more on a busy machine.
+constexpr int SPIN_ROUNDS = 1 << 14;
+template <typename Busy>
+void spin_while(const Busy& busy) {
+    for (int i = 0; i < SPIN_ROUNDS && busy(); ++i) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+}
+
+struct Pool {
+    std::mutex lock;
+    std::condition_variable start, finished;
+    std::vector<pthread_t> threads;
+    uint64_t generation = 0;  // one more for every job
+    // The same two counts, readable without the lock, for the short spin before a thread sleeps.
+    std::atomic<uint64_t> posted{0};
+    std::atomic<size_t> unfinished{0};
+    // The job at hand, set while lock is held, before generation moves on.
+    void (*job)(void*, size_t) = nullptr;
+    void* context = nullptr;
+    size_t tasks = 0;
+    size_t helpers = 0;            // pool threads that take part (the first ones)
+    size_t running = 0;            // of them, those not done yet
+    std::atomic<size_t> next{0};   // the next task number
+    std::atomic<bool> stop{false}; // a task threw: no further task starts
+    std::exception_ptr error;      // the first exception, under lock
+
+    void run_tasks() {
+        for (;;) {
+            if (stop.load(std::memory_order_relaxed)) return;
+            const size_t k = next.fetch_add(1, std::memory_order_relaxed);
+            if (k >= tasks) return;
+            try {
+                job(context, k);
+            } catch (...) {
+                stop.store(true, std::memory_order_relaxed);
+                std::lock_guard<std::mutex> hold(lock);
+                if (!error) error = std::current_exception();
+            }
+        }
+    }
+
+    void serve(size_t index) {
+        work_role = WorkRole::worker;
+        slot = index + 1;
+        uint64_t seen = 0;
+        for (;;) {
+            spin_while([&] { return posted.load(std::memory_order_acquire) == seen; });
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                start.wait(hold, [&] { return generation != seen; });
+                seen = generation;
+                if (index >= helpers) continue;
+            }
+            run_tasks();
+            std::lock_guard<std::mutex> hold(lock);
+            unfinished.store(running - 1, std::memory_order_release);
+            if (--running == 0) finished.notify_one();
+        }
+    }
+
+    // Makes threads up to n, with every signal blocked in them, and gives the number there is:
+    // fewer when the system refuses more (an address-space limit leaves no room for their
+    // stacks), and the work is then shared among those.
+    size_t grow(size_t n) {
+        if (threads.size() >= n) return n;
+        sigset_t all, old;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &old);
+        pthread_attr_t attr;
+        pthread_attr_init(&attr);
+        pthread_attr_setstacksize(&attr, STACK_BYTES);
+        while (threads.size() < n) {
+            Start* start_arg = new (std::nothrow) Start{this, threads.size()};
+            pthread_t id;
+            if (start_arg == nullptr || pthread_create(&id, &attr, &Pool::entry, start_arg) != 0) {
+                delete start_arg;
+                break;
+            }
+            threads.push_back(id);
+        }
+        pthread_attr_destroy(&attr);
+        pthread_sigmask(SIG_SETMASK, &old, nullptr);
+        return threads.size();
+    }
+
+    struct Start {
+        Pool*  pool;
+        size_t index;
+    };
+    static void* entry(void* arg) {
+        const Start start_arg = *static_cast<Start*>(arg);
+        delete static_cast<Start*>(arg);
+        start_arg.pool->serve(start_arg.index);
+        return nullptr;
+    }
+};
+
+// Never destroyed: its threads wait for work until the process ends.
+Pool& pool() {
+    static Pool* p = new Pool;
+    return *p;
+}
+
+int cores_available() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int n = CPU_COUNT(&set);
+        if (n > 0) return n < THREADS_MAX ? n : THREADS_MAX;
+    }
+    return 1;
+}
+
+#else
+int cores_available() { return 1; }
+#endif
+
+// A whole decimal number from lo to hi, and nothing else (no sign, no blank).
+bool read_count(const char* text, long lo, long hi, long& value) {
+    if (*text == '\0') return false;
+    long v = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9') return false;
+        v = v * 10 + (*c - '0');
+        if (v > hi) return false;
+    }
+    if (v < lo) return false;
+    value = v;
+    return true;
+}
+
+}  // namespace
+
+int threads_count() { return thread_count; }
+
+void threads_set_count(int n) { thread_count = n < 1 ? 1 : n > THREADS_MAX ? THREADS_MAX : n; }
+
+void threads_configure() {
+    int n = cores_available();
+    if (const char* text = std::getenv("VEXAL_THREADS")) {
+        long v = 0;
+        if (read_count(text, 1, THREADS_MAX, v)) {
+            n = static_cast<int>(v);
+        } else {
+            char line[160];
+            std::snprintf(line, sizeof line,
+                          "vexal: VEXAL_THREADS is not a whole number from 1 to %d; using %d threads, "
+                          "one per core the process may run on\n",
+                          THREADS_MAX, n);
+            err_str(line);
+        }
+    }
+    if (const char* text = std::getenv("VEXAL_THREADS_MIN_WORK")) {
+        long v = 0;
+        if (read_count(text, 0, 1L << 62, v)) threads_min_work = static_cast<uint64_t>(v);
+    }
+#ifdef __EMSCRIPTEN__
+    n = 1;
+#endif
+    threads_set_count(n);
+}
+
+size_t threads_tasks_for(uint64_t work, uint64_t cost_per_task) {
+    if (thread_count <= 1 || work < threads_min_work) return 1;
+    const uint64_t threads = static_cast<uint64_t>(thread_count);
+    uint64_t tasks = threads * TASKS_PER_THREAD;
+    // Each task's own cost at most an eighth of its share, but never fewer tasks than threads.
+    if (cost_per_task > 0) tasks = std::min(tasks, std::max(threads, work / (8 * cost_per_task)));
+    return static_cast<size_t>(tasks);
+}
+
+size_t threads_slot() { return slot; }
+
+void threads_run(size_t tasks, void (*job)(void*, size_t), void* context) {
+#ifndef __EMSCRIPTEN__
+    size_t helpers = thread_count > 1 && tasks > 1 ? std::min<size_t>(thread_count - 1, tasks - 1) : 0;
+    if (helpers > 0 && work_role == WorkRole::alone) {
+        Pool& p = pool();
+        helpers = std::min(helpers, p.grow(helpers));
+    }
+    if (helpers > 0 && work_role == WorkRole::alone) {
+        Pool& p = pool();
+        {
+            std::lock_guard<std::mutex> hold(p.lock);
+            p.job = job;
+            p.context = context;
+            p.tasks = tasks;
+            p.helpers = helpers;
+            p.running = helpers;
+            p.next.store(0, std::memory_order_relaxed);
+            p.stop.store(false, std::memory_order_relaxed);
+            p.error = nullptr;
+            p.unfinished.store(helpers, std::memory_order_relaxed);
+            ++p.generation;
+            p.posted.store(p.generation, std::memory_order_release);
+        }
+        p.start.notify_all();
+        work_role = WorkRole::sharing;
+        p.run_tasks();
+        std::exception_ptr error;
+        spin_while([&] { return p.unfinished.load(std::memory_order_acquire) != 0; });
+        {
+            std::unique_lock<std::mutex> hold(p.lock);
+            p.finished.wait(hold, [&] { return p.running == 0; });
+            error = p.error;
+            p.error = nullptr;
+        }
+        work_role = WorkRole::alone;
+        if (!error) return;
+        try {
+            std::rethrow_exception(error);
+        } catch (const StatementInterrupted&) {
+            // What the poll of this thread would have done: an ending signal ends the program, a
+            // pending Ctrl-C unwinds the statement (and is cleared); a task that unwound on its own
+            // (a poll of this thread, counted by tests) goes on unwinding.
+            if (ending_signal) end_by_signal();
+            if (interrupt_pending == INTERRUPT_STATEMENT) interrupt_raise();
+            throw;
+        } catch (const MemoryExhausted&) {
+            out_of_memory();
+        }
+    }
+#endif
+    for (size_t k = 0; k < tasks; ++k) job(context, k);
+}
