@@ -33,10 +33,21 @@ void install(int sig, void (*handler)(int), bool once) {
     sigaction(sig, &action, nullptr);
 }
 
+// Every clear of interrupt_pending is made here. Only `request` is dropped, and only while it is
+// still the pending one: a request that has replaced it meanwhile (Ctrl-C while completed output
+// is written) stays. ANY_REQUEST drops whatever is pending.
+constexpr std::sig_atomic_t ANY_REQUEST = -1;
+void drop_request(std::sig_atomic_t request) {
+    if (request == ANY_REQUEST)
+        interrupt_pending = 0;
+    else
+        interrupt_pending.compare_exchange_strong(request, 0);
+}
+
 }  // namespace
 
 void interrupt_raise() {
-    interrupt_pending = 0;
+    drop_request(ANY_REQUEST);  // acted on: the unwinding is its whole effect
     throw StatementInterrupted{};
 }
 
@@ -82,9 +93,7 @@ void interrupt_service(const char* file, unsigned line) {
         return;
     }
     if (interrupt_pending == INTERRUPT_OUTPUT_DUE) {
-        // Only a pending output write is cleared here: a Ctrl-C that has just come stays.
-        std::sig_atomic_t due = INTERRUPT_OUTPUT_DUE;
-        interrupt_pending.compare_exchange_strong(due, 0);
+        drop_request(INTERRUPT_OUTPUT_DUE);  // a Ctrl-C that has just come stays
         out_flush_due();
         return;
     }
@@ -100,9 +109,11 @@ void signals_install(bool typed) {
 
 void interrupt_statement_begins() {
     if (ending_signal) end_by_signal();
-    interrupt_pending = 0;
+    drop_request(ANY_REQUEST);
     out_flush_due();
 }
+
+void interrupt_prompt_begins() { drop_request(ANY_REQUEST); }
 
 void end_by_signal() {
     int sig = ending_signal;
@@ -124,8 +135,7 @@ void interrupt_count_start(uint64_t fire_at) {
 }
 
 void interrupt_count_stop() {
-    std::sig_atomic_t counting_flag = INTERRUPT_COUNTING;
-    interrupt_pending.compare_exchange_strong(counting_flag, 0);
+    drop_request(INTERRUPT_COUNTING);
 }
 
 uint64_t interrupt_count_polls() { return counting.polls; }

@@ -21,8 +21,12 @@ constexpr std::sig_atomic_t INTERRUPT_OUTPUT_DUE = 2;   // completed output wait
 constexpr std::sig_atomic_t INTERRUPT_COUNTING = 3;     // polls are being counted (tests, below)
 extern volatile std::sig_atomic_t ending_signal;        // the signal that ends the program, or 0
 
+// A statement is abandoned by unwinding to the statement loop, which frees every polynomial the
+// statement held on the way and drops its temporaries: StatementAbandoned is thrown where the
+// parser meets its nesting bound (after its report), StatementInterrupted for Ctrl-C.
+struct StatementAbandoned {};
+struct StatementInterrupted : StatementAbandoned {};
 [[noreturn]] void interrupt_raise();  // unwinds to the statement loop (throws StatementInterrupted)
-struct StatementInterrupted {};
 // What interrupt_poll does when something is pending; file and line are the poll's place in the
 // source.
 void interrupt_service(const char* file, unsigned line);
@@ -46,9 +50,16 @@ inline void interrupt_poll(const char* file = __builtin_FILE(), unsigned line = 
 // ends the program like SIGTERM and SIGHUP. A signal that was ignored when the program started
 // (nohup, a background job) stays ignored.
 void signals_install(bool typed);
+// The flag is set only by the signal handlers (the output timer's too, and the poll counting
+// below), and cleared only in base/interrupt.cpp: by interrupt_raise, which acts on it, once
+// completed output is written, when the counting stops, and by the two functions below, which
+// drop what came before a statement or a prompt.
 // Before each statement: an ending signal that came meanwhile ends the program here, completed
 // output whose time is up is written, and a Ctrl-C typed before the statement is dropped.
 void interrupt_statement_begins();
+// Before the line editor waits at a prompt: a Ctrl-C typed before the prompt showed (as the last
+// statement ended) is dropped, so that it does not cut the new line short.
+void interrupt_prompt_begins();
 // Writes the completed output and ends the program by ending_signal: its usual exit status, with
 // nothing else in the process group signalled.
 [[noreturn]] void end_by_signal();

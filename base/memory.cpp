@@ -151,7 +151,7 @@ size_t room_up_from(std::string dir, const std::string& top, const GroupFiles& f
             uint64_t reclaimable = std::min(usage, stat_value(dir + "/memory.stat", files.cache_key));
             uint64_t in_use = usage - reclaimable;
             uint64_t left = limit > in_use ? limit - in_use : 0;
-            room = std::min<uint64_t>(room, std::min<uint64_t>(left, SIZE_MAX));
+            room = std::min(room, static_cast<size_t>(std::min<uint64_t>(left, SIZE_MAX)));  // fits
         }
         if (dir.size() <= top.size()) return room;
         size_t slash = dir.rfind('/');

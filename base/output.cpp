@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <charconv>
 #include <string>
 #include <iconv.h>
 #include <langinfo.h>
@@ -30,7 +29,6 @@ char out_buffer[OUT_CAPACITY];
 size_t out_length = 0;
 size_t out_sent = 0;
 size_t out_complete = 0;
-bool out_broken = false;
 
 // The timer that writes completed output while a long statement runs.
 constexpr long FLUSH_DELAY_US = 100000;
@@ -46,7 +44,6 @@ iconv_t cp932_check = NO_CONVERSION;    // code page 932 to UTF-8, to check what
 std::string terminal_encoding;          // the terminal's character set; "": bytes as they are
 bool stdout_converts = false;           // standard output is a terminal that wants its own encoding
 bool stderr_converts = false;
-bool stdout_terminal = false;           // standard output is a terminal
 
 // Writes all n bytes to fd, retrying after signals; returns errno of a failure, or 0.
 int write_all(int fd, const char* s, size_t n) {
@@ -62,15 +59,23 @@ int write_all(int fd, const char* s, size_t n) {
     return 0;
 }
 
+// The short message on standard error, and the end with status 2. Nothing more is written to
+// standard output.
+[[noreturn]] void end_by_failure(const char* what, int error) {
+    char message[256];
+    int n = std::snprintf(message, sizeof message, "vexal: cannot %s: %s\n", what, std::strerror(error));
+    (void)write_all(2, message, static_cast<size_t>(n));
+    _exit(2);
+}
+
 [[noreturn]] void output_failed(int error) {
-    out_broken = true;
     if (error == EPIPE) {
         // The reader has gone: end as a command-line tool does when SIGPIPE is not ignored.
         std::signal(SIGPIPE, SIG_DFL);
         std::raise(SIGPIPE);
         _exit(141);
     }
-    stream_failed("write standard output", error);
+    end_by_failure("write standard output", error);
 }
 
 // Writes the code page 932 text s (n bytes) to fd in the terminal's encoding. A byte that is not
@@ -227,19 +232,12 @@ bool convert_all(iconv_t cd, const std::string& in, std::string& out) {
 }  // namespace
 
 void stream_failed(const char* what, int error) {
-    if (!out_broken) {
-        out_broken = true;  // a failure while writing what is pending ends here too
-        flush_buffer(false);
-    }
-    char message[256];
-    int n = std::snprintf(message, sizeof message, "vexal: cannot %s: %s\n", what, std::strerror(error));
-    (void)write_all(2, message, static_cast<size_t>(n));
-    _exit(2);
+    flush_buffer(false);  // should this write fail too, the program ends by that failure instead
+    end_by_failure(what, error);
 }
 
 void output_init() {
     out_length = out_sent = out_complete = 0;
-    out_broken = false;
     for (iconv_t* cd : {&to_terminal, &from_terminal, &cp932_check}) {
         if (*cd != NO_CONVERSION) iconv_close(*cd);
         *cd = NO_CONVERSION;
@@ -248,7 +246,6 @@ void output_init() {
     stdout_converts = stderr_converts = false;
     // Only a terminal changes anything: with every stream redirected the locale is not even read.
     bool in_tty = ::isatty(0) == 1, out_tty = ::isatty(1) == 1, err_tty = ::isatty(2) == 1;
-    stdout_terminal = out_tty;
     if (!(in_tty || out_tty || err_tty)) return;
     open_terminal_conversion();
     stdout_converts = out_tty && to_terminal != NO_CONVERSION;
@@ -304,11 +301,6 @@ void out_str(const char* s) { out_write(s, std::strlen(s)); }
 void out_char(char c) {
     if (out_length == OUT_CAPACITY) flush_buffer();
     out_buffer[out_length++] = c;
-}
-
-void out_uint(uint64_t v) {
-    char* p = out_reserve(24);
-    out_commit(static_cast<size_t>(std::to_chars(p, p + 24, v).ptr - p));
 }
 
 void out_printf(const char* format, ...) {
@@ -380,10 +372,6 @@ void out_flush_due() {
 }
 
 void out_write_complete() { flush_complete(true); }
-
-bool out_failed() { return out_broken; }
-
-bool out_is_terminal() { return stdout_terminal; }
 
 void err_write(const char* s, size_t n) {
     flush_buffer(false);

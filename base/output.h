@@ -21,7 +21,6 @@ void output_init();                           // once at start-up, before any ou
 void out_write(const char* s, size_t n);      // the program's own text (code page 932)
 void out_str(const char* s);                  // out_write of a NUL-terminated text
 void out_char(char c);
-void out_uint(uint64_t v);                    // decimal, no padding
 void out_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void out_echo(const char* s, size_t n, bool typed);  // "$" text typed at a terminal (code page 932,
                                               // converted like the program's text), or a file's
@@ -39,8 +38,6 @@ void out_flush_timer_start();                 // once, by the program (SIGALRM);
 void out_flush_due();                         // writes the completed output if its time is up
 void out_write_complete();                    // writes the completed output, letting a failure
                                               // pass: for a program that is ending on a signal
-bool out_failed();                            // a write to standard output has failed
-bool out_is_terminal();                       // standard output is a terminal
 
 // Text typed at a terminal, in the terminal's encoding, as code page 932 in text. False when it
 // holds a character that code page 932 cannot hold, or bytes that are no text of the encoding.
@@ -56,7 +53,7 @@ void err_str(const char* s);
 void err_write_bytes(const char* s, size_t n); // standard error as it is, not converted: the line
                                               // editor's display, already in the terminal's bytes
 
-// Ends the program with status 2 after a standard stream failed for a reason other than its end:
-// writes what is pending on standard output (unless that is what failed), then
-// "vexal: cannot <what>: <the system's reason>" on standard error.
+// Ends the program with status 2 after standard input failed for a reason other than its end:
+// writes what is pending on standard output (a failure of that write ends the program as every
+// failed write does), then "vexal: cannot <what>: <the system's reason>" on standard error.
 [[noreturn]] void stream_failed(const char* what, int error);

@@ -1,10 +1,9 @@
 // expr/constants.cpp: the functions behind the constants 5!, 2^10, 5Ｐ2, 2Π10, 5Ｃ2, 5Ｈ2 and 4Ｄ.
 // Every value is the one the plain loops give modulo 2^32; the loops take shortcuts that keep
 // the value: a running product that is 0 modulo 2^32 stays 0, so it may stop there.
-#include <cmath>
-
-#include "expr/scan.h"
+#include "base/arith.h"
 #include "base/interrupt.h"
+#include "expr/scan.h"
 
 int32_t factorial(int32_t n) {
     // The product of any 34 consecutive integers is divisible by 34!, hence by 2^32: the loop
@@ -115,31 +114,4 @@ int32_t derangement(int16_t n) {
     return static_cast<int32_t>(now);
 }
 
-double power_of_double(double x, int16_t n) {
-    if (n == 0) return 1.0;
-    const bool negative = n < 0;
-    // The count as an unsigned magnitude: -32768 gives 32768, whose power is well defined.
-    uint32_t count = negative ? 0u - static_cast<uint32_t>(static_cast<int32_t>(n)) : static_cast<uint32_t>(n);
-    while ((count & 1u) == 0) {
-        x = x * x;
-        count >>= 1;
-    }
-    double y = x;
-    for (;;) {
-        count >>= 1;
-        if (count == 0) break;
-        x = x * x;
-        if (count & 1u) y = y * x;
-    }
-    return negative ? 1.0 / y : y;
-}
-
-int32_t repeated_permutation(int32_t n, int16_t r) {
-    const double power = power_of_double(static_cast<double>(n), r);
-    if (!std::isfinite(power)) return 0;
-    // fmod of an integral double by 2^32 is exact and lies strictly between -2^32 and 2^32, so it
-    // converts to a 64-bit integer safely; within the 64-bit range it equals the low 32 bits of
-    // the plain truncation, and beyond it, those of the double's exact integer value.
-    const double low = std::fmod(std::trunc(power), 4294967296.0);
-    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(low)));
-}
+int32_t repeated_permutation(int32_t n, int16_t r) { return power_low32(n, r); }

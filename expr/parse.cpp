@@ -27,17 +27,22 @@
 #include <utility>
 #include <vector>
 
-#include "expr/scan.h"
+#include "base/ascii.h"
 #include "base/interrupt.h"
-#include "poly/monomial.h"
 #include "base/texts.h"
+#include "expr/scan.h"
+#include "poly/monomial.h"
 #include "vars/vartable.h"
 
 namespace {
 
 int  nesting_depth = 0;   // groups open at the scanner's position
-bool abandoned = false;   // the nesting bound was met; the rest of the text is skipped
 uintptr_t stack_base = 0; // the frame where the statement's parse began
+
+// The rules of the grammar above, one function each; groups make them call one another.
+Poly parse_expression();
+Poly parse_term();
+Poly parse_factor();
 
 // The two readings of parse_substituted. While noting (the first reading), the defined variables
 // read and what decides whether the second may replace them; while replacing (the second), the
@@ -80,8 +85,8 @@ int64_t defined_degree(const Poly& p) {
 }
 
 // The stack that nested groups may take: three quarters of the stack limit, and at most 48 MB.
-// A level takes a few hundred bytes, and several times that in a sanitized build, so the fixed
-// bound alone does not keep a small stack, or a sanitized build, from overflowing.
+// A sanitized build takes more than twice the stack a level (expr/parse.h), so the fixed bound
+// alone does not keep a small stack, or a sanitized build, from overflowing.
 size_t stack_allowance() {
     static size_t allowance = [] {
         size_t limit = size_t{64} << 20;
@@ -116,10 +121,6 @@ struct PartialSumsLevel {
     }
 };
 
-bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_alphanumeric(unsigned char c) { return is_digit(c) || is_letter(c); }
-
 // The low 16 bits of a constant, as a signed exponent.
 int16_t low_16_bits(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v))); }
 
@@ -150,7 +151,7 @@ bool ends_expression(unsigned char c) { return c == '\0' || c == '#' || c == ')'
 
 // The further terms of a sum, added to r, the first. The helpers of the recursion are kept out of
 // line, so that their locals do not sit in the frames of the recursion through groups: each
-// level of parentheses costs only the frames of parse_sum, parse_term, parse_factor and
+// level of parentheses costs only the frames of parse_expression, parse_term, parse_factor and
 // parse_group, with one polynomial in each.
 [[gnu::noinline]] void add_further_terms(Poly& r) {
     const PartialSumsLevel level(partial_sums.size());
@@ -167,7 +168,7 @@ bool ends_expression(unsigned char c) { return c == '\0' || c == '#' || c == ')'
 }
 
 // expression = ["+" | "-"] term {("+" | "-") term}
-Poly parse_sum() {
+Poly parse_expression() {
     const unsigned char sign = scanner.current;
     if (sign == '+' || sign == '-') scan_next();
     Poly r = parse_term();
@@ -177,11 +178,10 @@ Poly parse_sum() {
     return r;
 }
 
-[[gnu::noinline]] Poly refuse_nesting() {
+// The statement is abandoned (the rest of its text unread), as Ctrl-C abandons it.
+[[noreturn, gnu::noinline]] void refuse_nesting() {
     report(MSG_NESTING_TOO_DEEP);
-    abandoned = true;
-    scan_skip_to_end();  // every open level now meets the end of the text
-    return Poly{};
+    throw StatementAbandoned{};
 }
 
 // The ")" of a group whose value is r, and its power.
@@ -204,12 +204,12 @@ Poly parse_sum() {
 
 // "(" expression ")" ["^" constant]; current is the "(".
 Poly parse_group() {
-    if (nesting_depth >= MAX_NESTING_DEPTH || stack_nearly_full()) return refuse_nesting();
+    if (nesting_depth >= MAX_NESTING_DEPTH || stack_nearly_full()) refuse_nesting();
     ++nesting_depth;
     scan_next();
     Poly r = parse_expression();
     --nesting_depth;
-    if (!abandoned) close_group(r);
+    close_group(r);
     return r;
 }
 
@@ -238,14 +238,14 @@ Poly parse_group() {
     bool found = false;
     int16_t slot = -1;
     int16_t exponent = 0;
-    if (is_digit(scanner.current)) {
+    if (ascii_is_digit(scanner.current)) {
         coefficient = scan_constant();
         found = true;
     }
-    if (is_letter(scanner.current)) {
+    if (ascii_is_letter(scanner.current)) {
         char name[MAX_NAME_LENGTH + 1];
         int length = 0;
-        while (is_alphanumeric(scanner.current)) {
+        while (ascii_is_alphanumeric(scanner.current)) {
             if (length == MAX_NAME_LENGTH) {  // the scanner stays on the 32nd character
                 report(MSG_NAME_TOO_LONG);
                 return Poly{};
@@ -279,13 +279,10 @@ Poly parse_group() {
 
 Poly parse_expression(const char* text) {
     stack_base = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    abandoned = false;
-    nesting_depth = 0;
+    nesting_depth = 0;  // also after a parse that was abandoned
     scan_start(text);
-    return parse_sum();
+    return parse_expression();
 }
-
-Poly parse_expression() { return parse_sum(); }
 
 namespace {
 
@@ -309,8 +306,6 @@ namespace {
     return true;
 }
 
-}  // namespace
-
 // term = factor {("*" | "/" | "%") factor | factor that begins with "("}
 Poly parse_term() {
     Poly acc = parse_factor();
@@ -319,9 +314,10 @@ Poly parse_term() {
     return acc;
 }
 
+// factor = "(" expression ")" ["^" constant] | constant | name ["^" constant] | constant name ...
 Poly parse_factor() { return scanner.current == '(' ? parse_group() : parse_monomial(); }
 
-bool parse_was_abandoned() { return abandoned; }
+}  // namespace
 
 namespace {
 
@@ -376,7 +372,7 @@ Poly parse_substituted(const char* text, int16_t passes) {
     reading.noting = true;
     Poly literal = parse_expression(text);
     reading.noting = false;
-    if (abandoned || reading.seen_count == 0) return literal;  // no defined variable was read
+    if (reading.seen_count == 0) return literal;  // no defined variable was read
     const Substitution values = var_substitution();
     // Reading again pays unless the literal result lost its highest defined degree, or a
     // defined variable read, to cancellation: substituting it is then the cheaper way. The
@@ -397,14 +393,17 @@ Poly parse_substituted(const char* text, int16_t passes) {
         poly_release(literal);  // the second reading's result takes its place: one of them at a time
         reading.replace = values.value;
         scanner.quiet = true;
-        Poly direct = parse_expression(text);
-        if (!abandoned) return direct;
-        // The same text meets the nesting bound where the first reading met it, so this is not
-        // expected; should it happen, the literal result is read once more and substituted.
-        poly_release(direct);
+        try {
+            return parse_expression(text);
+        } catch (const StatementInterrupted&) {
+            throw;  // Ctrl-C abandons the statement, whichever reading it meets
+        } catch (const StatementAbandoned&) {
+            // The same text meets the nesting bound where the first reading did, which did not,
+            // so this is not expected; should it happen, the literal result is read once more
+            // (quietly) and substituted.
+        }
         reading.replace = nullptr;
         literal = parse_expression(text);
-        abandoned = false;
     }
     for (int16_t pass = 0; pass < passes; ++pass) {
         literal = poly_substitute(literal, values);

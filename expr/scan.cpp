@@ -1,15 +1,12 @@
 // expr/scan.cpp: the scanner over one statement's text, and the reading of numeric constants.
 #include "expr/scan.h"
 
-#include <cstring>
-
+#include "base/ascii.h"
 #include "base/texts.h"
 
 Scanner scanner;
 
 namespace {
-
-bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // A byte that begins a two-byte character in code page 932.
 bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
@@ -67,18 +64,13 @@ void scan_next() {
     if (scanner.current != '\0') ++scanner.cursor;
 }
 
-void scan_skip_to_end() {
-    scanner.cursor += std::strlen(scanner.cursor);
-    scanner.current = '\0';
-}
-
 int32_t scan_number() {
-    if (!is_digit(scanner.current)) {
+    if (!ascii_is_digit(scanner.current)) {
         if (!scanner.quiet) report_error(MSG_BAD_NUMBER);
         return 0;
     }
     uint32_t v = 0;
-    while (is_digit(scanner.current)) {
+    while (ascii_is_digit(scanner.current)) {
         v = v * 10u + static_cast<uint32_t>(scanner.current - '0');
         scan_next();
     }

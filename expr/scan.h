@@ -11,7 +11,6 @@ extern Scanner scanner;     // program-wide
 
 void    scan_start(const char* text);  // positions the scanner at text and reads its first byte
 void    scan_next();        // current = *cursor, then cursor advances (not past the NUL)
-void    scan_skip_to_end(); // current becomes NUL, and so does every later scan_next
 int32_t scan_number();      // decimal digits from current on, wrapping mod 2^32; no digit: reports
                             // "数値が不正です." (unless quiet) and gives 0, consuming nothing
 // A number with at most one postfix operator: "!", "^", or one of the full-width operators
@@ -25,7 +24,6 @@ int32_t falling_product(int32_t n, int32_t r);  // n(n-1)...(n-r+1), r taken as 
 int32_t binomial(int32_t n, int32_t r);         // the wrapped binomial coefficient loop
 int32_t derangement(int16_t n);                 // D(1)=0, D(2)=1, D(n)=(n-1)(D(n-1)+D(n-2)); wraps.
                                                 // D(0) is 1 (the empty arrangement), negative n 0
-double  power_of_double(double x, int16_t n);   // x^n by repeated squaring; 1/x^-n for negative n
 // nΠr: power_of_double(n, r) truncated toward zero, its low 32 bits. A power beyond the range of
 // a 64-bit integer gives the low 32 bits of the double's exact integer value; an infinity gives 0.
 int32_t repeated_permutation(int32_t n, int16_t r);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/arith.h"
 #include "factor/search.h"
 
 namespace {
@@ -117,12 +118,6 @@ int match_at(const BivariateSplit& c, int32_t k) {
     return 0;
 }
 
-uint32_t odd_inverse(uint32_t a) {
-    uint32_t x = a;  // correct to 3 bits; each step doubles them
-    for (int i = 0; i < 4; ++i) x *= 2u - a * x;
-    return x;
-}
-
 }  // namespace
 
 // Eliminating beta = M / k from the two matches: P1 Dc - Q1 Bc = k (P1 S1 - Q1 R1) modulo 2^32,
@@ -144,7 +139,7 @@ bool bivariate_first_match(const BivariateSplit& c, int32_t& k_out, bool& direct
         const uint64_t modulus = uint64_t{1} << (32 - v);
         for (uint32_t t : {target, 0u - target}) {
             if (t != 0 && __builtin_ctz(t) < v) continue;  // k D has at least v trailing zeros
-            const uint64_t first = static_cast<uint64_t>((t >> v) * odd_inverse(d >> v)) & (modulus - 1);
+            const uint64_t first = static_cast<uint64_t>((t >> v) * inverse_mod_2_32(d >> v)) & (modulus - 1);
             const uint64_t m = static_cast<uint64_t>(c.m);
             if (first > m || (m - first) / modulus >= MOST_MEMBERS) {
                 if (first <= m) every = true;

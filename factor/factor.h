@@ -12,9 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/limits.h"
 #include "poly/poly.h"
-
-constexpr int MAX_FACTORS = 64;
 
 void factor_command(const char* text);  // "i:": parses, substitutes, factors and prints one line
 
@@ -41,15 +40,10 @@ int16_t leading_degree(const Poly& p);              // the first term's total de
 bool    has_one_term(const Poly& p);                // exactly one term
 bool    constant_value(const Poly& p, int32_t& c);  // true with c set when p is a non-zero constant
 
-// Rational evaluation and gcd ----------------------------------------------------------------
+// The gcd and divisors --------------------------------------------------------------------------
 // Euclid by truncating remainders; -2^31 only when both are 0 or -2^31. gcd(a, 0) is the 32-bit
 // absolute value of a (0 for gcd(0, 0)), so that a wrapped zero denominator stays usable.
 int32_t gcd(int32_t a, int32_t b);
-// The low 32 bits of power_of_double(v, e) truncated toward zero; 0 when the power is not finite.
-int32_t power_low32(int32_t v, int16_t e);
-// p at the point num[i]/den[i] as a reduced fraction out_num/out_den; returns their truncated
-// quotient (0 when the denominator has wrapped to 0).
-int32_t eval_rational(const Poly& p, const int32_t* num, const int32_t* den, int32_t& out_num, int32_t& out_den);
 // The divisors of n (1 <= n) in increasing order, from its factorization by trial division;
 // nothing for n <= 0.
 void    divisors_ascending(int32_t n, std::vector<int32_t>& out);

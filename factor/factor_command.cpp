@@ -153,10 +153,7 @@ void print_factors(const Poly& p, FactorList& list) {
 
 void factor_command(const char* text) {
     FactorList list;
-    Poly p = parse_expression(text);
-    if (parse_was_abandoned()) return;  // the nesting report is the statement's only output
-    const Substitution values = var_substitution();
-    for (int16_t pass = 0; pass < auto_substitution_count; ++pass) p = poly_substitute(p, values);
+    Poly p = parse_substituted(text, auto_substitution_count);
     if (!poly_is_zero(p)) split_content(p, list);
     while (!poly_is_zero(p) && !has_one_term(p)) {
         // With one entry left, the rest of the polynomial is recorded whole.

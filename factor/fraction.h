@@ -1,5 +1,6 @@
-// factor/fraction.h: the steps of the rational evaluation, shared by eval_rational and the
-// candidate tests of the searches, so that both reduce their fractions exactly alike.
+// factor/fraction.h: the steps of the rational evaluation, shared by the candidate tests of the
+// searches and the tests' reference evaluation (tests/unit/support/eval_rational.h), so that both
+// reduce their fractions exactly alike.
 #pragma once
 #include <algorithm>
 #include <cstdint>

@@ -455,7 +455,7 @@ std::vector<Step> record_steps(int64_t a) {
 double piece_count(const std::vector<Step>& steps, uint64_t kmax, int64_t& j_best, int64_t& step_best) {
     double best = 1e300;
     for (const auto& [j, step] : steps) {
-        const double per_class = 2.0 + std::fabs(static_cast<double>(step)) * (static_cast<double>(kmax) / j) / 4294967296.0;
+        const double per_class = 2.0 + std::fabs(static_cast<double>(step)) * (static_cast<double>(kmax) / static_cast<double>(j)) / 4294967296.0;
         const double total = static_cast<double>(j) * per_class;
         if (total < best) {
             best = total;
@@ -506,7 +506,7 @@ void piece_runs(const Condition& cond, int sign, uint64_t kmax, int64_t j, int64
             continue;
         }
         // The wrap count J of base + slope t, constant on each piece.
-        auto wraps = [&](int64_t t) { return floor_of((static_cast<double>(base) + static_cast<double>(slope) * t + 2147483648.0) / two_32); };
+        auto wraps = [&](int64_t t) { return floor_of((static_cast<double>(base) + static_cast<double>(slope) * static_cast<double>(t) + 2147483648.0) / two_32); };
         int64_t from = t_first;
         while (from <= t_last) {
             const double count = wraps(from);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "base/arith.h"
 #include "base/interrupt.h"
 #include "factor/search.h"
 
@@ -28,12 +29,6 @@ inline uint32_t lane_ctz(uint32_t x) {
     return ((bits_as<uint32_t>(f) >> 23) & 0xFFu) - 127u;
 }
 
-uint32_t odd_inverse(uint32_t a) {
-    uint32_t x = a;  // correct to 3 bits; each step doubles them
-    for (int i = 0; i < 4; ++i) x *= 2u - a * x;
-    return x;
-}
-
 // The test by inverses, exact for a candidate whose every term's numerator has at least the
 // trailing zeros of its denominator power (a numerator 0 apart): each term's reduction then
 // leaves an odd denominator, every later gcd is odd, and an odd reduction multiplies a fraction's
@@ -50,7 +45,7 @@ void inverse_pass(const uint32_t* __restrict num, size_t stride, const uint32_t*
     for (size_t j = 0; j < terms; ++j) {
         if (den[j] == 0) continue;
         const uint32_t shift = static_cast<uint32_t>(__builtin_ctz(den[j]));
-        const uint32_t inverse = odd_inverse(exact_shift(den[j], shift));
+        const uint32_t inverse = inverse_mod_2_32(exact_shift(den[j], shift));
         const uint32_t* __restrict row = num + j * stride;
         for (size_t k = 0; k < len; ++k) acc[k] += exact_shift(row[at[k]], shift) * inverse;
     }
@@ -62,7 +57,7 @@ uint32_t inverse_sum(const uint32_t* num, size_t stride, const uint32_t* den, si
     for (size_t j = 0; j < terms; ++j) {
         if (den[j] == 0) continue;
         const uint32_t shift = static_cast<uint32_t>(__builtin_ctz(den[j]));
-        sum += exact_shift(num[j * stride], shift) * odd_inverse(exact_shift(den[j], shift));
+        sum += exact_shift(num[j * stride], shift) * inverse_mod_2_32(exact_shift(den[j], shift));
     }
     return sum;
 }
@@ -486,7 +481,9 @@ void root_search_candidates(RootSearch& s, const LineTerms& line) {
     for (size_t i = 0; i < count; ++i) s.order[next[group[i]]++] = static_cast<uint32_t>(i);
     for (uint32_t g = 0; g < groups_met; ++g) {
         if (twos[s.order[start[g]]] < 0) continue;
-        std::sort(s.order.begin() + start[g], s.order.begin() + start[g + 1], [&](uint32_t a, uint32_t b) {
+        const auto from = s.order.begin() + static_cast<std::ptrdiff_t>(start[g]);
+        const auto to = s.order.begin() + static_cast<std::ptrdiff_t>(start[g + 1]);
+        std::sort(from, to, [&](uint32_t a, uint32_t b) {
             return key[a] != key[b] ? key[a] < key[b] : a < b;
         });
     }
@@ -578,8 +575,8 @@ void root_search_zeros(RootSearch& s, size_t qi, std::vector<uint32_t>& zeros) {
         auto r = s.roots.find(id);
         if (r == s.roots.end()) r = s.roots.emplace(id, group_roots(s, g, a)).first;
         const RootSearch::Roots& roots = r->second;
-        const auto begin = s.odd_key.begin() + s.group_at[g];
-        const auto end = s.odd_key.begin() + s.group_at[g + 1];
+        const auto begin = s.odd_key.begin() + static_cast<std::ptrdiff_t>(s.group_at[g]);
+        const auto end = s.odd_key.begin() + static_cast<std::ptrdiff_t>(s.group_at[g + 1]);
         const bool inverses = by_inverses != 0;  // a structured binding: not captured by clang 14
         auto test = [&](size_t k) {
             const bool zero = inverses ? inverse_sum(&s.num[k], count, s.den.data(), n) == 0

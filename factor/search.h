@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/arith.h"
 #include "base/memory.h"
 #include "factor/factor.h"
 
@@ -24,14 +25,6 @@
 #else
 #define VEXAL_LANE_PASS
 #endif
-
-// The bits of a value read as a type of the same size, as std::bit_cast gives them; the C++
-// library of the WebAssembly build has no std::bit_cast, and both compilers have this built in.
-template <typename To, typename From>
-inline To bits_as(const From& from) {
-    static_assert(sizeof(To) == sizeof(From));
-    return __builtin_bit_cast(To, from);
-}
 
 // A polynomial along a line ------------------------------------------------------------------
 // The terms of a polynomial, in list order, along a line on which one of its slots varies: the

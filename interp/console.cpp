@@ -240,7 +240,7 @@ bool editor_start() {
 bool edited_line(std::string& typed, bool& whole, const char* prompt) {
     editor.prompt = prompt;
     editor.read_error = 0;
-    interrupt_pending = 0;
+    interrupt_prompt_begins();
     PromptSignals signals;
     prompt_signals_on(signals);
     locale_t before = uselocale(editor.classes);

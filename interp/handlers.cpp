@@ -1,41 +1,31 @@
 // interp/handlers.cpp: definitions, expansion, "l:", "n:" and "z:".
 #include "interp/handlers.h"
 
-#include "expr/parse.h"
-#include "expr/print.h"
-#include "factor/factor.h"
-#include "base/interrupt.h"
+#include "base/ascii.h"
+#include "base/limits.h"
 #include "base/output.h"
 #include "base/texts.h"
+#include "expr/parse.h"
+#include "expr/print.h"
 #include "vars/vartable.h"
-
-namespace {
-
-
-bool is_alphanumeric(unsigned char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-}  // namespace
 
 void run_definition(char* s, int equals) {
     // The name is the run of letters and digits at the start; whatever lies between it and the
     // first "=" is ignored.
     int length = 0;
-    while (is_alphanumeric(static_cast<unsigned char>(s[length]))) ++length;
+    while (ascii_is_alphanumeric(static_cast<unsigned char>(s[length]))) ++length;
     s[length] = '\0';
     if (length > MAX_NAME_LENGTH) {
         report_error(MSG_NAME_TOO_LONG);
         return;
     }
     Poly value = parse_expression(s + equals + 1);  // stored as written: no substitution
-    if (poly_is_zero(value) || parse_was_abandoned()) return;  // a zero value is never stored
+    if (poly_is_zero(value)) return;  // a zero value is never stored
     var_lookup(s, VAR_MODE_DEFINE, &value);  // takes the value, or reports a full table
 }
 
 void run_expression(char* s) {
     const Poly v = parse_substituted(s, auto_substitution_count);
-    if (parse_was_abandoned()) return;  // the nesting report was the statement's only output
     poly_print(v);
     out_char('\n');
 }
@@ -54,13 +44,8 @@ void var_list() {
 }
 
 void substitution_count_command(const char* text) {
-    while (*text == ' ' || *text == '\t') ++text;
-    bool negative = false;
-    if (*text == '+' || *text == '-') negative = *text++ == '-';
-    uint32_t v = 0;  // only the low 16 bits matter
-    for (; *text >= '0' && *text <= '9'; ++text) v = v * 10u + static_cast<uint32_t>(*text - '0');
-    if (negative) v = 0u - v;
-    auto_substitution_count = static_cast<int16_t>(static_cast<uint16_t>(v));
+    // The number as "s:" and "e:" read theirs; only its low 16 bits matter.
+    auto_substitution_count = static_cast<int16_t>(static_cast<uint16_t>(ascii_read_number(text)));
 }
 
 // The formats are the program's texts, each with one "%u".

@@ -2,25 +2,23 @@
 #include "interp/statement.h"
 
 #include <cstring>
-#include <vector>
 
-#include "factor/factor.h"
-#include "interp/handlers.h"
-#include "interp/input.h"
+#include "base/ascii.h"
 #include "base/interrupt.h"
 #include "base/output.h"
 #include "base/texts.h"
-#include "vars/vartable.h"
+#include "factor/factor.h"
+#include "interp/handlers.h"
+#include "interp/input.h"
 #include "numtheory/numtheory.h"
 #include "poly/threads.h"
+#include "vars/vartable.h"
 
 std::string statement_buffer;
 
 namespace {
 
 std::string line_buffer;  // one physical line, without its line end
-
-bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Scans one physical line into the statement buffer. Returns true when the statement continues
 // on the next line (the line had a "\").
@@ -65,10 +63,10 @@ void run_command(char letter, char* text) {
 }  // namespace
 
 void statement_abandoned() {
-    // Unwinding freed whatever the statement held; only the stored values are left.
+    // Unwinding freed whatever the statement held; only the stored values are left. The Ctrl-C
+    // that abandoned it was dropped as it unwound (interrupt_raise).
     var_drop_temporaries();
     poly_memory_trim();
-    interrupt_pending = 0;
 }
 
 bool run_statement_interruptible(char* s) {
@@ -78,6 +76,9 @@ bool run_statement_interruptible(char* s) {
         statement_abandoned();
         out_flush();
         err_str("\n");  // the next prompt starts on a line of its own
+        return true;
+    } catch (const StatementAbandoned&) {  // the nesting bound, whose report is its only output
+        statement_abandoned();
         return true;
     }
 }
@@ -110,7 +111,7 @@ bool run_statement(char* s) {
         char letter = static_cast<char>(first >= 'A' && first <= 'Z' ? first - 'A' + 'a' : first);
         if (letter == 'q') return false;
         run_command(letter, s + 2);
-    } else if (const char* equals = std::strchr(s, '='); is_letter(first) && equals != nullptr) {
+    } else if (const char* equals = std::strchr(s, '='); ascii_is_letter(first) && equals != nullptr) {
         run_definition(s, static_cast<int>(equals - s));
     } else {
         run_expression(s);

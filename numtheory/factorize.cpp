@@ -1,4 +1,4 @@
-// numtheory/factorize.cpp: the prime factorization of a 32-bit number and an exact primality test.
+// numtheory/factorize.cpp: the prime factorization of a 32-bit number.
 // Trial division uses the multiplicative inverses of the small primes, so each trial costs one
 // multiplication and one comparison. After the primes up to 1621 the rest has no factor below
 // 1627, and as 1627^3 > 2^32 it is 1, a prime, or a product of two primes: a Miller-Rabin test
@@ -9,8 +9,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/arith.h"
 #include "numtheory/numtheory.h"
-#include "numtheory/small_primes.h"
+#include "base/small_primes.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ struct Montgomery {
 Montgomery montgomery_for(uint32_t m) {
     Montgomery g{};
     g.m = m;
-    uint32_t y = m;
-    for (int i = 0; i < 4; ++i) y *= 2u - m * y;
-    g.m_inverse = y;
+    g.m_inverse = inverse_mod_2_32(m);
     g.one = (0u - m) % m;  // 2^32 - m is congruent to 2^32
     g.r_squared = static_cast<uint32_t>(static_cast<uint64_t>(g.one) * g.one % m);
     return g;
@@ -117,18 +116,6 @@ size_t primes_up_to_root(uint32_t m, size_t count) {
 }
 
 }  // namespace
-
-bool prime_is_prime(uint32_t n) {
-    if (n < 2) return false;
-    if (n % 2 == 0) return n == 2;
-    const SmallPrimes& t = SMALL_PRIMES;
-    for (size_t i = 0; i < PRIMES_UP_TO_1621; ++i) {
-        uint32_t p = t.prime[i];
-        if (p * p > n) return true;
-        if (n * t.inverse[i] <= t.limit[i]) return n == p;
-    }
-    return n < FIRST_UNTRIED * FIRST_UNTRIED || miller_rabin(n);
-}
 
 void prime_factorize(uint32_t n, PrimeFactorization& f) {
     f.count = 0;

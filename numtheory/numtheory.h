@@ -8,15 +8,10 @@
 #include <vector>
 
 // The commands --------------------------------------------------------------------------------
-uint32_t smallest_divisor(uint32_t n);    // 0 below 2; 2 when even; smallest odd divisor up to
-                                          // floor(sqrt n)+1; 1 when n is an odd prime
 void prime_factor_command(const char* text);  // "s:": "n = p^k * ..." on one line
 void prime_list_command(char* text);          // "e:a-b": numbered primes of the range; writes a NUL
                                               // over the first "-"
-
-// Reading a number: blanks and tabs skipped, one "+" or "-", then decimal digits up to the first
-// other byte, taken modulo 2^32 ("-" negates modulo 2^32). No digit gives 0.
-uint32_t prime_read_number(const char* text);
+// Both read their numbers with ascii_read_number (base/ascii.h).
 
 // Factorization -------------------------------------------------------------------------------
 struct PrimeFactorization {
@@ -27,7 +22,6 @@ struct PrimeFactorization {
 // The prime factorization of n >= 2, by trial division with multiplicative inverses, a
 // Miller-Rabin test that is exact below 2^32, and trial division again for a two-prime rest.
 void prime_factorize(uint32_t n, PrimeFactorization& f);
-bool prime_is_prime(uint32_t n);  // exact for every 32-bit n
 
 // The prime listing ---------------------------------------------------------------------------
 // A segmented sieve of Eratosthenes over the odd numbers of [low, high]. Slot j stands for the

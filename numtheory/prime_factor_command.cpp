@@ -3,11 +3,12 @@
 // to 2 print nothing at all.
 #include <charconv>
 
+#include "base/ascii.h"
 #include "base/output.h"
 #include "numtheory/numtheory.h"
 
 void prime_factor_command(const char* text) {
-    uint32_t n = prime_read_number(text);
+    uint32_t n = ascii_read_number(text);
     if (n <= 2) return;
     PrimeFactorization f;
     prime_factorize(n, f);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "base/ascii.h"
 #include "base/interrupt.h"
 #include "base/output.h"
 #include "base/texts.h"
@@ -74,8 +75,8 @@ void prime_list_command(char* text) {
         return;
     }
     *dash = '\0';
-    uint32_t a = prime_read_number(text);
-    uint32_t b = prime_read_number(dash + 1);
+    uint32_t a = ascii_read_number(text);
+    uint32_t b = ascii_read_number(dash + 1);
 
     LineWriter writer;
     if (a <= 2 && 2 <= b) writer_put(writer, 2);

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "numtheory/numtheory.h"
-#include "numtheory/small_primes.h"
+#include "base/small_primes.h"
 
 namespace {
 

@@ -220,7 +220,7 @@ size_t threads_slot() { return slot; }
 
 void threads_run(size_t tasks, void (*job)(void*, size_t), void* context) {
 #ifndef __EMSCRIPTEN__
-    size_t helpers = thread_count > 1 && tasks > 1 ? std::min<size_t>(thread_count - 1, tasks - 1) : 0;
+    size_t helpers = thread_count > 1 && tasks > 1 ? std::min(static_cast<size_t>(thread_count - 1), tasks - 1) : 0;
     if (helpers > 0 && work_role == WorkRole::alone) {
         Pool& p = pool();
         helpers = std::min(helpers, p.grow(helpers));

@@ -36,7 +36,7 @@ int16_t var_lookup(const char* name, VarMode mode, Poly* value) {
         if (e.kind != VAR_UNUSED) continue;
         std::strncpy(e.name, name, MAX_NAME_LENGTH);
         e.name[MAX_NAME_LENGTH] = '\0';
-        e.kind = mode;
+        e.kind = mode == VAR_MODE_DEFINE ? VAR_DEFINED : VAR_TEMPORARY;
         if (mode == VAR_MODE_REFERENCE) temporaries_present = true;
         if (mode == VAR_MODE_DEFINE) {
             e.value = std::move(*value);

@@ -4,9 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "base/limits.h"
 #include "poly/poly.h"
-
-constexpr int MAX_NAME_LENGTH = 31;
 
 enum VarKind : uint8_t {
     VAR_UNUSED = 0,     // free; name stale, value zero
@@ -16,13 +15,13 @@ enum VarKind : uint8_t {
 };
 
 enum VarMode : uint8_t {
-    VAR_MODE_REFERENCE = 1,  // find or register a name; its code is the kind a new slot receives
-    VAR_MODE_DEFINE = 3,     // store a value under a name
+    VAR_MODE_REFERENCE,  // find or register a name: a new slot is VAR_TEMPORARY
+    VAR_MODE_DEFINE,     // store a value under a name: the slot is VAR_DEFINED
 };
 
 struct VarEntry {
     char    name[MAX_NAME_LENGTH + 1];  // NUL-terminated, compared byte by byte
-    uint8_t kind;                       // a VarKind
+    VarKind kind;
     Poly    value;                      // owned by the table; non-zero only when VAR_DEFINED
 };
 

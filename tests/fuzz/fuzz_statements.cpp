@@ -146,7 +146,7 @@ bool run_checked(uint64_t choice, InputAllowance& allowance) {
     bool abandoned = false;
     try {
         going_on = run_statement(statement_buffer.data());
-    } catch (const StatementInterrupted&) {
+    } catch (const StatementAbandoned&) {  // Ctrl-C injected, or the nesting bound
         abandoned = true;
         statement_abandoned();
     }

@@ -13,9 +13,11 @@
 #include <map>
 #include <string>
 
+#include "base/ascii.h"
+#include "base/interrupt.h"
 #include "base/memory.h"
-#include "budget.h"
 #include "base/texts.h"
+#include "budget.h"
 #include "expr/parse.h"
 #include "expr/scan.h"
 #include "factor/factor.h"
@@ -258,8 +260,6 @@ Shape substitute(Estimate& e, const Shape& s) {
 }
 
 // The grammar of the parser, on shapes ------------------------------------------------------------
-bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 int16_t low_16_bits(int32_t v) { return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint32_t>(v))); }
 
 Shape parse_sum(Estimate& e, int depth);
@@ -267,8 +267,9 @@ Shape parse_sum(Estimate& e, int depth);
 // "(" expression ")" ["^" constant] | constant | name ["^" constant] | constant name ["^" constant]
 Shape parse_factor(Estimate& e, int depth) {
     if (scanner.current == '(') {
-        if (depth >= MAX_NESTING_DEPTH) {  // refused: the rest of the text is skipped
-            scan_skip_to_end();
+        if (depth >= MAX_NESTING_DEPTH) {  // refused: the statement ends here
+            scanner.cursor += std::strlen(scanner.cursor);
+            scanner.current = '\0';
             return Shape{};
         }
         scan_next();
@@ -281,10 +282,10 @@ Shape parse_factor(Estimate& e, int depth) {
     }
     Shape r;
     e.work += OPERATION_UNITS;  // the term, made from all 255 exponents
-    if (is_digit(scanner.current)) (void)scan_constant();
-    if (!is_letter(scanner.current)) return r;
+    if (ascii_is_digit(scanner.current)) (void)scan_constant();
+    if (!ascii_is_letter(scanner.current)) return r;
     std::string name;
-    while (is_letter(scanner.current) || is_digit(scanner.current)) {
+    while (ascii_is_letter(scanner.current) || ascii_is_digit(scanner.current)) {
         if (name.size() == static_cast<size_t>(MAX_NAME_LENGTH)) return r;
         name.push_back(static_cast<char>(scanner.current));
         scan_next();
@@ -418,10 +419,12 @@ StatementCost factor_cost(Estimate& e, const char* text, double cheap) {
     // Building it is the statement's first part, and has the budget of that part.
     budget_start(budget_seconds(e.most() * SECONDS_PER_UNIT), false, std::string("i:") + text,
                  e.most() * SECONDS_PER_UNIT);
-    Poly p = parse_expression(text);
-    if (!parse_was_abandoned()) {
-        const Substitution values = var_substitution();
-        for (int16_t pass = 0; pass < auto_substitution_count; ++pass) p = poly_substitute(p, values);
+    Poly p;
+    try {
+        p = parse_substituted(text, auto_substitution_count);  // as "i:" reads its operand
+    } catch (const StatementInterrupted&) {
+        throw;  // the budget's, as before
+    } catch (const StatementAbandoned&) {  // the nesting bound: the statement builds nothing more
     }
     budget_stop();
     var_drop_temporaries();  // the names it registered
@@ -467,8 +470,8 @@ double prime_list_work(const char* text) {
     const char* dash = std::strchr(text, '-');
     if (dash == nullptr) return 0;
     const std::string before(text, dash);
-    const uint32_t a = prime_read_number(before.c_str());
-    const uint32_t b = prime_read_number(dash + 1);
+    const uint32_t a = ascii_read_number(before.c_str());
+    const uint32_t b = ascii_read_number(dash + 1);
     if (b < a) return 0;
     const double width = static_cast<double>(b - a) + 1;
     const double segments = std::ceil(width / 2 / static_cast<double>(SIEVE_SEGMENT_SLOTS));
@@ -493,7 +496,7 @@ StatementCost statement_cost(const char* s) {
         }
     }
     const char* equals = std::strchr(s, '=');
-    if (is_letter(static_cast<unsigned char>(s[0])) && equals != nullptr) {
+    if (ascii_is_letter(static_cast<unsigned char>(s[0])) && equals != nullptr) {
         const int16_t passes = auto_substitution_count;
         auto_substitution_count = 0;  // a definition stores its value as written
         const Shape value = expression_shape(e, equals + 1);

@@ -25,14 +25,6 @@ l:
  2:x = 8
  3:pq = 7
 
-=== a name of 31 characters is accepted, one of 32 is refused and nothing is parsed
-abcdefghijklmnopqrstuvwxyzABCDE=1
-abcdefghijklmnopqrstuvwxyzABCDEF=y+(
-l:
---- out
-vexal: Error 変数名が長すぎます.
- 1:abcdefghijklmnopqrstuvwxyzABCDE = 1
-
 === the names in a stored value are kept; the names of an expression are dropped
 x=y+1
 a+b

@@ -114,17 +114,6 @@ vexal: Error 式の終端が異常です.
  1:y
  2:x = y + 1
 
-=== a two-byte character whose second byte is a backslash continues the statement
-x=y+1
-2⟨83⟩\ rest
-+1
-l:
---- out
-vexal: Error 式の終端が異常です.
-2
- 1:y
- 2:x = y + 1
-
 === a full-width space is not a blank: after a constant it is skipped as a two-byte character
 x=y+1
 1　+1
@@ -144,10 +133,12 @@ x+1⟨noeol⟩
 x + 1
 
 === a file that ends inside a continued statement drops it
+$ one
 x=y+1
 l:
-x+\⟨noeol⟩
+1:\⟨noeol⟩
 --- out
+ one
  1:y
  2:x = y + 1
 
@@ -244,17 +235,23 @@ vexal: Error `-'がありません.
  1:y
  2:x = y + 1
 
-=== unknown command letters: digits, signs, bytes above 0x7F, a colon
+=== unknown command letters: digits, signs, capitals of no command, bytes above 0x7F, a colon
 x=y+1
 1:
+x:
 +:
+Y:
 (:x
 ⟨81⟩:
+⟨82⟩:
 ⟨FF⟩:
 ::
 =:
 l:
 --- out
+vexal: Error コマンドが違います. ('h:'でヘルプ)
+vexal: Error コマンドが違います. ('h:'でヘルプ)
+vexal: Error コマンドが違います. ('h:'でヘルプ)
 vexal: Error コマンドが違います. ('h:'でヘルプ)
 vexal: Error コマンドが違います. ('h:'でヘルプ)
 vexal: Error コマンドが違います. ('h:'でヘルプ)

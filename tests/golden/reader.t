@@ -52,11 +52,19 @@ vexal: Error 因子がありません.
 vexal: Error 式の終端が異常です.
 0
 
-=== the second byte of a two-byte character that equals a backslash continues the line
+=== the second byte of a two-byte character that equals a backslash continues the line, the rest of it ignored
+x=y+1
 表
 :
+2⟨83⟩\ rest
++1
+l:
 --- out
 vexal: Error コマンドが違います. ('h:'でヘルプ)
+vexal: Error 式の終端が異常です.
+2
+ 1:y
+ 2:x = y + 1
 
 === two-byte characters pass through the echo unchanged, backslash byte included
 $表示 ｴﾗﾄｽﾃﾈｽ ⟨81⟩⟨FF⟩⟨80⟩

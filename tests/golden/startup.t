@@ -47,19 +47,6 @@ H:
 【演算子】単項+ 単項- + - * / % ^ ( )    (ただし, ^ の直後は正数)
 ⟨⟩
 
-=== unknown command letters: digits, signs, capitals of no command, bytes above 0x7F
-1:
-x:
-+:
-Y:
-⟨82⟩:
---- out
-vexal: Error コマンドが違います. ('h:'でヘルプ)
-vexal: Error コマンドが違います. ('h:'でヘルプ)
-vexal: Error コマンドが違います. ('h:'でヘルプ)
-vexal: Error コマンドが違います. ('h:'でヘルプ)
-vexal: Error コマンドが違います. ('h:'でヘルプ)
-
 === q: ends the program at once, in any case and with anything after the colon
 $ before
 q:anything
@@ -71,8 +58,3 @@ $ after
 Q:
 $ after
 
-=== a statement ending in a backslash at the end of input is dropped
-$ one
-1:\
---- out
- one

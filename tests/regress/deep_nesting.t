@@ -1,7 +1,7 @@
-Nesting deeper than the parser allows. A sanitized build overflowed its stack (about a kilobyte
-a level) before the fixed bound on the number of levels was met, and so did a plain build under
-a small stack limit: the bound now also keeps to three quarters of the stack limit. The refusal
-is the same in every build at 10001 levels.
+Nesting deeper than the parser allows. A sanitized build overflowed its stack before the fixed
+bound on the number of levels was met, and so did a plain build under a small stack limit
+(expr/parse.h says what a level takes): the bound now also keeps to three quarters of the stack
+limit. The refusal is the same in every build at 10001 levels.
 
 === 10001 nested groups in an expression, then the table
 x=1

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The folders of the program form a layered graph: a folder includes headers of its own and of
 # the folders below it, never of a folder above it or beside it. From the bottom:
-#   base       interrupt polling, output, texts, the error report, the memory budget
+#   base       interrupt polling, output, texts, the error report, the memory budget, shared helpers
 #   poly       the polynomial engine
 #   vars       the variable table
 #   expr       scanner, parser, printer

@@ -38,12 +38,13 @@ for c in "${cases[@]}"; do
     printf "$want\n" | cmp -s - "$tmp/out" || fail "$name: standard output: $(head -c 300 "$tmp/out" | iconv -f CP932 -t UTF-8 2>/dev/null)"
 done
 
-# Under a 512 KB stack, 4000 nested groups (within the fixed bound) are refused, not a crash.
+# Under a 256 KB stack, 4000 nested groups (within the fixed bound, but more than three quarters
+# of that stack hold: expr/parse.h says what a level takes) are refused, not a crash.
 { echo 'x=1'; repeat '(' 4000; echo -n x; repeat ')' 4000; echo; echo 'l:'; } > "$tmp/deep"
-(ulimit -s 512; "$vexal" < "$tmp/deep" > "$tmp/out" 2>/dev/null)
+(ulimit -s 256; "$vexal" < "$tmp/deep" > "$tmp/out" 2>/dev/null)
 status=$?
-[ "$status" -eq 0 ] || fail "4000 nested groups under a 512 KB stack: status $status"
-printf "$too_deep\n$table\n" | cmp -s - "$tmp/out" || fail "4000 nested groups under a 512 KB stack: $(head -c 300 "$tmp/out")"
+[ "$status" -eq 0 ] || fail "4000 nested groups under a 256 KB stack: status $status"
+printf "$too_deep\n$table\n" | cmp -s - "$tmp/out" || fail "4000 nested groups under a 256 KB stack: $(head -c 300 "$tmp/out")"
 
 # The running number of a prime listing is 16 bits: the 65536th prime (821641) is number 0.
 numbers=$(echo 'e:1-900000' | "$vexal" 2>/dev/null | sed -n '65534,65537p' | tr '\n' '|')

@@ -56,6 +56,7 @@ done
 
 # A program that sends one statement and waits for its answer gets it at once.
 coproc calc { "$vexal" 2>/dev/null; }
+calc_pid=$calc_PID  # bash unsets calc_PID as soon as the coprocess has ended
 answers=""
 for statement in '1+1' 's:360' '(x+1)^2'; do
     echo "$statement" >&"${calc[1]}"
@@ -63,7 +64,7 @@ for statement in '1+1' 's:360' '(x+1)^2'; do
     answers+="$line|"
 done
 exec {calc[1]}>&-
-wait "$calc_PID"
+wait "$calc_pid"
 status=$?
 [ "$answers" = "2|360 = 2^3 * 3^2 * 5|x^2 + 2x + 1|" ] || fail "one statement at a time: $answers"
 [ "$status" -eq 0 ] || fail "one statement at a time: status $status"

@@ -11,6 +11,12 @@
 // 932 before use; "⟨HH⟩" stands for the raw byte HH (not converted), "⟨⟩" for nothing (so that a
 // section can end with an empty line, which is otherwise dropped as padding between cases), and a
 // section whose last line ends in "⟨noeol⟩" has no line end after that line.
+// Long regular text is generated: a line "P⟨each A..B⟩TEXT⟨/each⟩S" stands for the lines P TEXT S
+// for each number n from A to B, where "⟨#⟩" in TEXT is n and "⟨#W⟩" is n right-aligned in W
+// columns; a line "P⟨each A..B "SEP"⟩TEXT⟨/each⟩S" stands for one line, P, those texts joined by
+// SEP, and S. P and S may be empty, and without S the "⟨/each⟩" may be left out. So
+// "x=⟨each 1..3 "*"⟩v⟨#⟩" is "x=v1*v2*v3", and "⟨each 9..10⟩⟨#2⟩:v⟨#⟩" the lines " 9:v9" and
+// "10:v10".
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>

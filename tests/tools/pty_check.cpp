@@ -65,7 +65,8 @@ std::string unescape(const std::string& s) {
 
 std::string printable(const std::string& s) {
     std::string r;
-    for (unsigned char c : s) {
+    for (const char byte : s) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c == '\n') r += "\\n\n";
         else if (c == '\r') r += "\\r";
         else if (c < 0x20 || c == 0x7F) { char b[8]; std::snprintf(b, sizeof b, "\\x%02X", c); r += b; }

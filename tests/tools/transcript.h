@@ -36,8 +36,83 @@ inline std::string to_cp932(const std::string& utf8) {
     return out;
 }
 
-// Section lines to bytes: escapes decoded, UTF-8 converted, trailing empty lines dropped.
+[[noreturn]] inline void bad_line(const std::string& line, const char* why) {
+    std::fprintf(stderr, "transcript: %s: %s\n", why, line.c_str());
+    std::exit(2);
+}
+
+// TEXT of an "each" line for the number n: "⟨#⟩" becomes n, "⟨#W⟩" n right-aligned in W columns.
+inline std::string each_text(const std::string& line, const std::string& text, unsigned long n) {
+    const std::string open = "⟨#", close = "⟩";
+    std::string result;
+    size_t pos = 0;
+    for (size_t at; (at = text.find(open, pos)) != std::string::npos;) {
+        size_t end = text.find(close, at);
+        if (end == std::string::npos) bad_line(line, "an unclosed ⟨#");
+        std::string width = text.substr(at + open.size(), end - at - open.size());
+        char number[32];
+        std::snprintf(number, sizeof number, "%*lu", std::atoi(width.c_str()), n);
+        result += text.substr(pos, at - pos);
+        result += number;
+        pos = end + close.size();
+    }
+    return result + text.substr(pos);
+}
+
+// The lines with every "each" line written out (see golden_runner.cpp).
+inline std::vector<std::string> expand_each(const std::vector<std::string>& lines) {
+    const std::string open = "⟨each ", close = "⟩";
+    std::vector<std::string> result;
+    for (const std::string& line : lines) {
+        const size_t start = line.find(open);
+        if (start == std::string::npos) {
+            result.push_back(line);
+            continue;
+        }
+        const std::string prefix = line.substr(0, start);
+        // The range and the separator: A..B, then optionally a blank and "SEP".
+        size_t pos = start + open.size();
+        char* end = nullptr;
+        const unsigned long first = std::strtoul(line.c_str() + pos, &end, 10);
+        if (std::strncmp(end, "..", 2) != 0) bad_line(line, "expected A..B after ⟨each");
+        const unsigned long last = std::strtoul(end + 2, &end, 10);
+        pos = static_cast<size_t>(end - line.c_str());
+        bool joined = false;
+        std::string separator;
+        if (line.compare(pos, 2, " \"") == 0) {
+            const size_t quote = line.find('"', pos + 2);
+            if (quote == std::string::npos) bad_line(line, "an unclosed separator");
+            separator = line.substr(pos + 2, quote - pos - 2);
+            joined = true;
+            pos = quote + 1;
+        }
+        if (line.compare(pos, close.size(), close) != 0 || first > last) bad_line(line, "a malformed ⟨each⟩");
+        // TEXT runs to the line's end, or to a "⟨/each⟩" after which the line goes on.
+        const std::string stop = "⟨/each⟩";
+        std::string text = line.substr(pos + close.size()), suffix;
+        if (const size_t at = text.find(stop); at != std::string::npos) {
+            suffix = text.substr(at + stop.size());
+            text.resize(at);
+        }
+        std::string all;
+        for (unsigned long n = first; n <= last; ++n) {
+            std::string piece = each_text(line, text, n);
+            if (!joined) {
+                result.push_back(prefix + piece + suffix);
+                continue;
+            }
+            if (n != first) all += separator;
+            all += piece;
+        }
+        if (joined) result.push_back(prefix + all + suffix);
+    }
+    return result;
+}
+
+// Section lines to bytes: "each" lines written out, escapes decoded, UTF-8 converted, trailing
+// empty lines dropped.
 inline std::string section_bytes(std::vector<std::string> lines) {
+    lines = expand_each(lines);
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     std::string result;
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -104,11 +104,13 @@ const cases = [
     expect(await enter('l:'), 'l:\n 1:y\n 2:x = y + 1\n > ', 'the table');
     expect(await enter('x^2'), 'x^2\ny^2 + 2y + 1\n > ', 'the setting');
   }],
-  ['nesting deeper than the browser\'s stack holds is refused with the program\'s message', async () => {
-    const deep = '('.repeat(1500) + 'w' + ')'.repeat(1500);
-    expect(await enter(deep), `${deep}\nw\n > `, '1500 levels');
-    const deeper = '('.repeat(4096) + 'y' + ')'.repeat(4096);
-    expect(await enter(deeper), `${deeper}\n${message('MSG_NESTING_TOO_DEEP')} > `, '4096 levels');
+  ['nesting up to the parser\'s bound is computed as by the program, deeper is refused with its message', async () => {
+    // The browser's stack holds the parser's 4096 levels (should a smaller one not, the page
+    // starts the program again and refuses the statement with the same message).
+    const deep = '('.repeat(4096) + 'w' + ')'.repeat(4096);
+    expect(await enter(deep), `${deep}\nw\n > `, '4096 levels');
+    const deeper = '('.repeat(4097) + 'y' + ')'.repeat(4097);
+    expect(await enter(deeper), `${deeper}\n${message('MSG_NESTING_TOO_DEEP')} > `, '4097 levels');
     expect(await enter('l:'), 'l:\n 1:y\n 2:x = y + 1\n > ', 'the table');
   }],
   ['a pasted script runs as redirected input', async () => {

@@ -14,6 +14,7 @@
 #include <new>
 #include <string>
 
+#include "base/ascii.h"
 #include "base/interrupt.h"
 #include "base/memory.h"
 #include "base/output.h"
@@ -36,21 +37,19 @@ std::string pending;  // the lines of the statement being continued, each ended 
 
 const char* prompt() { return pending.empty() ? " > " : "+> "; }
 
-bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // A definition, "c:" or "n:": the statements whose effect outlives them. A page that starts the
 // program again (after Stop) runs only these again to rebuild the table and the settings.
 bool changes_state(const char* s) {
     unsigned char first = static_cast<unsigned char>(s[0]);
     if (s[1] == ':') return first == 'c' || first == 'C' || first == 'n' || first == 'N';
-    return is_letter(first) && std::strchr(s, '=') != nullptr;
+    return ascii_is_letter(first) && std::strchr(s, '=') != nullptr;
 }
 
 // Runs the statement in the statement buffer; false for "q:".
 bool run_buffered_statement(bool& kept) {
     if (statement_buffer.empty()) return true;  // nothing, and no temporaries to drop
     kept = kept || changes_state(statement_buffer.c_str());
-    interrupt_pending = 0;
+    interrupt_statement_begins();
     return run_statement_interruptible(statement_buffer.data());
 }
 

@@ -2,8 +2,6 @@
 // parse_substituted against parsing and then substituting pass by pass.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <iterator>
 #include <random>
@@ -11,30 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include "base/interrupt.h"
+#include "base/output.h"
+#include "base/texts.h"
 #include "expr/parse.h"
 #include "expr/print.h"
-#include "base/output.h"
-#include "support/capture.h"
 #include "vars/vartable.h"
+#include "support/capture.h"
 
 namespace {
 
 // What poly_print writes for p.
 std::string printed(const Poly& p) {
-    out_flush();
-    std::fflush(stdout);
-    FILE* file = std::tmpfile();
-    const int saved = dup(1);
-    dup2(fileno(file), 1);
-    poly_print(p);
-    out_flush();
-    dup2(saved, 1);
-    close(saved);
-    std::string text;
-    std::rewind(file);
-    for (int c; (c = std::fgetc(file)) != EOF;) text.push_back(static_cast<char>(c));
-    std::fclose(file);
-    return text;
+    return capture_stdout([&] { poly_print(p); });
 }
 
 // The statement reader drops blanks before the parser sees a text.
@@ -166,7 +153,7 @@ TEST_F(Parse, TextsThatEndEarly) {
     for (const auto& c : cases) EXPECT_EQ(parsed_and_printed(c.text), c.printed) << c.text;
 }
 
-TEST_F(Parse, NestingBoundEndsTheParseAndIsReset) {
+TEST_F(Parse, NestingBoundAbandonsTheStatementAndIsReset) {
     auto nested = [](int depth) {
         std::string text(static_cast<size_t>(depth), '(');
         text += "x+1";
@@ -174,22 +161,28 @@ TEST_F(Parse, NestingBoundEndsTheParseAndIsReset) {
         return text;
     };
     Poly p = parse_expression(nested(MAX_NESTING_DEPTH).c_str());
-    EXPECT_FALSE(parse_was_abandoned());
     EXPECT_EQ(p.length, 2u);
     poly_release(p);
 
-    p = parse_expression(nested(MAX_NESTING_DEPTH + 1).c_str());
-    EXPECT_TRUE(parse_was_abandoned());
-    poly_release(p);
+    // One report, and the parse unwinds as an interrupt does.
+    auto abandons = [](const std::string& text) {
+        bool thrown = false;
+        const std::string out = capture_stdout([&] {
+            try {
+                parse_expression(text.c_str());
+            } catch (const StatementAbandoned&) {
+                thrown = true;
+            }
+        });
+        return thrown && out == std::string(program_name) + ": Error " + MSG_NESTING_TOO_DEEP + "\n";
+    };
+    EXPECT_TRUE(abandons(nested(MAX_NESTING_DEPTH + 1)));
 
     // An unclosed run deep in a sum, and the next parse starts afresh.
     std::string unclosed = "y+";
     unclosed.append(MAX_NESTING_DEPTH * 2, '(');
-    p = parse_expression(unclosed.c_str());
-    EXPECT_TRUE(parse_was_abandoned());
-    poly_release(p);
+    EXPECT_TRUE(abandons(unclosed));
     EXPECT_EQ(parsed_and_printed("(y+1)^2"), "y^2 + 2y + 1");
-    EXPECT_FALSE(parse_was_abandoned());
 }
 
 // A statement's definitions and text, run the way an expression statement ran before the second
@@ -236,17 +229,18 @@ std::string run_statement(const Statement& st, bool second_reading) {
             Poly one = parse_expression("1");
             var_lookup(name, VAR_MODE_DEFINE, &one);
         }
-        Poly v;
-        if (second_reading) {
-            v = parse_substituted(st.text.c_str(), st.passes);
-        } else {
-            v = parse_expression(st.text.c_str());
-            const Substitution values = var_substitution();
-            for (int16_t pass = 0; pass < st.passes && !parse_was_abandoned(); ++pass) v = poly_substitute(v, values);
-        }
-        if (!parse_was_abandoned()) {
+        try {
+            Poly v;
+            if (second_reading) {
+                v = parse_substituted(st.text.c_str(), st.passes);
+            } else {
+                v = parse_expression(st.text.c_str());
+                const Substitution values = var_substitution();
+                for (int16_t pass = 0; pass < st.passes; ++pass) v = poly_substitute(v, values);
+            }
             poly_print(v);
             out_char('\n');
+        } catch (const StatementAbandoned&) {  // the nesting bound: its report is all
         }
         out_flush();
     });

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "base/arith.h"
 #include "expr/scan.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST(Constants, ShortcutsGiveThePlainLoopsValues) {
     for (int k = 0; k < 2000; ++k) {
         int32_t n = static_cast<int32_t>(rng());
         if (k % 2) n = static_cast<int32_t>(rng() % 200) - 100;
-        uint32_t r = rng() % 3000;
+        uint32_t r = static_cast<uint32_t>(rng() % 3000);
         ASSERT_EQ(falling_product(n, static_cast<int32_t>(r)), plain_falling_product(n, r)) << n << " " << r;
         ASSERT_EQ(binomial(n, static_cast<int32_t>(r)), plain_binomial(n, r)) << n << " " << r;
     }

@@ -3,42 +3,22 @@
 // whose arithmetic wraps. A line that multiplies back to the operand but does not read back (a
 // constant after a closing parenthesis, a constant that reads as a subtraction) fails.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <random>
 #include <string>
 
+#include "base/interrupt.h"
 #include "expr/parse.h"
 #include "factor/factor.h"
-#include "base/output.h"
 #include "interp/statement.h"
 #include "vars/vartable.h"
+#include "support/capture.h"
 
 namespace {
 
-// What the call writes on standard output.
-template <typename Call>
-std::string printed_by(Call call) {
-    out_flush();
-    std::fflush(stdout);
-    FILE* capture = std::tmpfile();
-    int saved = dup(1);
-    dup2(fileno(capture), 1);
-    call();
-    out_flush();
-    dup2(saved, 1);
-    close(saved);
-    std::rewind(capture);
-    std::string text;
-    for (int c; (c = std::fgetc(capture)) != EOF;) text.push_back(static_cast<char>(c));
-    std::fclose(capture);
-    return text;
-}
-
 // What factor_command writes on standard output for the operand.
 std::string factor_line(const std::string& operand) {
-    return printed_by([&] { factor_command(operand.c_str()); });
+    return capture_stdout([&] { factor_command(operand.c_str()); });
 }
 
 std::string without_blanks(const std::string& s) {
@@ -54,7 +34,7 @@ std::string statement_output(const std::string& text) {
     std::string statement = without_blanks(text);
     var_lookup("x", VAR_MODE_REFERENCE, nullptr);
     var_lookup("y", VAR_MODE_REFERENCE, nullptr);
-    const std::string printed = printed_by([&] { run_statement(statement.data()); });
+    const std::string printed = capture_stdout([&] { run_statement(statement.data()); });
     var_drop_temporaries();
     return printed;
 }
@@ -126,7 +106,15 @@ TEST(FactorRoundTrip, AbandonedParsePrintsNothingMore) {
     var_table_init();
     std::string deep(MAX_NESTING_DEPTH + 1, '(');
     deep.append("x^2-1");
-    std::string line = factor_line(deep);
+    bool abandoned = false;  // as the statement loop sees it
+    const std::string line = capture_stdout([&] {
+        try {
+            factor_command(deep.c_str());
+        } catch (const StatementAbandoned&) {
+            abandoned = true;
+        }
+    });
+    EXPECT_TRUE(abandoned);
     EXPECT_EQ(line.find('\n'), line.size() - 1) << line;  // one line: the report
     EXPECT_EQ(line.find("(x"), std::string::npos) << line;
     EXPECT_NE(line.find("Error"), std::string::npos) << line;

@@ -161,7 +161,7 @@ TEST(BivariateSearch, ProgressionsAgreeWithEveryDivisor) {
         BivariateSplit c{};
         c.m = ms[rng() % 10];
         auto pick = [&]() {
-            const uint32_t r = rng();
+            const uint32_t r = static_cast<uint32_t>(rng());
             return static_cast<int32_t>(r % 3 == 0 ? r : r % 3 == 1 ? (r % 17) - 8 : (r % 9) << (rng() % 30));
         };
         c.p1 = pick();

@@ -5,21 +5,16 @@
 // factor of the first candidate that eval_rational accepts in the order of testing every integer.
 #include <random>
 
+#include "base/arith.h"
 #include "factor/search.h"
 #include "factor_fixture.h"
+#include "support/eval_rational.h"
 #include "literal_finders.h"
 
 namespace {
 
 using factor_test::FactorTest;
 using factor_test::text_of;
-
-// The inverse of an odd number modulo 2^32 (Newton's iteration doubles the correct bits).
-uint32_t odd_inverse(uint32_t a) {
-    uint32_t x = a;  // correct to 3 bits
-    for (int i = 0; i < 4; ++i) x *= 2u - a * x;
-    return x;
-}
 
 Exponents power_of_x(int16_t e) {
     Exponents m = ZERO_EXPONENTS;
@@ -44,7 +39,7 @@ int32_t numerator_at(const Poly& p, int32_t num, int32_t den, int32_t* out_den =
 
 // A coefficient with the many trailing zero bits that make the reductions shift a lot.
 int32_t coefficient(std::mt19937& rng, int kind) {
-    const uint32_t r = rng();
+    const uint32_t r = static_cast<uint32_t>(rng());
     switch (kind % 4) {
     case 0: return static_cast<int32_t>(r);
     case 1: return static_cast<int32_t>(r % 41) - 20;
@@ -55,7 +50,7 @@ int32_t coefficient(std::mt19937& rng, int kind) {
 
 int32_t numerator_value(std::mt19937& rng) {
     const int32_t pick[] = {1, 2, 3, 6, 64, 2048, 65536, 46341, 735134400, INT32_MAX, INT32_MIN};
-    const uint32_t r = rng();
+    const uint32_t r = static_cast<uint32_t>(rng());
     if (r % 3 == 0) return pick[rng() % 11];
     if (r % 3 == 1) return static_cast<int32_t>((rng() % 5000 + 1) << (rng() % 12));
     return static_cast<int32_t>(rng() & 0x7FFFFFFFu);
@@ -63,7 +58,7 @@ int32_t numerator_value(std::mt19937& rng) {
 
 int32_t denominator_value(std::mt19937& rng) {
     const int32_t pick[] = {1, 2, 3, 4, 64, 2048, 65536, 720720, 735134400, 2095133040};
-    const uint32_t r = rng();
+    const uint32_t r = static_cast<uint32_t>(rng());
     if (r % 3 == 0) return pick[rng() % 10];
     if (r % 3 == 1) return static_cast<int32_t>((rng() % 3000 + 1) << (rng() % 14));
     return static_cast<int32_t>(rng() & 0x7FFFFFFFu);
@@ -114,11 +109,11 @@ TEST_F(LinearSearch, ProvenNonZeroNumeratorsAreNonZero) {
         const int32_t den = denominator_value(rng);
         int32_t sd = 1;
         const int32_t sn = numerator_at(p, num, den, &sd, slot, other);
-        uint32_t c0 = rng();
+        uint32_t c0 = static_cast<uint32_t>(rng());
         const int plant = round % 3;
         if (plant != 0 && (sd & 1) != 0) {
-            c0 = 0u - static_cast<uint32_t>(sn) * odd_inverse(static_cast<uint32_t>(sd));
-            if (plant == 2) c0 += odd_inverse(static_cast<uint32_t>(sd)) << (20 + rng() % 12);
+            c0 = 0u - static_cast<uint32_t>(sn) * inverse_mod_2_32(static_cast<uint32_t>(sd));
+            if (plant == 2) c0 += inverse_mod_2_32(static_cast<uint32_t>(sd)) << (20 + rng() % 12);
         }
         if (c0 != 0) poly_add_term(p, static_cast<int32_t>(c0), ZERO_EXPONENTS);
 
@@ -160,7 +155,7 @@ TEST(LinearSearchGroups, ValuationLanesAgreeWithTheOneGroupTest) {
         const size_t groups = 1 + rng() % 70;
         std::vector<int8_t> zeros(terms * groups), den(terms);
         auto count = [&](int spread) {
-            const uint32_t r = rng() % 10;
+            const uint32_t r = static_cast<uint32_t>(rng() % 10);
             return static_cast<int8_t>(r == 0 ? -1 : r < 3 ? static_cast<int>(rng() % 32) : static_cast<int>(rng() % spread));
         };
         const int spread = 1 + static_cast<int>(rng() % 20);
@@ -263,7 +258,7 @@ TEST_F(LinearSearch, RootSearchFindsWhatEvaluatingEachCandidateFinds) {
             uint32_t weight = s;
             for (int i = 1; i < 6; ++i) weight *= q;
             if ((weight & 1) != 0 && std::find(line.exp.begin(), line.exp.end(), int16_t{-1}) == line.exp.end()) {
-                line.coef[0] = static_cast<int32_t>(0u - rest * odd_inverse(weight));
+                line.coef[0] = static_cast<int32_t>(0u - rest * inverse_mod_2_32(weight));
                 ++planted;
             }
         }
@@ -340,7 +335,7 @@ TEST_F(LinearSearch, FinderTakesTheFirstCandidateThatEvaluatesToZero) {
         }
         uint32_t qpow = 1;
         for (int i = 1; i < degree; ++i) qpow *= q;
-        c[1] = static_cast<int32_t>(0u - rest * odd_inverse(s * qpow));
+        c[1] = static_cast<int32_t>(0u - rest * inverse_mod_2_32(s * qpow));
         if (round % 5 == 4) c[1] = static_cast<int32_t>(rng());  // nothing planted
         Poly f;
         for (int e = degree; e >= 0; --e)

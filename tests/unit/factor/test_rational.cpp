@@ -3,10 +3,11 @@
 #include <cmath>
 #include <random>
 
-#include "expr/scan.h"
+#include "base/arith.h"
 #include "factor/search.h"
 
 #include "factor_fixture.h"
+#include "support/eval_rational.h"
 
 namespace {
 

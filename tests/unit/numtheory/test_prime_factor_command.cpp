@@ -1,5 +1,5 @@
 // "s:" against the plain loop over every divisor 2, 3, 4, ... that defines its output, and the
-// primality test against the plain divisor test.
+// factorization's primality decisions against the plain divisor test.
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
@@ -8,6 +8,7 @@
 
 #include "numtheory/numtheory.h"
 #include "support/capture.h"
+#include "support/smallest_divisor.h"
 
 namespace {
 
@@ -84,14 +85,24 @@ TEST(PrimeFactorCommand, ReadsItsNumberLikeTheListing) {
     EXPECT_EQ(capture_stdout([] { prime_factor_command(""); }), "");
 }
 
-TEST(PrimeIsPrime, AgreesWithThePlainDivisorTest) {
+// The factorization's primality decisions (trial division, then the Miller-Rabin test on a rest
+// without small factors): n >= 2 is its own factorization exactly when it is prime.
+TEST(PrimeFactorize, FindsThePrimesThePlainDivisorTestFinds) {
     auto plain = [](uint32_t n) { return n == 2 || smallest_divisor(n) == 1; };
-    for (uint32_t n : hard_numbers()) ASSERT_EQ(prime_is_prime(n), plain(n)) << "n = " << n;
+    auto prime_by_factorization = [](uint32_t n) {
+        PrimeFactorization f;
+        prime_factorize(n, f);
+        return f.count == 1 && f.exponent[0] == 1;
+    };
+    for (uint32_t n : hard_numbers()) {
+        if (n < 2) continue;  // 0 and 1 have no factorization
+        ASSERT_EQ(prime_by_factorization(n), plain(n)) << "n = " << n;
+    }
     std::mt19937 random(7);
-    std::uniform_int_distribution<uint32_t> odd(0, 2147483647u);
+    std::uniform_int_distribution<uint32_t> odd(1, 2147483647u);
     for (int i = 0; i < 20000; ++i) {
         uint32_t n = 2 * odd(random) + 1;
-        ASSERT_EQ(prime_is_prime(n), plain(n)) << "n = " << n;
+        ASSERT_EQ(prime_by_factorization(n), plain(n)) << "n = " << n;
     }
 }
 

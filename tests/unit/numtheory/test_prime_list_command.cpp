@@ -10,6 +10,7 @@
 #include "base/interrupt.h"
 #include "numtheory/numtheory.h"
 #include "support/capture.h"
+#include "support/smallest_divisor.h"
 
 namespace {
 

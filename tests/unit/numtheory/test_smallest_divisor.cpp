@@ -1,7 +1,7 @@
-// The plain divisor test, and the reading of the commands' numbers.
+// The plain divisor test that the listing and the factorization are checked against.
 #include <gtest/gtest.h>
 
-#include "numtheory/numtheory.h"
+#include "support/smallest_divisor.h"
 
 namespace {
 
@@ -15,19 +15,6 @@ TEST(SmallestDivisor, Table) {
         {4294049777u, 65521}, {1018081u, 1009},              // 65521 * 65537, 1009^2
     };
     for (const Case& c : cases) EXPECT_EQ(smallest_divisor(c.n), c.expected) << "n = " << c.n;
-}
-
-TEST(ReadNumber, Table) {
-    struct Case { const char* text; uint32_t expected; };
-    const Case cases[] = {
-        {"", 0}, {"abc", 0}, {"-", 0}, {"+", 0}, {"--5", 0}, {"+-5", 0},
-        {"360", 360}, {"+360", 360}, {"  \t 360", 360}, {"00017", 17}, {"12abc34", 12}, {"1 2", 1},
-        {"-5", 4294967291u}, {"-1", 4294967295u}, {"-0", 0},
-        {"4294967295", 4294967295u}, {"4294967296", 0}, {"4294967301", 5},
-        {"-4294967295", 1}, {"99999999999999999999", 1661992959u},  // 10^20 - 1 modulo 2^32
-        {"\t-\t5", 0},  // blanks only in front of the sign
-    };
-    for (const Case& c : cases) EXPECT_EQ(prime_read_number(c.text), c.expected) << '"' << c.text << '"';
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // tests/unit/support/oracle.cpp: the literal model (see oracle.h).
 #include "oracle.h"
 
+#include <algorithm>
 #include <cstdio>
 
 int16_t oracle_degree(const Exponents& e) {
@@ -137,16 +138,16 @@ OPoly oracle_substitute(const OPoly& p, const std::vector<const OPoly*>& values)
     return result;
 }
 
+// As the order's definition puts it: the first place where the two lists of terms differ, in
+// the coefficient or in any of the 255 exponents, decides. There a's term comes first when its
+// monomial sorts before b's or its coefficient is the smaller; a list that ends there is the
+// smaller.
 int oracle_poly_compare(const OPoly& a, const OPoly& b) {
-    size_t k = 0;
-    for (; k < a.size() && k < b.size(); ++k) {
-        int order = oracle_compare_monomials(a[k].exps, b[k].exps);
-        if (order == 0 && a[k].coef == b[k].coef) continue;
-        if (order < 0 || a[k].coef < b[k].coef) return -1;
-        return 1;
-    }
-    if (k == a.size() && k == b.size()) return 0;
-    return k == a.size() ? -1 : 1;
+    auto same = [](const OTerm& s, const OTerm& t) { return s.coef == t.coef && s.exps == t.exps; };
+    const auto [ia, ib] = std::mismatch(a.begin(), a.end(), b.begin(), b.end(), same);
+    if (ia == a.end() || ib == b.end()) return ia == a.end() ? (ib == b.end() ? 0 : -1) : 1;
+    const bool a_first = oracle_compare_monomials(ia->exps, ib->exps) < 0 || ia->coef < ib->coef;
+    return a_first ? -1 : 1;
 }
 
 OPoly to_oracle(const Poly& p) {

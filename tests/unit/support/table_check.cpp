@@ -4,14 +4,12 @@
 
 #include <cstring>
 
+#include "base/ascii.h"
 #include "base/texts.h"
 #include "poly/monomial.h"
 #include "vars/vartable.h"
 
 namespace {
-
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool in_use(int slot) { return var_table[slot].kind != VAR_UNUSED; }
 
@@ -20,9 +18,10 @@ std::string slot_name(const VarEntry& e) { return std::string(e.name, strnlen(e.
 
 bool is_name(const char* field, size_t size) {
     const size_t n = strnlen(field, size);
-    if (n == 0 || n > static_cast<size_t>(MAX_NAME_LENGTH) || n == size || !is_letter(field[0])) return false;
+    if (n == 0 || n > static_cast<size_t>(MAX_NAME_LENGTH) || n == size || !ascii_is_letter(static_cast<unsigned char>(field[0])))
+        return false;
     for (size_t i = 1; i < n; ++i)
-        if (!is_letter(field[i]) && !is_digit(field[i])) return false;
+        if (!ascii_is_alphanumeric(static_cast<unsigned char>(field[i]))) return false;
     return true;
 }
 
@@ -38,7 +37,7 @@ TableSnapshot table_snapshot() {
     s.substitution_count = auto_substitution_count;
     s.bytes = trimmed_bytes();
     s.slots.resize(MAX_VARIABLES);
-    for (int i = 0; i < MAX_VARIABLES; ++i) {
+    for (size_t i = 0; i < MAX_VARIABLES; ++i) {
         const VarEntry& e = var_table[i];
         s.slots[i].kind = e.kind;
         if (e.kind != VAR_UNUSED) s.slots[i].name = slot_name(e);
@@ -50,7 +49,7 @@ TableSnapshot table_snapshot() {
 
 std::string table_differences(const TableSnapshot& before) {
     std::string diff;
-    for (int i = 0; i < MAX_VARIABLES; ++i) {
+    for (size_t i = 0; i < MAX_VARIABLES; ++i) {
         const VarEntry& e = var_table[i];
         const TableSnapshot::Slot& b = before.slots[i];
         const std::string where = "slot " + std::to_string(i) + ": ";

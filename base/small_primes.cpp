@@ -1,15 +1,9 @@
-// numtheory/small_primes.cpp: the table of odd primes below 65536, built by the compiler.
-#include "numtheory/small_primes.h"
+// base/small_primes.cpp: the table of odd primes below 65536, built by the compiler.
+#include "base/small_primes.h"
+
+#include "base/arith.h"
 
 namespace {
-
-// The inverse of an odd x modulo 2^32 by Newton's iteration: x is its own inverse modulo 8, and
-// each step doubles the number of correct low bits (3, 6, 12, 24, 48).
-constexpr uint32_t inverse_mod_2_32(uint32_t x) {
-    uint32_t y = x;
-    for (int i = 0; i < 4; ++i) y *= 2u - x * y;
-    return y;
-}
 
 constexpr SmallPrimes build() {
     SmallPrimes t{};

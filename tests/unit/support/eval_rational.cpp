@@ -1,8 +1,9 @@
-// factor/rational.cpp: gcd and the evaluation of a polynomial at a point of fractions.
+// tests/unit/support/eval_rational.cpp: the rational evaluation (see eval_rational.h).
+#include "eval_rational.h"
+
+#include "base/arith.h"
 #include "factor/factor.h"
 #include "factor/fraction.h"
-
-int32_t gcd(int32_t a, int32_t b) { return gcd_inline(a, b); }
 
 int32_t eval_rational(const Poly& p, const int32_t* num, const int32_t* den, int32_t& out_num, int32_t& out_den) {
     int32_t sn = 0;

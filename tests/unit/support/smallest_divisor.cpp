@@ -1,7 +1,6 @@
-// numtheory/smallest_divisor.cpp: the plain divisor test, by odd trial divisors up to the square
-// root plus one. The listing does not use it (it sieves); it stays the reference the sieve is
-// checked against.
-#include "numtheory/numtheory.h"
+// tests/unit/support/smallest_divisor.cpp: the plain divisor test, by odd trial divisors up to
+// the square root plus one.
+#include "smallest_divisor.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
-// numtheory/small_primes.h: the odd primes below 65536, shared by the factorization and the sieve.
+// base/small_primes.h: the odd primes below 65536 with their inverses modulo 2^32, shared by the
+// factorization and the sieve of "s:" and "e:" and by the divisors that the factor searches use.
 #pragma once
 #include <cstddef>
 #include <cstdint>

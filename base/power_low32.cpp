@@ -1,9 +1,8 @@
-// factor/power_low32.cpp: the low 32 bits of a power as the rational evaluation takes it: the
-// double-precision power of power_of_double, truncated toward zero, as a two's-complement value.
-#include <cmath>
+// base/power_low32.cpp: the low 32 bits of a power: the double-precision power of
+// power_of_double, truncated toward zero, as a two's-complement value (see base/arith.h).
+#include "base/arith.h"
 
-#include "expr/scan.h"
-#include "factor/search.h"
+#include <cmath>
 
 namespace {
 
