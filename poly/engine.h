@@ -205,6 +205,3 @@ size_t split_products(size_t na, size_t nb, const KeyOf& key_of, size_t ranges, 
     }
     return cuts + 1;
 }
-// out becomes the terms of parts[0], then parts[1], ... (all of one width), copied by the threads
-// when they are many.
-void poly_concat(Poly& out, const Poly* parts, size_t n);
