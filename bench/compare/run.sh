@@ -504,7 +504,7 @@ MEMORY=$(
     echo
     echo "| | vexal | FLINT |"
     echo "|---|---|---|"
-    echo "| one term as laid out | $tsize bytes (a node with the full 255-slot exponent vector) | $(awk -v b="${fbytes:-0}" -v t="${terms:-0}" 'BEGIN { if (t > 0) printf "%.1f bytes (coefficient and packed exponents, as allocated)", b / t; else print "-" }') |"
+    echo "| one term as laid out | $tsize bytes (its packed exponent words and its coefficient) | $(awk -v b="${fbytes:-0}" -v t="${terms:-0}" 'BEGIN { if (t > 0) printf "%.1f bytes (coefficient and packed exponents, as allocated)", b / t; else print "-" }') |"
     echo "| (peak RSS - RSS on an empty input) / terms | $(awk -v a="$rss_v" -v b="$rss_v0" -v t="${terms:-0}" 'BEGIN { if (t > 0 && a != "nan") printf "%.0f bytes", (a - b) * 1024 / t; else print "-" }') | $(awk -v a="$rss_f" -v b="$rss_f0" -v t="${terms:-0}" 'BEGIN { if (t > 0 && a != "nan") printf "%.0f bytes", (a - b) * 1024 / t; else print "-" }') |"
 )
 
