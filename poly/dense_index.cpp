@@ -179,3 +179,41 @@ void block_fill(const BlockLayout& L, const uint64_t* base, uint32_t x, int32_t 
     }
     set_lane(m, L.last_lane, rest);
 }
+
+namespace {
+
+void reset_lane(uint64_t* m, int lane, int v) {
+    uint64_t& w = m[lane_word(lane)];
+    w = (w & ~(uint64_t{0xFFFF} << lane_shift(lane))) | static_cast<uint64_t>(static_cast<uint16_t>(v)) << lane_shift(lane);
+}
+
+}  // namespace
+
+void block_fill_start(BlockFill& F, const BlockLayout& L, uint64_t key) {
+    F.L = &L;
+    block_base(L, key, F.base, F.rest);
+    F.started = false;
+}
+
+void block_fill_next(BlockFill& F, uint32_t x, uint64_t* m) {
+    const BlockLayout& L = *F.L;
+    const int r = L.ranked - 1;  // the innermost lane, of stride 1
+    if (F.started && r >= L.outer && F.last - x <= F.digit) {
+        const uint32_t d = F.last - x;
+        const uint64_t* prev = m - L.words;
+        for (int w = 0; w < L.words; ++w) m[w] = prev[w];
+        F.digit -= d;
+        F.last_rest += r == 0 ? -static_cast<int32_t>(d) : static_cast<int32_t>(d);
+        reset_lane(m, L.lane[r], static_cast<int>(F.digit + L.low[0][r] + L.low[1][r]));
+        reset_lane(m, L.last_lane, F.last_rest);
+        F.last = x;
+        return;
+    }
+    block_fill(L, F.base, x, F.rest, m);
+    F.started = true;
+    F.last = x;
+    if (r >= L.outer) {
+        F.digit = x % static_cast<uint32_t>(L.high[r] - L.low[0][r] - L.low[1][r] + 1);
+        F.last_rest = static_cast<int16_t>(monomial_lane(m, L.last_lane));
+    }
+}

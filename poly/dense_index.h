@@ -78,3 +78,17 @@ void block_base(const BlockLayout& L, uint64_t key, uint64_t* m, int32_t& rest);
 // The product's monomial of index x in the block whose base and rest block_base gave: the base
 // with the inner lanes and the last slot's lane set.
 void block_fill(const BlockLayout& L, const uint64_t* base, uint32_t x, int32_t rest, uint64_t* m);
+// The monomials of one block's indices taken in descending order, written one after the other:
+// where only the innermost lane moved since the last index (as in most of a dense block), the
+// last monomial with that lane and the last slot's changed, else block_fill's.
+struct BlockFill {
+    const BlockLayout* L = nullptr;
+    uint64_t base[MAX_WORDS];
+    int32_t  rest = 0;
+    bool     started = false;
+    uint32_t last = 0, digit = 0;  // the last index, its innermost lane's digit
+    int32_t  last_rest = 0;        // and what its last slot's lane got
+};
+void block_fill_start(BlockFill& F, const BlockLayout& L, uint64_t key);
+// The monomial of index x into m, the words after those of the last index given in this block.
+void block_fill_next(BlockFill& F, uint32_t x, uint64_t* m);

@@ -35,6 +35,11 @@ struct WorkArray {
         data = static_cast<T*>(data ? block_realloc(data, size * sizeof(T), n * sizeof(T)) : block_alloc(n * sizeof(T)));
         size = n;
     }
+    void release() {  // frees the elements, leaving an empty array
+        if (data) block_free(data, size * sizeof(T));
+        data = nullptr;
+        size = 0;
+    }
     T& operator[](size_t i) { return data[i]; }
     const T& operator[](size_t i) const { return data[i]; }
 };
@@ -200,6 +205,3 @@ size_t split_products(size_t na, size_t nb, const KeyOf& key_of, size_t ranges, 
     }
     return cuts + 1;
 }
-// out becomes the terms of parts[0], then parts[1], ... (all of one width), copied by the threads
-// when they are many.
-void poly_concat(Poly& out, const Poly* parts, size_t n);

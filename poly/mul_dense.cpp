@@ -164,6 +164,55 @@ struct Pair {
     uint32_t i, j;  // a group of the first operand, a group of the second
 };
 
+// The terms a range of blocks gave, kept small until the product's array is made: each term's
+// index in its block and its coefficient, and per block its key and the end of its terms. Every
+// range then writes its terms into its place of the one array, on the threads.
+struct Part {
+    WorkArray<uint32_t> index, coef;  // per term
+    WorkArray<uint64_t> key;          // per block that gave terms
+    WorkArray<size_t>   end;          // per such block: the end of its terms
+    size_t terms = 0, blocks = 0;
+
+    template <typename T>
+    static void fit(WorkArray<T>& a, size_t n) {
+        if (n > a.size) a.resize(std::max<size_t>(n, a.size + a.size / 2));
+    }
+    void reserve(size_t n) {
+        fit(index, n);
+        fit(coef, n);
+    }
+    void add(uint32_t x, uint32_t c) {
+        if (terms == index.size) reserve(std::max<size_t>(16, terms + 1));
+        index[terms] = x;
+        coef[terms++] = c;
+    }
+    void end_block(uint64_t k) {
+        if (blocks > 0 ? end[blocks - 1] == terms : terms == 0) return;  // a block that cancelled away
+        fit(key, blocks + 1);
+        fit(end, blocks + 1);
+        key[blocks] = k;
+        end[blocks++] = terms;
+    }
+    // Writes the terms into out from term `at` on, and frees them: the product's pages are
+    // touched as those of the parts are given back.
+    void write(const BlockLayout& L, Poly& out, size_t at) {
+        const size_t w = static_cast<size_t>(out.words);
+        size_t t = 0;
+        BlockFill F;
+        for (size_t k = 0; k < blocks; ++k) {
+            block_fill_start(F, L, key[k]);
+            for (; t < end[k]; ++t, ++at) {
+                block_fill_next(F, index[t], out.exps + at * w);
+                out.coefs[at] = static_cast<int32_t>(coef[t]);
+            }
+        }
+        index.release();
+        coef.release();
+        key.release();
+        end.release();
+    }
+};
+
 // The block keys k with low <= k < high, or with low <= k when top is set.
 struct KeyRange {
     uint64_t low, high;
@@ -181,6 +230,7 @@ struct Product {
     WorkArray<uint32_t> touched;  // the entries a listed block touched (some twice)
     WorkArray<Pair> pairs;        // the pairs of the block at hand
     Poly out;
+    Part* part = nullptr;         // where the terms go instead of out, when set
 
     Product(const BlockLayout& layout, const Poly& x, const Groups& gx, const Poly& y, const Groups& gy,
             const Runs& ry, BlockSums how)
@@ -224,43 +274,46 @@ struct Product {
         return listed;
     }
 
-    // The entry x of the block with the given base, when not 0: appended, and cleared for the
-    // next block.
-    void emit(uint32_t x, const uint64_t* base, int32_t rest) {
+    // The entry x of the block that F fills, when not 0: appended, and cleared for the next block.
+    void emit(uint32_t x, BlockFill& F) {
         if (sums[x] == 0) return;
-        uint64_t m[MAX_WORDS];
-        block_fill(L, base, x, rest, m);
-        poly_append_grow(out, static_cast<int32_t>(sums[x]), m);
+        if (part != nullptr) {
+            part->add(x, sums[x]);
+        } else {
+            if (out.length == out.alloc) poly_fit_length(out, out.alloc < 8 ? 8 : out.alloc + out.alloc / 2);
+            block_fill_next(F, x, out.exps + out.length * static_cast<size_t>(L.words));
+            out.coefs[out.length++] = static_cast<int32_t>(sums[x]);
+        }
         sums[x] = 0;
     }
 
     // Sums the pairs of one block, whose entries lie within lo .. hi, and appends its terms.
     void block(uint64_t key, size_t npairs, uint64_t products, uint32_t lo, uint32_t hi) {
-        uint64_t base[MAX_WORDS];
-        int32_t rest;
-        block_base(L, key, base, rest);
+        BlockFill F;
+        if (part == nullptr) block_fill_start(F, L, key);
         const uint64_t span = uint64_t{hi} - lo + 1;
         BlockSums how = mode;
         if (how == BlockSums::automatic)
             how = products * 4 >= span ? BlockSums::runs : span / 64 <= products ? BlockSums::marked : BlockSums::listed;
         if (how == BlockSums::runs) {
             sum_by_runs(npairs);
-            for (uint32_t x = hi + 1; x-- > lo;) emit(x, base, rest);
+            for (uint32_t x = hi + 1; x-- > lo;) emit(x, F);
         } else if (how == BlockSums::marked) {
             sum_by_terms<false>(npairs);
             for (uint32_t w = (hi >> 6) + 1; w-- > (lo >> 6);) {
                 for (uint64_t bits = marks[w]; bits != 0;) {
                     const int bit = 63 - __builtin_clzll(bits);
                     bits &= ~(uint64_t{1} << bit);
-                    emit(w * 64 + static_cast<uint32_t>(bit), base, rest);
+                    emit(w * 64 + static_cast<uint32_t>(bit), F);
                 }
                 marks[w] = 0;
             }
         } else {
             const size_t listed = sum_by_terms<true>(npairs);
             std::sort(touched.data, touched.data + listed, std::greater<uint32_t>());
-            for (size_t k = 0; k < listed; ++k) emit(touched[k], base, rest);
+            for (size_t k = 0; k < listed; ++k) emit(touched[k], F);
         }
+        if (part != nullptr) part->end_block(key);
     }
 
     // The arrays, cleared, once; every block leaves them clear for the next.
@@ -332,13 +385,15 @@ struct Product {
                    });
     }
 
-    // The blocks whose keys lie in the range R, as run() gives them. Each group of a meets the
-    // groups of b whose keys put the sum in the range, consecutive ones (b's keys descend); all
-    // of these rows enter the heap at once.
-    void run_range(const KeyRange& R) {
+    // The blocks whose keys lie in the range R, as run() gives them, into into. Each group of a
+    // meets the groups of b whose keys put the sum in the range, consecutive ones (b's keys
+    // descend); all of these rows enter the heap at once.
+    void run_range(const KeyRange& R, Part& into) {
         // Room for as many terms as this thread's last range gave, and a little more: ranges of
-        // about as many products give about as many terms, so the array seldom grows.
-        prepare(std::max<size_t>(16, last_terms + last_terms / 8));
+        // about as many products give about as many terms, so the arrays seldom grow.
+        prepare(0);
+        part = &into;
+        into.reserve(std::max<size_t>(16, last_terms + last_terms / 8));
         WorkArray<uint32_t> row_end(A.count);
         ChainedHeap<Key> heap;
         MemoryReservation work(A.count * (sizeof(ChainedHeap<Key>::Node) + 2 * sizeof(ChainedHeap<Key>::Item)));
@@ -426,21 +481,27 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
             out = std::move(P.out);
         } else {
             // The blocks are cut into ranges of keys with about as many products each, summed
-            // apart and put one after the other.
+            // apart; then each range writes its terms into its place of the product.
             auto key_of = [&](size_t i, size_t j) { return gx.key[group_of(gx, i)] + gy.key[group_of(gy, j)]; };
             WorkArray<uint64_t> cuts(tasks);
             const size_t ranges = split_products(x.length, y.length, key_of, tasks, cuts.data);
-            std::vector<Poly> parts(ranges);
-            std::vector<std::unique_ptr<Product>> per_thread(static_cast<size_t>(threads_count()));
-            auto job = [&](size_t k) {
-                std::unique_ptr<Product>& P = per_thread[threads_slot()];
-                if (!P) P = std::make_unique<Product>(L, x, gx, y, gy, runs, how);
-                P->run_range(KeyRange{k + 1 < ranges ? cuts[k] : 0, k > 0 ? cuts[k - 1] : 0, k == 0});
-                P->last_terms = P->out.length;
-                parts[k] = std::move(P->out);
-            };
-            threads_for(ranges, job);
-            poly_concat(out, parts.data(), ranges);
+            std::vector<Part> parts(ranges);
+            {
+                std::vector<std::unique_ptr<Product>> per_thread(static_cast<size_t>(threads_count()));
+                auto job = [&](size_t k) {
+                    std::unique_ptr<Product>& P = per_thread[threads_slot()];
+                    if (!P) P = std::make_unique<Product>(L, x, gx, y, gy, runs, how);
+                    P->run_range(KeyRange{k + 1 < ranges ? cuts[k] : 0, k > 0 ? cuts[k - 1] : 0, k == 0}, parts[k]);
+                    P->last_terms = parts[k].terms;
+                };
+                threads_for(ranges, job);
+            }
+            std::vector<size_t> at(ranges + 1, 0);
+            for (size_t k = 0; k < ranges; ++k) at[k + 1] = at[k] + parts[k].terms;
+            poly_reset(out, L.words, at[ranges]);
+            auto write = [&](size_t k) { parts[k].write(L, out, at[k]); };
+            threads_for(ranges, write);
+            out.length = at[ranges];
         }
     }
     if (L.high[0] > 32767) mul_restore_signed_order(out);

@@ -48,16 +48,57 @@ struct PackedKeys {
     }
 };
 
+// Where merge_rows puts the terms: a polynomial, or a range's part.
+template <typename Keys>
+struct ToPoly {
+    const Keys& key;
+    Poly& out;
+    void add(const typename Keys::Key& k, uint32_t i, uint32_t j, uint32_t c) {
+        uint64_t m[MAX_WORDS];
+        key.monomial(k, i, j, m);
+        poly_append_grow(out, static_cast<int32_t>(c), m);
+    }
+};
+
+// The terms a range of keys gave, kept small until the product's array is made: a product (i, j)
+// of each term's monomial, and its coefficient. Every range then writes its terms into its place
+// of the one array, on the threads.
+struct Part {
+    struct Term {
+        uint32_t i, j, coef;
+    };
+    WorkArray<Term> term;  // one array, grown as a polynomial's are
+    size_t terms = 0;
+    void reserve(size_t n) {
+        if (n > term.size) term.resize(std::max<size_t>(n, term.size + term.size / 2));
+    }
+    template <typename Key>
+    void add(const Key&, uint32_t i, uint32_t j, uint32_t c) {
+        if (terms == term.size) reserve(std::max<size_t>(16, terms + 1));
+        term[terms++] = Term{i, j, c};
+    }
+    // Writes the terms into out from term `at` on, and frees them.
+    template <typename Keys>
+    void write(const Keys& key, Poly& out, size_t at) {
+        const size_t w = static_cast<size_t>(out.words);
+        for (size_t t = 0; t < terms; ++t, ++at) {
+            const Term& x = term[t];
+            key.monomial(key(x.i, x.j), x.i, x.j, out.exps + at * w);
+            out.coefs[at] = static_cast<int32_t>(x.coef);
+        }
+        term.release();
+    }
+};
+
 // Sums the products in the heap into out, monomial by monomial: row i runs up to column
 // rows.end(i), and rows.met(p, heap) brings in what the pair p opens (the next row, for the
 // whole product).
-template <typename Keys, typename Rows>
+template <typename Keys, typename Rows, typename Out>
 void merge_rows(ChainedHeap<typename Keys::Key>& heap, const Poly& a, const Poly& b, const Keys& key, const Rows& rows,
-                Poly& out) {
+                Out& out) {
     using Key = typename Keys::Key;
     const uint32_t* coef_a = reinterpret_cast<const uint32_t*>(a.coefs);
     const uint32_t* coef_b = reinterpret_cast<const uint32_t*>(b.coefs);
-    uint64_t m[MAX_WORDS];
     size_t steps = 0;
     while (!heap.empty()) {
         const Key top = heap.top_key();
@@ -81,10 +122,7 @@ void merge_rows(ChainedHeap<typename Keys::Key>& heap, const Poly& a, const Poly
                 rows.met(p, heap);
             }
         }
-        if (sum != 0) {
-            key.monomial(top, first.i, first.j, m);
-            poly_append_grow(out, static_cast<int32_t>(sum), m);
-        }
+        if (sum != 0) out.add(top, first.i, first.j, sum);
         if (steps >= 4096) {
             steps = 0;
             interrupt_poll();
@@ -112,7 +150,8 @@ Poly heap_product(const Poly& a, const Poly& b, const Keys& key) {
     heap.insert(key(0, 0), 0, 0);
     Poly out;
     poly_reset(out, a.words, na + nb);
-    merge_rows(heap, a, b, key, Rows{key, static_cast<uint32_t>(na), static_cast<uint32_t>(nb)}, out);
+    ToPoly<Keys> to{key, out};
+    merge_rows(heap, a, b, key, Rows{key, static_cast<uint32_t>(na), static_cast<uint32_t>(nb)}, to);
     return out;
 }
 
@@ -126,8 +165,8 @@ struct KeyRange {
 };
 
 template <typename Keys>
-Poly heap_product_range(const Poly& a, const Poly& b, const Keys& key, const KeyRange<typename Keys::Key>& R,
-                        size_t room) {
+void heap_product_range(const Poly& a, const Poly& b, const Keys& key, const KeyRange<typename Keys::Key>& R,
+                        Part& out) {
     using Key = typename Keys::Key;
     struct Rows {
         const uint32_t* row_end;
@@ -155,14 +194,11 @@ Poly heap_product_range(const Poly& a, const Poly& b, const Keys& key, const Key
         row_end[i] = j1;
         if (j0 < j1) heap.insert(key(i, j0), i, j0);
     }
-    Poly out;
-    poly_reset(out, a.words, room);
     merge_rows(heap, a, b, key, Rows{row_end.data}, out);
-    return out;
 }
 
 // The product, by one heap, or shared among threads by ranges of keys with about as many
-// products each, put together in order.
+// products each, each range then writing its terms into its place of the product.
 template <typename Keys>
 Poly product(const Poly& a, const Poly& b, const Keys& key) {
     // A task finds where each row starts and ends its range (two searches, each step a fraction
@@ -174,19 +210,25 @@ Poly product(const Poly& a, const Poly& b, const Keys& key) {
     auto key_of = [&](size_t i, size_t j) { return key(static_cast<uint32_t>(i), static_cast<uint32_t>(j)); };
     std::vector<Key> cuts(tasks);
     const size_t ranges = split_products(a.length, b.length, key_of, tasks, cuts.data());
-    std::vector<Poly> parts(ranges);
+    std::vector<Part> parts(ranges);
     // Room for as many terms as the thread's last range gave, and a little more (ranges of about
     // as many products give about as many terms).
     std::vector<size_t> last_terms(static_cast<size_t>(threads_count()), 0);
     auto job = [&](size_t k) {
         size_t& last = last_terms[threads_slot()];
-        parts[k] = heap_product_range(a, b, key, KeyRange<Key>{k + 1 < ranges ? cuts[k] : Key{}, k > 0 ? cuts[k - 1] : Key{}, k == 0},
-                                      std::max<size_t>(16, last + last / 8));
-        last = parts[k].length;
+        parts[k].reserve(std::max<size_t>(16, last + last / 8));
+        heap_product_range(a, b, key, KeyRange<Key>{k + 1 < ranges ? cuts[k] : Key{}, k > 0 ? cuts[k - 1] : Key{}, k == 0},
+                           parts[k]);
+        last = parts[k].terms;
     };
     threads_for(ranges, job);
+    std::vector<size_t> at(ranges + 1, 0);
+    for (size_t k = 0; k < ranges; ++k) at[k + 1] = at[k] + parts[k].terms;
     Poly out;
-    poly_concat(out, parts.data(), ranges);
+    poly_reset(out, a.words, at[ranges]);
+    auto write = [&](size_t k) { parts[k].write(key, out, at[k]); };
+    threads_for(ranges, write);
+    out.length = at[ranges];
     return out;
 }
 
