@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -163,13 +164,14 @@ int cores_available() { return 1; }
 #endif
 
 // A whole decimal number from lo to hi, and nothing else (no sign, no blank).
-bool read_count(const char* text, long lo, long hi, long& value) {
+bool read_count(const char* text, int64_t lo, int64_t hi, int64_t& value) {
     if (*text == '\0') return false;
-    long v = 0;
+    int64_t v = 0;
     for (const char* c = text; *c != '\0'; ++c) {
         if (*c < '0' || *c > '9') return false;
-        v = v * 10 + (*c - '0');
-        if (v > hi) return false;
+        const int digit = *c - '0';
+        if (v > (hi - digit) / 10) return false;  // checked before it could overflow
+        v = v * 10 + digit;
     }
     if (v < lo) return false;
     value = v;
@@ -185,7 +187,7 @@ void threads_set_count(int n) { thread_count = n < 1 ? 1 : n > THREADS_MAX ? THR
 void threads_configure() {
     int n = cores_available();
     if (const char* text = std::getenv("VEXAL_THREADS")) {
-        long v = 0;
+        int64_t v = 0;
         if (read_count(text, 1, THREADS_MAX, v)) {
             n = static_cast<int>(v);
         } else {
@@ -198,8 +200,8 @@ void threads_configure() {
         }
     }
     if (const char* text = std::getenv("VEXAL_THREADS_MIN_WORK")) {
-        long v = 0;
-        if (read_count(text, 0, 1L << 62, v)) threads_min_work = static_cast<uint64_t>(v);
+        int64_t v = 0;
+        if (read_count(text, 0, int64_t{1} << 62, v)) threads_min_work = static_cast<uint64_t>(v);
     }
 #ifdef __EMSCRIPTEN__
     n = 1;
