@@ -145,7 +145,7 @@ void* alloc_large(size_t bytes) {
 // Blocks below LARGE come from malloc's heap, where a freed block is reused without new page
 // faults: malloc is told not to map them on their own (it would from 128 KiB on) nor to give
 // the heap's top back to the system while it is below KEPT_HEAP.
-constexpr size_t KEPT_HEAP = size_t{64} << 20;
+[[maybe_unused]] constexpr size_t KEPT_HEAP = size_t{64} << 20;
 void tune_malloc() {
 #ifndef __EMSCRIPTEN__
     static bool done = false;

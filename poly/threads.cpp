@@ -37,7 +37,7 @@ thread_local size_t slot = 0;  // threads_slot
 constexpr size_t TASKS_PER_THREAD = 16;
 // A worker's stack: the kernels need little, and the address space an 8 MiB default takes per
 // thread matters under an address-space limit.
-constexpr size_t STACK_BYTES = size_t{4} << 20;
+[[maybe_unused]] constexpr size_t STACK_BYTES = size_t{4} << 20;
 
 #ifndef __EMSCRIPTEN__
 
