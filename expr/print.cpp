@@ -78,10 +78,14 @@ size_t longest_text(const uint64_t* mono, int slots, const Name* names) {
 }
 
 // Terms per buffer of the shared printer (which poly/threads.cpp decides to use, from the
-// terms): at most CHUNK_TERMS, and for a shorter polynomial about a quarter of a thread's share,
-// at least 16 (so that the short polynomials of tests, which share everything, take several).
-constexpr size_t CHUNK_TERMS = size_t{1} << 15;
-size_t chunk_terms(size_t terms, size_t threads) { return std::clamp<size_t>(terms / (4 * threads), 16, CHUNK_TERMS); }
+// terms): about a quarter of a thread's share, at least 16 (so that the short polynomials of
+// tests, which share everything, take several), and no more than keeps the room of all the
+// buffers within WAVE_BYTES: the text waiting to go out then adds little to the peak memory of
+// a one-thread run, which writes straight into the output buffer.
+constexpr size_t WAVE_BYTES = size_t{1} << 20;
+size_t chunk_terms(size_t terms, size_t wave, size_t longest) {
+    return std::max<size_t>(16, std::min(terms / (2 * wave), WAVE_BYTES / (wave * longest)));
+}
 
 // The text of a range of terms.
 struct Chunk {
@@ -91,9 +95,9 @@ struct Chunk {
 
 // threads: the threads that write.
 void print_shared(const Poly& p, int slots, const Name* names, size_t longest, size_t threads) {
-    const size_t chunk = chunk_terms(p.length, threads);
-    const size_t chunks = (p.length + chunk - 1) / chunk;
     const size_t wave = 2 * threads;  // buffers filled at a time
+    const size_t chunk = chunk_terms(p.length, wave, longest);
+    const size_t chunks = (p.length + chunk - 1) / chunk;
     const size_t room = chunk * longest;
     MemoryReservation work(wave * room);
     std::unique_ptr<Chunk[]> buffers(new Chunk[wave]);
