@@ -202,13 +202,13 @@ struct Pair {
 // index in its block and its coefficient, and per block its key and the end of its terms. Every
 // range then writes its terms into its place of the one array, on the threads.
 struct Part {
-    WorkArray<uint32_t> index, coef;  // per term
+    PagedArray<uint32_t> index, coef;  // per term, given back once written
     WorkArray<uint64_t> key;          // per block that gave terms
     WorkArray<size_t>   end;          // per such block: the end of its terms
     size_t terms = 0, blocks = 0;
 
-    template <typename T>
-    static void fit(WorkArray<T>& a, size_t n) {
+    template <typename Array>
+    static void fit(Array& a, size_t n) {
         if (n > a.size) a.resize(std::max<size_t>(n, a.size + a.size / 2));
     }
     void reserve(size_t n) {
