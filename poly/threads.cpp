@@ -231,9 +231,18 @@ namespace {
 
 // The work each thread of a shared operation must have for that thread to pay, per kind, in the
 // kind's steps: an operation is shared among work / this threads (at most the count, and then
-// each thread takes several tasks), and not at all below twice this. Measured on the engine's benchmark of crossovers (bench/engine, the
-// crossover rows: each kind forced to share at sizes around these, on 1, 2, 4 and 8 threads):
-// these are the least work per thread at which every count was at least as fast as one thread.
+// each thread takes several tasks), and not at all below twice this. Measured with the crossover
+// rows of bench/engine (each kind forced to share among 2, 4 and 8 threads beside one thread, at
+// sizes around these; AMD EPYC, 15 cores shared with other work, taskset -c 0-7, medians of 7),
+// as time shared / time on one thread for 2, 4, 8 threads:
+//   stripes, (x+1)^n squared: 4.2M products 1.3-1.6 (not shared), 16.7M 0.85 (on 2), 67M 0.42-0.58
+//   blocks, f(f+1), f = (1+x+y+z+t)^k: 3.3M products 0.93-2.8 (not shared), 9.3M 0.59-0.91 (on 4),
+//     23M 0.45-0.74
+//   heap, the sparse product: 63k products 0.7-2.0 and 213k 0.9-2.0 (not shared); from 1M on it
+//     gains (the sparse rows of make bench)
+//   printing, (1+x+y+z+t)^k: 10.6k terms 0.98-2.5 (not shared), 46k terms 0.51-0.75 on 4 and 8
+// A busy machine makes sharing slower (a thread that is not running holds its task): the figures
+// are the least work per thread at which sharing was not slower there.
 constexpr uint64_t WORK_PER_THREAD[] = {
     uint64_t{1} << 17,  // heap: products of two terms
     uint64_t{1} << 21,  // dense_blocks: products of two terms

@@ -7,6 +7,7 @@
 //   (x + 1)^16384 * (x + 1)^16384, whose degrees pass 32767 and wrap in the engine, beside
 //   (x + 1)^16384 * (x + 1)^16383, the same size without wrapping
 //   (x + y)^n                    for n = 100 .. 25600
+//   the crossovers of sharing: each kind of shared work forced to share, beside one thread
 // Both sides compute the same polynomials with coefficients modulo 2^32; FLINT runs on one
 // thread, in the degree-lexicographic order, which is the engine's order. Printing writes the
 // text of vexal's format to /dev/null: the engine through the program's printer, FLINT through
