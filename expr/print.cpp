@@ -82,7 +82,7 @@ size_t longest_text(const uint64_t* mono, int slots, const Name* names) {
 // tests, which share everything, take several), and no more than keeps the room of all the
 // buffers within WAVE_BYTES: the text waiting to go out then adds little to the peak memory of
 // a one-thread run, which writes straight into the output buffer.
-constexpr size_t WAVE_BYTES = size_t{1} << 20;
+constexpr size_t WAVE_BYTES = size_t{1} << 18;
 size_t chunk_terms(size_t terms, size_t wave, size_t longest) {
     return std::max<size_t>(16, std::min(terms / (2 * wave), WAVE_BYTES / (wave * longest)));
 }

@@ -452,9 +452,10 @@ bool stripes_pay(const Poly& x, const Groups& gx, const Poly& y, const Groups& g
 }
 
 // The product of one block, whose entries are cut into stripes of about as many products each:
-// every stripe is summed in an array of its own, along the runs clipped to it, and its terms kept
-// in a part; then each part writes its terms into its place of the product, the highest stripe
-// first, as one thread writes the block.
+// every stripe is summed, along the runs clipped to it, in its own stretch of one array (the
+// block's entries and PAD either side of each stripe, about what one thread's array takes), and
+// counts its terms; then each stripe writes its terms into its place of the product, the highest
+// stripe first, as one thread reads the block.
 Poly mul_dense_striped(const BlockLayout& L, const Poly& x, const Groups& gx, const Poly& y, const Groups& gy,
                        const Runs& runs, size_t tasks) {
     auto index_of = [&](size_t i, size_t j) { return uint64_t{gx.index[i]} + gy.index[j]; };
@@ -462,24 +463,39 @@ Poly mul_dense_striped(const BlockLayout& L, const Poly& x, const Groups& gx, co
     const size_t stripes = split_products(x.length, y.length, index_of, tasks, cuts.data);
     const uint32_t top = gx.index[0] + gy.index[0] + 1;  // above the highest entry
     const RunRange R{runs.low.data, runs.length.data, runs.offset.data, runs.coefs.data, runs.run_first[0], runs.run_first[1]};
-    std::vector<Part> parts(stripes);
-    auto job = [&](size_t k) {
-        const uint32_t lo = k + 1 < stripes ? static_cast<uint32_t>(cuts[k]) : 0;
-        const uint32_t hi = k > 0 ? static_cast<uint32_t>(cuts[k - 1]) : top;
-        WorkArray<uint32_t> sums(size_t{hi - lo} + 2 * PAD);
-        std::memset(sums.data, 0, sums.size * sizeof(uint32_t));
-        add_terms_times_runs(sums.data, x.coefs, gx.index.data, 0, static_cast<uint32_t>(x.length), R, true, lo, hi);
-        Part& into = parts[k];
-        for (uint32_t e = hi; e-- > lo;)
-            if (const uint32_t c = sums[PAD + e - lo]; c != 0) into.add(e, c);
-        into.end_block(0);
-    };
-    threads_for(stripes, job);
+    auto low = [&](size_t k) { return k + 1 < stripes ? static_cast<uint32_t>(cuts[k]) : 0; };
+    auto high = [&](size_t k) { return k > 0 ? static_cast<uint32_t>(cuts[k - 1]) : top; };
+    // Stripe k's stretch: its entry e at PAD + e - low(k), from (top - high(k)) + 2 PAD k on.
+    auto stretch = [&](size_t k) { return size_t{top - high(k)} + 2 * PAD * k; };
+    WorkArray<uint32_t> sums(size_t{top} + 2 * PAD * stripes);
     std::vector<size_t> at(stripes + 1, 0);
-    for (size_t k = 0; k < stripes; ++k) at[k + 1] = at[k] + parts[k].terms;
+    auto sum = [&](size_t k) {
+        const uint32_t lo = low(k), hi = high(k);
+        uint32_t* own = sums.data + stretch(k);
+        std::memset(own, 0, (size_t{hi - lo} + 2 * PAD) * sizeof(uint32_t));
+        add_terms_times_runs(own, x.coefs, gx.index.data, 0, static_cast<uint32_t>(x.length), R, true, lo, hi);
+        size_t terms = 0;
+        for (uint32_t e = lo; e < hi; ++e) terms += own[PAD + e - lo] != 0;
+        at[k + 1] = terms;
+    };
+    threads_for(stripes, sum);
+    for (size_t k = 0; k < stripes; ++k) at[k + 1] += at[k];
     Poly out;
     poly_reset(out, L.words, at[stripes]);
-    auto write = [&](size_t k) { parts[k].write(L, out, at[k]); };
+    auto write = [&](size_t k) {
+        const uint32_t lo = low(k), hi = high(k);
+        const uint32_t* own = sums.data + stretch(k);
+        const size_t w = static_cast<size_t>(out.words);
+        size_t t = at[k];
+        BlockFill F;
+        block_fill_start(F, L, 0);
+        for (uint32_t e = hi; e-- > lo;) {
+            const uint32_t c = own[PAD + e - lo];
+            if (c == 0) continue;
+            block_fill_next(F, e, out.exps + t * w);
+            out.coefs[t++] = static_cast<int32_t>(c);
+        }
+    };
     threads_for(stripes, write);
     out.length = at[stripes];
     return out;
