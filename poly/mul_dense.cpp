@@ -163,15 +163,29 @@ void add_group_times_runs(uint32_t* sums, const int32_t* coef, const uint32_t* i
 // The same for a product of one block cut into stripes: only the entries lo .. hi-1 are summed,
 // entry e into sums[PAD + e - lo]. A run is clipped to the stripe at its own multiples of PAD, so
 // that whole vectors still go through: the sums up to PAD entries either side of the stripe are
-// not its own and are dropped.
+// not its own and are dropped. The runs of a group descend, their padded ends too, so the runs
+// that meet the stripe at a term follow each other: from the first that starts below the
+// stripe's top (a binary search) to the first that ends below its bottom.
 VEXAL_VECTOR_LOOP
 void add_terms_times_runs_clipped(uint32_t* sums, const int32_t* coef, const uint32_t* index, uint32_t first,
                                   uint32_t end, const RunRange R, uint32_t lo, uint32_t hi) {
     for (uint32_t s = first; s < end; ++s) {
         const uint32_t c = static_cast<uint32_t>(coef[s]);
-        for (uint32_t r = R.r0; r < R.r1; ++r) {
+        if (index[s] >= hi) continue;  // every product of the term lies above the stripe
+        const uint32_t below = hi - index[s];
+        uint32_t r = R.r0;
+        for (uint32_t n = R.r1 - R.r0; n > 0;) {  // the first run whose low is below `below`
+            const uint32_t half = n / 2;
+            if (R.low[r + half] >= below) {
+                r += half + 1;
+                n -= half + 1;
+            } else {
+                n = half;
+            }
+        }
+        for (; r < R.r1; ++r) {
             const uint32_t start = index[s] + R.low[r], stop = start + R.length[r];
-            if (stop <= lo || start >= hi) continue;
+            if (stop <= lo) break;  // this run, and every later one, ends below the stripe
             uint32_t from = start < lo ? lo - start : 0;
             from -= from % PAD;
             const uint32_t to = (std::min(stop, hi) - start + PAD - 1) / PAD * PAD;  // within the padded run
@@ -465,13 +479,19 @@ Poly mul_dense_striped(const BlockLayout& L, const Poly& x, const Groups& gx, co
     const RunRange R{runs.low.data, runs.length.data, runs.offset.data, runs.coefs.data, runs.run_first[0], runs.run_first[1]};
     auto low = [&](size_t k) { return k + 1 < stripes ? static_cast<uint32_t>(cuts[k]) : 0; };
     auto high = [&](size_t k) { return k > 0 ? static_cast<uint32_t>(cuts[k - 1]) : top; };
-    // Stripe k's stretch: its entry e at PAD + e - low(k), from (top - high(k)) + 2 PAD k on.
-    auto stretch = [&](size_t k) { return size_t{top - high(k)} + 2 * PAD * k; };
-    WorkArray<uint32_t> sums(size_t{top} + 2 * PAD * stripes);
+    // Stripe k's stretch: its entry e at PAD + e - low(k), from place[k] on. Each stretch starts
+    // on a cache line of its own and ends a line before the next: every term of x writes across
+    // the whole stripe, and two threads writing one line would take it from each other each time.
+    constexpr size_t LINE = 64 / sizeof(uint32_t);
+    std::vector<size_t> place(stripes + 1, 0);
+    for (size_t k = 0; k < stripes; ++k) place[k + 1] = place[k] + (size_t{high(k) - low(k)} + 2 * PAD + 2 * LINE - 1) / LINE * LINE;
+    WorkArray<uint32_t> room(place[stripes] + LINE);
+    uint32_t* const sums = room.data + (LINE - reinterpret_cast<uintptr_t>(room.data) / sizeof(uint32_t) % LINE) % LINE;
+    auto stretch = [&](size_t k) { return place[k]; };
     std::vector<size_t> at(stripes + 1, 0);
     auto sum = [&](size_t k) {
         const uint32_t lo = low(k), hi = high(k);
-        uint32_t* own = sums.data + stretch(k);
+        uint32_t* own = sums + stretch(k);
         std::memset(own, 0, (size_t{hi - lo} + 2 * PAD) * sizeof(uint32_t));
         add_terms_times_runs(own, x.coefs, gx.index.data, 0, static_cast<uint32_t>(x.length), R, true, lo, hi);
         size_t terms = 0;
@@ -484,7 +504,7 @@ Poly mul_dense_striped(const BlockLayout& L, const Poly& x, const Groups& gx, co
     poly_reset(out, L.words, at[stripes]);
     auto write = [&](size_t k) {
         const uint32_t lo = low(k), hi = high(k);
-        const uint32_t* own = sums.data + stretch(k);
+        const uint32_t* own = sums + stretch(k);
         const size_t w = static_cast<size_t>(out.words);
         size_t t = at[k];
         BlockFill F;
@@ -572,8 +592,10 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
         const uint64_t per_task = uint64_t{gx.count} * (2 * std::bit_width(gy.count) + 4) * 32;
         const bool stripes = gx.count == 1 && gy.count == 1 && (how == BlockSums::automatic || how == BlockSums::runs) &&
                              stripes_pay(x, gx, y, gy, products);
-        // A stripe clips every run of y at every term of x, a few products' cost each.
-        const size_t tasks = stripes ? threads_tasks_for(SharedWork::dense_stripes, products, uint64_t{x.length} * (runs.low.size + 1) * 4)
+        // A stripe finds, at every term of x, the runs of y that meet it (a binary search), a few
+        // products' cost each step.
+        const size_t tasks = stripes ? threads_tasks_for(SharedWork::dense_stripes, products,
+                                                         uint64_t{x.length} * (std::bit_width(runs.low.size) + 2) * 4)
                                      : threads_tasks_for(SharedWork::dense_blocks, products, per_task);
         if (tasks > 1 && stripes) {
             out = mul_dense_striped(L, x, gx, y, gy, runs, tasks);
