@@ -4,6 +4,8 @@
 // be canonical.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "poly/dense_index.h"
 #include "poly/engine.h"
 #include "support/oracle.h"
@@ -232,6 +234,34 @@ TEST(AgainstModel, ProductsOfOneBlockSharedInStripes) {
         {"two variables of one degree", {0, 600, 1, 600, 1}, {0, 400, 1, 400, 9}},
         {"two variables of one degree, gaps", {0, 600, 5, 600, 3}, {3, 300, 1, 300, 2}},
     };
+    // Two variables of many degrees in one block: many runs per operand, of which each stripe
+    // meets a few at each term.
+    auto power = [](std::initializer_list<std::array<int, 3>> terms, int n) {  // {coef, x, y}
+        Poly base;
+        for (const auto& t : terms) {
+            Exponents e{};
+            e[0] = static_cast<int16_t>(t[1]);
+            e[1] = static_cast<int16_t>(t[2]);
+            poly_add_term(base, t[0], e);
+        }
+        return poly_pow(base, static_cast<int16_t>(n));
+    };
+    struct Powers {
+        const char* name;
+        Poly a, b;
+    } powers[] = {
+        {"(x+y+1)^40 (x-y+2)^30", power({{1, 1, 0}, {1, 0, 1}, {1, 0, 0}}, 40), power({{1, 1, 0}, {-1, 0, 1}, {2, 0, 0}}, 30)},
+        {"(x^2+y+3)^20 (x+y^3+1)^12", power({{1, 2, 0}, {1, 0, 1}, {3, 0, 0}}, 20), power({{1, 1, 0}, {1, 0, 3}, {1, 0, 0}}, 12)},
+    };
+    for (const Powers& p : powers) {
+        const Poly want = mul_using(p.a, p.b, MulMethod::rows);
+        for (int threads : {1, 2, 3, 8}) {
+            ThreadsForTest shared(threads);
+            const Poly got = mul_using(p.a, p.b, MulMethod::automatic);
+            EXPECT_EQ(poly_compare(got, want), 0) << p.name << ", " << threads << " threads";
+            EXPECT_TRUE(poly_is_canonical(got)) << p.name;
+        }
+    }
     for (const Pair& p : pairs) {
         const Poly a = make(p.a), b = make(p.b);
         const Poly want = mul_using(a, b, MulMethod::rows);
