@@ -77,13 +77,15 @@ size_t longest_text(const uint64_t* mono, int slots, const Name* names) {
     return n;
 }
 
-// Terms per buffer of the shared printer, and the terms from which it is used: well below that,
-// starting the threads costs more than writing the text. Where tests lower the engine's
-// threads_min_work, both follow it down, so that short polynomials take the shared printer.
-constexpr size_t CHUNK_TERMS = size_t{1} << 15;
-constexpr size_t SHARED_TERMS = size_t{1} << 17;
-size_t chunk_terms() { return std::clamp<size_t>(threads_min_work / 4, 16, CHUNK_TERMS); }
-size_t shared_terms() { return std::min<size_t>(SHARED_TERMS, threads_min_work); }
+// Terms per buffer of the shared printer (which poly/threads.cpp decides to use, from the
+// terms): about a quarter of a thread's share, at least 16 (so that the short polynomials of
+// tests, which share everything, take several), and no more than keeps the room of all the
+// buffers within WAVE_BYTES: the text waiting to go out then adds little to the peak memory of
+// a one-thread run, which writes straight into the output buffer.
+constexpr size_t WAVE_BYTES = size_t{1} << 18;
+size_t chunk_terms(size_t terms, size_t wave, size_t longest) {
+    return std::max<size_t>(16, std::min(terms / (2 * wave), WAVE_BYTES / (wave * longest)));
+}
 
 // The text of a range of terms.
 struct Chunk {
@@ -91,10 +93,11 @@ struct Chunk {
     size_t length = 0;
 };
 
-void print_shared(const Poly& p, int slots, const Name* names, size_t longest) {
-    const size_t chunk = chunk_terms();
+// threads: the threads that write.
+void print_shared(const Poly& p, int slots, const Name* names, size_t longest, size_t threads) {
+    const size_t wave = 2 * threads;  // buffers filled at a time
+    const size_t chunk = chunk_terms(p.length, wave, longest);
     const size_t chunks = (p.length + chunk - 1) / chunk;
-    const size_t wave = 2 * static_cast<size_t>(threads_count());  // buffers filled at a time
     const size_t room = chunk * longest;
     MemoryReservation work(wave * room);
     std::unique_ptr<Chunk[]> buffers(new Chunk[wave]);
@@ -126,8 +129,9 @@ void poly_print(const Poly& p) {
         names[v] = Name{var_table[v].name, std::strlen(var_table[v].name)};
         longest += names[v].length + MARKS;
     }
-    if (p.length >= shared_terms() && longest <= ROOM && threads_count() > 1) {
-        print_shared(p, slots, names, longest);
+    const size_t tasks = threads_tasks_for(SharedWork::printing, p.length);
+    if (tasks > 1 && longest <= ROOM) {
+        print_shared(p, slots, names, longest, std::min(tasks, static_cast<size_t>(threads_count())));
         return;
     }
     for (size_t t = 0; t < p.length; ++t) {

@@ -215,3 +215,65 @@ void* block_realloc(void* p, size_t old_bytes, size_t new_bytes) {
 size_t poly_bytes_reserved() { return reserved; }
 
 void poly_memory_trim() { drop_kept(); }
+
+// Pages of their own: mapped for each array and unmapped when it is freed, never kept nor left in
+// malloc's heap (which keeps what is freed, in one arena per thread). Below PAGED_FROM they are
+// blocks: many small arrays, a page each, would waste more than malloc keeps. WebAssembly has no
+// mapping: there they are blocks.
+#ifndef __EMSCRIPTEN__
+namespace {
+
+constexpr size_t PAGE = 4096;
+constexpr size_t PAGED_FROM = size_t{64} << 10;
+size_t paged_size(size_t bytes) { return (bytes + PAGE - 1) / PAGE * PAGE; }
+
+void* map_pages(size_t bytes) {
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return p == MAP_FAILED ? nullptr : p;
+}
+
+}  // namespace
+
+void* pages_alloc(size_t bytes) {
+    if (bytes < PAGED_FROM) return block_alloc(bytes);
+    const size_t size = paged_size(bytes);
+    reserve(size);
+    void* p = map_pages(size);
+    if (p == nullptr) {
+        drop_kept();
+        p = map_pages(size);
+    }
+    if (p == nullptr) fail(size);
+    return p;
+}
+
+void* pages_realloc(void* p, size_t old_bytes, size_t new_bytes) {
+    if (p == nullptr) return pages_alloc(new_bytes);
+    if (old_bytes < PAGED_FROM && new_bytes < PAGED_FROM) return block_realloc(p, old_bytes, new_bytes);
+    if (old_bytes < PAGED_FROM || new_bytes < PAGED_FROM) {  // from a block to pages, or back
+        void* q = pages_alloc(new_bytes);
+        std::memcpy(q, p, old_bytes < new_bytes ? old_bytes : new_bytes);
+        pages_free(p, old_bytes);
+        return q;
+    }
+    const size_t from = paged_size(old_bytes), to = paged_size(new_bytes);
+    if (to == from) return p;
+    if (to > from) reserve(to - from);
+    void* q = mremap(p, from, to, MREMAP_MAYMOVE);
+    if (q == MAP_FAILED) fail(to > from ? to - from : 0);
+    if (to < from) unreserve(from - to);
+    return q;
+}
+
+void pages_free(void* p, size_t bytes) {
+    if (p == nullptr) return;
+    if (bytes < PAGED_FROM) return block_free(p, bytes);
+    const size_t size = paged_size(bytes);
+    munmap(p, size);
+    unreserve(size);
+}
+#else
+void* pages_alloc(size_t bytes) { return block_alloc(bytes); }
+void* pages_realloc(void* p, size_t old_bytes, size_t new_bytes) { return block_realloc(p, old_bytes, new_bytes); }
+void  pages_free(void* p, size_t bytes) { block_free(p, bytes); }
+#endif

@@ -44,6 +44,37 @@ struct WorkArray {
     const T& operator[](size_t i) const { return data[i]; }
 };
 
+// Blocks whose pages go back to the system the moment they are freed (never kept for reuse): for
+// the arrays that the threads of a shared operation fill and that are freed as their contents
+// are copied into the result, so that what the copy takes is what they give back.
+void* pages_alloc(size_t bytes);
+void* pages_realloc(void* p, size_t old_bytes, size_t new_bytes);  // keeps the first old_bytes
+void  pages_free(void* p, size_t bytes);
+
+// A work array as above, in pages of its own.
+template <typename T>
+struct PagedArray {
+    T*     data = nullptr;
+    size_t size = 0;
+    PagedArray() = default;
+    PagedArray(const PagedArray&) = delete;
+    PagedArray& operator=(const PagedArray&) = delete;
+    PagedArray(PagedArray&& o) noexcept : data(o.data), size(o.size) { o.data = nullptr, o.size = 0; }
+    ~PagedArray() { release(); }
+    void resize(size_t n) {  // keeps the first min(size, n) elements
+        if (n <= size) return;
+        data = static_cast<T*>(pages_realloc(data, size * sizeof(T), n * sizeof(T)));
+        size = n;
+    }
+    void release() {
+        if (data) pages_free(data, size * sizeof(T));
+        data = nullptr;
+        size = 0;
+    }
+    T& operator[](size_t i) { return data[i]; }
+    const T& operator[](size_t i) const { return data[i]; }
+};
+
 // Arrays of a Poly -----------------------------------------------------------------------------
 // Room for at least n terms, the terms kept.
 void poly_fit_length(Poly& p, size_t n);

@@ -69,7 +69,7 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
     if (method == MulMethod::dense && s.dense) {
         if (used != nullptr) *used = MulMethod::dense;
         // Shared among threads, the product wants many blocks: a range of block keys is a task.
-        const size_t tasks = threads_tasks_for(s.products / DENSE_PRODUCTS_PER_STEP);
+        const size_t tasks = threads_tasks_for(SharedWork::dense_blocks, s.products);
         if (tasks > 1) mul_dense_cut_finer(L, 4 * tasks);
         return mul_dense(a, b, L);
     }

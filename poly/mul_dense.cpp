@@ -160,6 +160,54 @@ void add_group_times_runs(uint32_t* sums, const int32_t* coef, const uint32_t* i
     }
 }
 
+// The same for a product of one block cut into stripes: only the entries lo .. hi-1 are summed,
+// entry e into sums[PAD + e - lo]. A run is clipped to the stripe at its own multiples of PAD, so
+// that whole vectors still go through: the sums up to PAD entries either side of the stripe are
+// not its own and are dropped. The runs of a group descend, their padded ends too, so the runs
+// that meet the stripe at a term follow each other: from the first that starts below the
+// stripe's top (a binary search) to the first that ends below its bottom.
+VEXAL_VECTOR_LOOP
+void add_terms_times_runs_clipped(uint32_t* sums, const int32_t* coef, const uint32_t* index, uint32_t first,
+                                  uint32_t end, const RunRange R, uint32_t lo, uint32_t hi) {
+    for (uint32_t s = first; s < end; ++s) {
+        const uint32_t c = static_cast<uint32_t>(coef[s]);
+        if (index[s] >= hi) continue;  // every product of the term lies above the stripe
+        const uint32_t below = hi - index[s];
+        uint32_t r = R.r0;
+        for (uint32_t n = R.r1 - R.r0; n > 0;) {  // the first run whose low is below `below`
+            const uint32_t half = n / 2;
+            if (R.low[r + half] >= below) {
+                r += half + 1;
+                n -= half + 1;
+            } else {
+                n = half;
+            }
+        }
+        for (; r < R.r1; ++r) {
+            const uint32_t start = index[s] + R.low[r], stop = start + R.length[r];
+            if (stop <= lo) break;  // this run, and every later one, ends below the stripe
+            uint32_t from = start < lo ? lo - start : 0;
+            from -= from % PAD;
+            const uint32_t to = (std::min(stop, hi) - start + PAD - 1) / PAD * PAD;  // within the padded run
+            add_padded(sums + (PAD + start + from - lo), R.coefs + R.offset[r] + from, c, to - from);
+        }
+    }
+}
+
+// The terms first .. end-1 of the first operand times the runs R, as add_group_times_runs adds
+// them, or, with stripe set, as add_terms_times_runs_clipped adds them to the stripe lo .. hi-1;
+// polling every POLL_TERMS terms, so that one long group answers Ctrl-C soon.
+constexpr uint32_t POLL_TERMS = 1024;
+void add_terms_times_runs(uint32_t* sums, const int32_t* coef, const uint32_t* index, uint32_t first, uint32_t end,
+                          const RunRange& R, bool stripe = false, uint32_t lo = 0, uint32_t hi = 0) {
+    for (uint32_t s = first; s < end; s += POLL_TERMS) {
+        interrupt_poll();
+        const uint32_t e = end - s > POLL_TERMS ? s + POLL_TERMS : end;
+        if (stripe) add_terms_times_runs_clipped(sums, coef, index, s, e, R, lo, hi);
+        else add_group_times_runs(sums, coef, index, s, e, R);
+    }
+}
+
 struct Pair {
     uint32_t i, j;  // a group of the first operand, a group of the second
 };
@@ -168,13 +216,13 @@ struct Pair {
 // index in its block and its coefficient, and per block its key and the end of its terms. Every
 // range then writes its terms into its place of the one array, on the threads.
 struct Part {
-    WorkArray<uint32_t> index, coef;  // per term
+    PagedArray<uint32_t> index, coef;  // per term, given back once written
     WorkArray<uint64_t> key;          // per block that gave terms
     WorkArray<size_t>   end;          // per such block: the end of its terms
     size_t terms = 0, blocks = 0;
 
-    template <typename T>
-    static void fit(WorkArray<T>& a, size_t n) {
+    template <typename Array>
+    static void fit(Array& a, size_t n) {
         if (n > a.size) a.resize(std::max<size_t>(n, a.size + a.size / 2));
     }
     void reserve(size_t n) {
@@ -238,11 +286,10 @@ struct Product {
 
     void sum_by_runs(size_t npairs) {
         for (size_t p = 0; p < npairs; ++p) {
-            interrupt_poll();
             const uint32_t gi = pairs[p].i, gj = pairs[p].j;
             const RunRange R{runs.low.data, runs.length.data, runs.offset.data, runs.coefs.data,
                              runs.run_first[gj], runs.run_first[gj + 1]};
-            add_group_times_runs(sums.data, a.coefs, A.index.data, A.first[gi], A.first[gi + 1], R);
+            add_terms_times_runs(sums.data, a.coefs, A.index.data, A.first[gi], A.first[gi + 1], R);
         }
     }
 
@@ -410,11 +457,80 @@ struct Product {
     }
 };
 
+// A product of one block is cut into stripes when it would be summed along runs: when its
+// products are at least a quarter of the entries they span.
+bool stripes_pay(const Poly& x, const Groups& gx, const Poly& y, const Groups& gy, uint64_t products) {
+    const uint64_t lo = uint64_t{gx.index[x.length - 1]} + gy.index[y.length - 1];
+    const uint64_t hi = uint64_t{gx.index[0]} + gy.index[0];
+    return products * 4 >= hi - lo + 1;
+}
+
+// The product of one block, whose entries are cut into stripes of about as many products each:
+// every stripe is summed, along the runs clipped to it, in its own stretch of one array (the
+// block's entries and PAD either side of each stripe, about what one thread's array takes), and
+// counts its terms; then each stripe writes its terms into its place of the product, the highest
+// stripe first, as one thread reads the block.
+Poly mul_dense_striped(const BlockLayout& L, const Poly& x, const Groups& gx, const Poly& y, const Groups& gy,
+                       const Runs& runs, size_t tasks) {
+    auto index_of = [&](size_t i, size_t j) { return uint64_t{gx.index[i]} + gy.index[j]; };
+    WorkArray<uint64_t> cuts(tasks);
+    const size_t stripes = split_products(x.length, y.length, index_of, tasks, cuts.data);
+    const uint32_t top = gx.index[0] + gy.index[0] + 1;  // above the highest entry
+    const RunRange R{runs.low.data, runs.length.data, runs.offset.data, runs.coefs.data, runs.run_first[0], runs.run_first[1]};
+    auto low = [&](size_t k) { return k + 1 < stripes ? static_cast<uint32_t>(cuts[k]) : 0; };
+    auto high = [&](size_t k) { return k > 0 ? static_cast<uint32_t>(cuts[k - 1]) : top; };
+    // Stripe k's stretch: its entry e at PAD + e - low(k), from place[k] on. Each stretch starts
+    // on a cache line of its own and ends a line before the next: every term of x writes across
+    // the whole stripe, and two threads writing one line would take it from each other each time.
+    constexpr size_t LINE = 64 / sizeof(uint32_t);
+    std::vector<size_t> place(stripes + 1, 0);
+    for (size_t k = 0; k < stripes; ++k) place[k + 1] = place[k] + (size_t{high(k) - low(k)} + 2 * PAD + 2 * LINE - 1) / LINE * LINE;
+    WorkArray<uint32_t> room(place[stripes] + LINE);
+    uint32_t* const sums = room.data + (LINE - reinterpret_cast<uintptr_t>(room.data) / sizeof(uint32_t) % LINE) % LINE;
+    auto stretch = [&](size_t k) { return place[k]; };
+    std::vector<size_t> at(stripes + 1, 0);
+    auto sum = [&](size_t k) {
+        const uint32_t lo = low(k), hi = high(k);
+        uint32_t* own = sums + stretch(k);
+        std::memset(own, 0, (size_t{hi - lo} + 2 * PAD) * sizeof(uint32_t));
+        add_terms_times_runs(own, x.coefs, gx.index.data, 0, static_cast<uint32_t>(x.length), R, true, lo, hi);
+        size_t terms = 0;
+        for (uint32_t e = lo; e < hi; ++e) terms += own[PAD + e - lo] != 0;
+        at[k + 1] = terms;
+    };
+    threads_for(stripes, sum);
+    for (size_t k = 0; k < stripes; ++k) at[k + 1] += at[k];
+    Poly out;
+    poly_reset(out, L.words, at[stripes]);
+    auto write = [&](size_t k) {
+        const uint32_t lo = low(k), hi = high(k);
+        const uint32_t* own = sums + stretch(k);
+        const size_t w = static_cast<size_t>(out.words);
+        size_t t = at[k];
+        BlockFill F;
+        block_fill_start(F, L, 0);
+        for (uint32_t e = hi; e-- > lo;) {
+            const uint32_t c = own[PAD + e - lo];
+            if (c == 0) continue;
+            block_fill_next(F, e, out.exps + t * w);
+            out.coefs[t++] = static_cast<int32_t>(c);
+        }
+    };
+    threads_for(stripes, write);
+    out.length = at[stripes];
+    return out;
+}
+
 // The cut that automatic takes: the fewest outer lanes that leave blocks of at most
 // BLOCK_ENTRIES entries (the array then stays in the cache), as long as their key fits in a word.
 constexpr uint64_t BLOCK_ENTRIES = uint64_t{1} << 16;
 // The most entries a cut named by the caller may have.
 constexpr uint64_t MAX_BLOCK_ENTRIES = uint64_t{1} << 22;
+// The fewest entries of a block that a cut for threads leaves: smaller blocks have runs too short
+// for whole vectors and cost a heap step per few products (cut by every ranked lane, a block is
+// one entry and each product goes through the heap and a vector of PAD entries, one of them
+// its own, many times slower than one thread). A product of one block is cut into stripes instead.
+constexpr uint64_t MIN_SHARED_BLOCK_ENTRIES = 256;
 
 }  // namespace
 
@@ -434,7 +550,7 @@ void mul_dense_cut_finer(BlockLayout& L, uint64_t blocks) {
         for (int r = 0; r < L.outer && have < blocks; ++r) have *= uint64_t{L.high[r] - L.low[0][r] - L.low[1][r]} + 1;
         if (have >= blocks || L.outer >= L.ranked) return;
         const int outer = L.outer;
-        if (!block_layout_cut(L, outer + 1)) {
+        if (!block_layout_cut(L, outer + 1) || L.box < MIN_SHARED_BLOCK_ENTRIES) {
             block_layout_cut(L, outer);
             return;
         }
@@ -461,7 +577,7 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
         // The runs are those of the operand whose runs are longer; the terms of the other go over them.
         Groups ga, gb;
         const uint64_t products = uint64_t{a.length} * b.length;
-        const bool shared = threads_tasks_for(products / DENSE_PRODUCTS_PER_STEP) > 1;
+        const bool shared = threads_tasks_for(SharedWork::dense_blocks, products) > 1;
         cut_groups(L, a, 0, ga, shared);
         cut_groups(L, b, 1, gb, shared);
         const bool swap = a.length * count_runs(gb) > b.length * count_runs(ga);
@@ -474,8 +590,16 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
         // A task finds where each group of x starts and ends its range (two searches in y's
         // groups), each step costing about as much as a few dozen products.
         const uint64_t per_task = uint64_t{gx.count} * (2 * std::bit_width(gy.count) + 4) * 32;
-        const size_t tasks = threads_tasks_for(products / DENSE_PRODUCTS_PER_STEP, per_task / DENSE_PRODUCTS_PER_STEP);
-        if (tasks == 1) {
+        const bool stripes = gx.count == 1 && gy.count == 1 && (how == BlockSums::automatic || how == BlockSums::runs) &&
+                             stripes_pay(x, gx, y, gy, products);
+        // A stripe finds, at every term of x, the runs of y that meet it (a binary search), a few
+        // products' cost each step.
+        const size_t tasks = stripes ? threads_tasks_for(SharedWork::dense_stripes, products,
+                                                         uint64_t{x.length} * (std::bit_width(runs.low.size) + 2) * 4)
+                                     : threads_tasks_for(SharedWork::dense_blocks, products, per_task);
+        if (tasks > 1 && stripes) {
+            out = mul_dense_striped(L, x, gx, y, gy, runs, tasks);
+        } else if (tasks == 1) {
             Product P(L, x, gx, y, gy, runs, how);
             P.run();
             out = std::move(P.out);

@@ -67,7 +67,7 @@ struct Part {
     struct Term {
         uint32_t i, j, coef;
     };
-    WorkArray<Term> term;  // one array, grown as a polynomial's are
+    PagedArray<Term> term;  // one array, grown as a polynomial's are, given back once written
     size_t terms = 0;
     void reserve(size_t n) {
         if (n > term.size) term.resize(std::max<size_t>(n, term.size + term.size / 2));

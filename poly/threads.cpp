@@ -26,7 +26,7 @@
 #include <vector>
 #endif
 
-uint64_t threads_min_work = THREADS_MIN_WORK;
+uint64_t threads_min_work = THREADS_MEASURED;
 
 namespace {
 
@@ -59,31 +59,45 @@ struct Pool {
     std::condition_variable start, finished;
     std::vector<pthread_t> threads;
     uint64_t generation = 0;  // one more for every job
-    // The same two counts, readable without the lock, for the short spin before a thread sleeps.
+    // The same count, readable without the lock, for the short spin before a thread sleeps.
     std::atomic<uint64_t> posted{0};
-    std::atomic<size_t> unfinished{0};
     // The job at hand, set while lock is held, before generation moves on.
     void (*job)(void*, size_t) = nullptr;
     void* context = nullptr;
     size_t tasks = 0;
     size_t helpers = 0;            // pool threads that take part (the first ones)
-    size_t running = 0;            // of them, those not done yet
-    std::atomic<size_t> next{0};   // the next task number
-    std::atomic<bool> stop{false}; // a task threw: no further task starts
+    // The next task number in the low 32 bits, the job's generation in the high ones: a thread
+    // takes a task only of the job it read, so one that wakes late, after its job has ended,
+    // takes nothing of the next (and touches nothing of the one that ended).
+    std::atomic<uint64_t> next{0};
+    std::atomic<size_t> done{0};   // tasks ended (or skipped after a throw)
+    std::atomic<bool> stop{false}; // a task threw: no further task runs
     std::exception_ptr error;      // the first exception, under lock
 
-    void run_tasks() {
+    // Runs tasks of the job of generation gen until none is left. Every task taken is counted
+    // in done once it has ended; the calling thread waits for all of them, never for threads
+    // that took none (on a busy machine a sleeping thread may wake milliseconds late).
+    void run_tasks(uint64_t gen, void (*fn)(void*, size_t), void* arg, size_t count) {
+        const uint64_t tag = (gen & 0xFFFFFFFFu) << 32;
+        uint64_t v = next.load(std::memory_order_relaxed);
         for (;;) {
-            if (stop.load(std::memory_order_relaxed)) return;
-            const size_t k = next.fetch_add(1, std::memory_order_relaxed);
-            if (k >= tasks) return;
-            try {
-                job(context, k);
-            } catch (...) {
-                stop.store(true, std::memory_order_relaxed);
-                std::lock_guard<std::mutex> hold(lock);
-                if (!error) error = std::current_exception();
+            if ((v & ~uint64_t{0xFFFFFFFFu}) != tag || (v & 0xFFFFFFFFu) >= count) return;
+            if (!next.compare_exchange_weak(v, v + 1, std::memory_order_acquire, std::memory_order_relaxed)) continue;
+            const size_t k = static_cast<size_t>(v & 0xFFFFFFFFu);
+            if (!stop.load(std::memory_order_relaxed)) {
+                try {
+                    fn(arg, k);
+                } catch (...) {
+                    stop.store(true, std::memory_order_relaxed);
+                    std::lock_guard<std::mutex> hold(lock);
+                    if (!error) error = std::current_exception();
+                }
             }
+            if (done.fetch_add(1, std::memory_order_acq_rel) + 1 == count) {
+                std::lock_guard<std::mutex> hold(lock);
+                finished.notify_one();
+            }
+            v = next.load(std::memory_order_relaxed);
         }
     }
 
@@ -93,16 +107,20 @@ struct Pool {
         uint64_t seen = 0;
         for (;;) {
             spin_while([&] { return posted.load(std::memory_order_acquire) == seen; });
+            uint64_t gen;
+            void (*fn)(void*, size_t);
+            void* arg;
+            size_t count;
             {
                 std::unique_lock<std::mutex> hold(lock);
                 start.wait(hold, [&] { return generation != seen; });
-                seen = generation;
+                seen = gen = generation;
                 if (index >= helpers) continue;
+                fn = job;
+                arg = context;
+                count = tasks;
             }
-            run_tasks();
-            std::lock_guard<std::mutex> hold(lock);
-            unfinished.store(running - 1, std::memory_order_release);
-            if (--running == 0) finished.notify_one();
+            run_tasks(gen, fn, arg, count);
         }
     }
 
@@ -209,9 +227,43 @@ void threads_configure() {
     threads_set_count(n);
 }
 
-size_t threads_tasks_for(uint64_t work, uint64_t cost_per_task) {
-    if (thread_count <= 1 || work < threads_min_work) return 1;
-    const uint64_t threads = static_cast<uint64_t>(thread_count);
+namespace {
+
+// The work each thread of a shared operation must have for that thread to pay, per kind, in the
+// kind's steps: an operation is shared among work / this threads (at most the count, and then
+// each thread takes several tasks), and not at all below twice this. Measured with the crossover
+// rows of bench/engine (each kind forced to share among 2, 4 and 8 threads beside one thread, at
+// sizes around these; AMD EPYC, 15 cores shared with other work, taskset -c 0-7, medians of 7),
+// as time shared / time on one thread for 2, 4, 8 threads:
+//   stripes, (x+1)^n squared: 4.2M products 1.3-1.6 (not shared), 16.7M 0.85 (on 2), 67M 0.42-0.58
+//   blocks, f(f+1), f = (1+x+y+z+t)^k: 3.3M products 0.93-2.8 (not shared), 9.3M 0.59-0.91 (on 4),
+//     23M 0.45-0.74
+//   heap, the sparse product: 63k products 0.7-2.0 and 213k 0.9-2.0 (not shared); from 1M on it
+//     gains (the sparse rows of make bench)
+//   printing, (1+x+y+z+t)^k: 10.6k terms 0.98-2.5 (not shared), 46k terms 0.51-0.75 on 4 and 8
+// A busy machine makes sharing slower (a thread that is not running holds its task): the figures
+// are the least work per thread at which sharing was not slower there.
+constexpr uint64_t WORK_PER_THREAD[] = {
+    uint64_t{1} << 17,  // heap: products of two terms
+    uint64_t{1} << 21,  // dense_blocks: products of two terms
+    uint64_t{1} << 23,  // dense_stripes: products of two terms
+    uint64_t{1} << 13,  // printing: terms
+};
+
+}  // namespace
+
+size_t threads_tasks_for(SharedWork kind, uint64_t work, uint64_t cost_per_task) {
+    if (thread_count <= 1) return 1;
+    uint64_t threads = static_cast<uint64_t>(thread_count);
+    if (threads_min_work == THREADS_MEASURED) {
+        const uint64_t pays = work / WORK_PER_THREAD[static_cast<int>(kind)];
+        if (pays < 2) return 1;
+        // Fewer threads than the count: a task each, since threads_run takes as many threads as
+        // there are tasks.
+        if (pays < threads) return static_cast<size_t>(pays);
+    } else if (work < threads_min_work) {
+        return 1;
+    }
     uint64_t tasks = threads * TASKS_PER_THREAD;
     // Each task's own cost at most an eighth of its share, but never fewer tasks than threads.
     if (cost_per_task > 0) tasks = std::min(tasks, std::max(threads, work / (8 * cost_per_task)));
@@ -229,28 +281,28 @@ void threads_run(size_t tasks, void (*job)(void*, size_t), void* context) {
     }
     if (helpers > 0 && work_role == WorkRole::alone) {
         Pool& p = pool();
+        uint64_t gen;
         {
             std::lock_guard<std::mutex> hold(p.lock);
             p.job = job;
             p.context = context;
             p.tasks = tasks;
             p.helpers = helpers;
-            p.running = helpers;
-            p.next.store(0, std::memory_order_relaxed);
+            gen = ++p.generation;
+            p.done.store(0, std::memory_order_relaxed);
             p.stop.store(false, std::memory_order_relaxed);
             p.error = nullptr;
-            p.unfinished.store(helpers, std::memory_order_relaxed);
-            ++p.generation;
-            p.posted.store(p.generation, std::memory_order_release);
+            p.next.store((gen & 0xFFFFFFFFu) << 32, std::memory_order_release);
+            p.posted.store(gen, std::memory_order_release);
         }
         p.start.notify_all();
         work_role = WorkRole::sharing;
-        p.run_tasks();
+        p.run_tasks(gen, job, context, tasks);
         std::exception_ptr error;
-        spin_while([&] { return p.unfinished.load(std::memory_order_acquire) != 0; });
+        spin_while([&] { return p.done.load(std::memory_order_acquire) != tasks; });
         {
             std::unique_lock<std::mutex> hold(p.lock);
-            p.finished.wait(hold, [&] { return p.running == 0; });
+            p.finished.wait(hold, [&] { return p.done.load(std::memory_order_acquire) == tasks; });
             error = p.error;
             p.error = nullptr;
         }

@@ -26,19 +26,24 @@ constexpr int THREADS_MAX = 1024;
 // threads_min_work (for tests, which share small operations that way). The WebAssembly build has
 // no threads: its count stays 1.
 void threads_configure();
-// The work from which an operation is shared among threads; below it one thread is faster. Work
-// is counted in steps of the heap product (one product of two terms); a method that costs less
-// per product counts less (DENSE_PRODUCTS_PER_STEP). Tests lower it, so that small operands take
-// the shared paths.
+// The kinds of work that are shared, each counted in its own steps: a heap product and a dense
+// product in products of two terms, the dense product of one block cut into stripes (one
+// variable, or a product of one degree) the same way, the printer in terms.
+enum class SharedWork { heap, dense_blocks, dense_stripes, printing };
+// The work from which every kind is shared, in its own steps, when not THREADS_MEASURED: tests
+// lower it (0 shares every operation that can be shared, however small); VEXAL_THREADS_MIN_WORK
+// sets it. With THREADS_MEASURED each kind is shared from the crossover measured on this machine
+// (threads.cpp says how), below which one thread is faster.
 extern uint64_t threads_min_work;
-constexpr uint64_t THREADS_MIN_WORK = uint64_t{1} << 17;
-// The dense product sums this many products in the time the heap takes for one (measured on
-// (1 + x + y + z)^k squared: from about 8 million products on it gains from threads).
-constexpr uint64_t DENSE_PRODUCTS_PER_STEP = 64;
-// Whether an operation of the given work is shared, and among how many tasks: 1 when it is not.
-// cost_per_task is what each task spends before its share of the work (in the same units), which
+constexpr uint64_t THREADS_MEASURED = UINT64_MAX;
+// Whether work of the given kind and size is shared, and among how many tasks: 1 when it is not.
+// cost_per_task is what each task spends before its share of the work (in the same steps), which
 // bounds the number of tasks.
-size_t threads_tasks_for(uint64_t work, uint64_t cost_per_task = 0);
+size_t threads_tasks_for(SharedWork kind, uint64_t work, uint64_t cost_per_task = 0);
+// The same for a heap product's steps.
+inline size_t threads_tasks_for(uint64_t work, uint64_t cost_per_task = 0) {
+    return threads_tasks_for(SharedWork::heap, work, cost_per_task);
+}
 // The thread running a task: 0 for the calling thread, 1 .. threads_count() - 1 for the pool's,
 // so that tasks may keep work space per thread. Below threads_count().
 size_t threads_slot();

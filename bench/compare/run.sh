@@ -402,6 +402,25 @@ cp "$IN/small.vx" "$IN/threads_small.vx"
 workload threads_small "100,000 statements, on all $CORES cores" identical "$(p_vexal_threads threads_small "$CORES")" \
     "$(p_vexal_as one "vexal, VEXAL_THREADS=1" threads_small)"
 
+# the default thread count (every core this process may use) beside VEXAL_THREADS=1 on products
+# of one and two variables and on the thread series' workloads: more cores must never be slower
+p_vexal_default() { echo "vexal|vexal|$IN/$1.vx|env -u VEXAL_THREADS $VEXAL"; }
+for w in "one_x8000|(x+1)^8000*(x+1)^8000" "one_x16383|(x+1)^16383*(x+1)^16383" \
+         "one_x4000|(x+1)^4000*(x+1)^4000" "one_xy3000|(x+y)^3000*(x+y)^3000" \
+         "one_d128|d=(x+y+1)^128; n:1; d*(d+1)" "one_mul20|f=(1+x+y+z+t)^20; f*(f+1)" \
+         "one_sparse0_12|${SPARSE//k/12}·0" "one_pow4_40|(1+x+y+z+t)^40"; do
+    IFS='|' read -r id what <<<"$w"
+    case $id in
+    one_mul20) cp "$IN/mul20.vx" "$IN/$id.vx" ;;
+    one_sparse0_12) cp "$IN/sparse0_12.vx" "$IN/$id.vx" ;;
+    one_pow4_40) cp "$IN/pow4_40.vx" "$IN/$id.vx" ;;
+    *) printf '%s\n' "${what//; /$'\n'}" >"$IN/$id.vx" ;;
+    esac
+    GOALS[$id.one]="ratio:1.1;rssratio:1.1"
+    workload "$id" "$what, default threads ($CORES cores)" identical "$(p_vexal_default "$id")" \
+        "$(p_vexal_as one "vexal, VEXAL_THREADS=1" "$id")"
+done
+
 # --- scaling -----------------------------------------------------------------------------------
 # least-squares slope of log(time) on log(size), over the lines "size time" whose time is at least
 # 10 ms (below that, the noise of process start-up decides the slope)

@@ -7,6 +7,7 @@
 //   (x + 1)^16384 * (x + 1)^16384, whose degrees pass 32767 and wrap in the engine, beside
 //   (x + 1)^16384 * (x + 1)^16383, the same size without wrapping
 //   (x + y)^n                    for n = 100 .. 25600
+//   the crossovers of sharing: each kind of shared work forced to share, beside one thread
 // Both sides compute the same polynomials with coefficients modulo 2^32; FLINT runs on one
 // thread, in the degree-lexicographic order, which is the engine's order. Printing writes the
 // text of vexal's format to /dev/null: the engine through the program's printer, FLINT through
@@ -491,6 +492,76 @@ void BM_flint_threads_pow_f40(benchmark::State& state) {
     for (auto* x : {base, p}) nmod_mpoly_clear(x, F.ctx);
 }
 
+// The crossovers of sharing (the work per thread in poly/threads.cpp): each kind of shared work
+// forced to share (threads_min_work 0) among 2, 4 or 8 threads, beside the same work on one, at
+// sizes around where sharing starts to pay. Arguments: the size, then the threads.
+//   stripes  (x + 1)^n * (x + 1)^n, one block cut into stripes: (n + 1)^2 products
+//   blocks   f * (f + 1), f = (1 + x + y + z + t)^n, blocks of the dense array: C(n + 4, 4)^2 products
+//   heap     the sparse product above at k = n: C(n + 5, 5)^2 products
+//   print    f = (1 + x + y + z + t)^n printed: C(n + 4, 4) terms
+struct Forced {
+    int      saved = threads_count();
+    uint64_t min_work = threads_min_work;
+    explicit Forced(benchmark::State& state) {
+        const int n = static_cast<int>(state.range(1));
+        threads_set_count(n);
+        threads_min_work = n > 1 ? 0 : THREADS_MEASURED;
+    }
+    ~Forced() {
+        threads_set_count(saved);
+        threads_min_work = min_work;
+    }
+};
+
+void BM_vexal_crossover_stripes(benchmark::State& state) {
+    var_table_init();
+    Exponents e = ZERO_EXPONENTS;
+    e[static_cast<size_t>(var_lookup("x", VAR_MODE_REFERENCE, nullptr))] = 1;
+    Poly x1;
+    poly_add_term(x1, 1, e);
+    poly_add_term(x1, 1, ZERO_EXPONENTS);
+    const Poly p = poly_pow(x1, static_cast<int16_t>(state.range(0)));
+    Forced forced(state);
+    for (auto _ : state) benchmark::DoNotOptimize(poly_mul(p, p).length);
+    state.counters["products"] = static_cast<double>(p.length) * static_cast<double>(p.length);
+}
+
+void BM_vexal_crossover_blocks(benchmark::State& state) {
+    const Poly f = poly_pow(vexal_linear(4, true), static_cast<int16_t>(state.range(0)));
+    Poly f1;
+    poly_copy(f1, f);
+    poly_add_term(f1, 1, ZERO_EXPONENTS);
+    Forced forced(state);
+    for (auto _ : state) benchmark::DoNotOptimize(poly_mul(f, f1).length);
+    state.counters["products"] = static_cast<double>(f.length) * static_cast<double>(f1.length);
+}
+
+void BM_vexal_crossover_heap(benchmark::State& state) {
+    vexal_linear(5, false);
+    const int k = static_cast<int>(state.range(0));
+    const Poly f = vexal_sparse_factor(false, k), g = vexal_sparse_factor(true, k);
+    Forced forced(state);
+    for (auto _ : state) benchmark::DoNotOptimize(poly_mul(f, g).length);
+    state.counters["products"] = static_cast<double>(f.length) * static_cast<double>(g.length);
+}
+
+void BM_vexal_crossover_print(benchmark::State& state) {
+    const Poly f = poly_pow(vexal_linear(4, true), static_cast<int16_t>(state.range(0)));
+    QuietOutput quiet;
+    Forced forced(state);
+    for (auto _ : state) {
+        poly_print(f);
+        out_char('\n');
+        out_flush();
+    }
+    state.counters["terms"] = static_cast<double>(f.length);
+}
+
+void crossover_sizes(benchmark::internal::Benchmark* b, std::initializer_list<int> sizes) {
+    for (int n : sizes)
+        for (int threads : {1, 2, 4, 8}) b->Args({n, threads});
+}
+
 BENCHMARK(BM_vexal_pow_f)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_flint_pow_f)->Arg(20)->Arg(30)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_vexal_mul_f_f1)->Unit(benchmark::kMillisecond);
@@ -514,5 +585,14 @@ BENCHMARK(BM_vexal_threads_mul_sparse)->Apply(thread_counts)->UseRealTime()->Uni
 BENCHMARK(BM_flint_threads_mul_sparse)->Apply(thread_counts)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_vexal_threads_pow_f40)->Apply(thread_counts)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_flint_threads_pow_f40)->Apply(thread_counts)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_vexal_crossover_stripes)->Apply([](auto* b) { crossover_sizes(b, {255, 511, 1023, 2047, 4095, 8191}); })
+    ->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_vexal_crossover_blocks)->Apply([](auto* b) { crossover_sizes(b, {6, 8, 10, 12, 14, 16}); })
+    ->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_vexal_crossover_heap)->Apply([](auto* b) { crossover_sizes(b, {2, 3, 4, 5, 6}); })
+    ->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_vexal_crossover_print)->Apply([](auto* b) { crossover_sizes(b, {10, 15, 20, 30, 40}); })
+    ->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

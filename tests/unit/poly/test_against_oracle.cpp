@@ -4,6 +4,8 @@
 // be canonical.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "poly/dense_index.h"
 #include "poly/engine.h"
 #include "support/oracle.h"
@@ -196,6 +198,80 @@ TEST(AgainstModel, LargerProductsByEveryMethodAgreeWithRows) {
                     EXPECT_EQ(poly_compare(got, want), 0) << p.name << " method " << static_cast<int>(m) << ", " << threads << " threads";
                     EXPECT_TRUE(poly_is_canonical(got)) << p.name;
                 }
+        }
+    }
+}
+
+// Products of one block (one variable; two variables of one degree), which the threads share by
+// stripes of the block's entries: operands long enough for many stripes, with gaps that break
+// the runs where a stripe may start or end, degrees that pass 32767, and coefficients that cancel.
+TEST(AgainstModel, ProductsOfOneBlockSharedInStripes) {
+    struct Operand {
+        int x0, x1, step;  // x^e * y^(degree - e) for e = x0, x0 + step, .. <= x1
+        int degree;        // -1: one variable, x^e
+        uint32_t coef;     // the coefficient of term k is coef * (k + 1)
+    };
+    auto make = [](const Operand& o) {
+        Poly p;
+        int k = 0;
+        for (int e = o.x0; e <= o.x1; e += o.step, ++k) {
+            Exponents ex{};
+            ex[0] = static_cast<int16_t>(e);
+            if (o.degree >= 0) ex[1] = static_cast<int16_t>(o.degree - e);
+            poly_add_term(p, static_cast<int32_t>(o.coef * static_cast<uint32_t>(k + 1)), ex);
+        }
+        return p;
+    };
+    struct Pair {
+        const char* name;
+        Operand a, b;
+    } pairs[] = {
+        {"one variable, dense", {0, 700, 1, -1, 1}, {0, 500, 1, -1, 3}},
+        {"one variable, every third exponent", {0, 900, 3, -1, 7}, {5, 400, 1, -1, 1}},
+        {"one variable, gaps in both", {10, 800, 2, -1, 5}, {0, 600, 7, -1, 11}},
+        {"one variable, degrees past 32767", {16000, 16700, 1, -1, 1}, {16500, 17000, 1, -1, 1}},
+        {"coefficients that cancel", {0, 300, 1, -1, 65536}, {0, 300, 1, -1, 65536}},
+        {"two variables of one degree", {0, 600, 1, 600, 1}, {0, 400, 1, 400, 9}},
+        {"two variables of one degree, gaps", {0, 600, 5, 600, 3}, {3, 300, 1, 300, 2}},
+    };
+    // Two variables of many degrees in one block: many runs per operand, of which each stripe
+    // meets a few at each term.
+    auto power = [](std::initializer_list<std::array<int, 3>> terms, int n) {  // {coef, x, y}
+        Poly base;
+        for (const auto& t : terms) {
+            Exponents e{};
+            e[0] = static_cast<int16_t>(t[1]);
+            e[1] = static_cast<int16_t>(t[2]);
+            poly_add_term(base, t[0], e);
+        }
+        return poly_pow(base, static_cast<int16_t>(n));
+    };
+    struct Powers {
+        const char* name;
+        Poly a, b;
+    } powers[] = {
+        {"(x+y+1)^40 (x-y+2)^30", power({{1, 1, 0}, {1, 0, 1}, {1, 0, 0}}, 40), power({{1, 1, 0}, {-1, 0, 1}, {2, 0, 0}}, 30)},
+        {"(x^2+y+3)^20 (x+y^3+1)^12", power({{1, 2, 0}, {1, 0, 1}, {3, 0, 0}}, 20), power({{1, 1, 0}, {1, 0, 3}, {1, 0, 0}}, 12)},
+    };
+    for (const Powers& p : powers) {
+        const Poly want = mul_using(p.a, p.b, MulMethod::rows);
+        for (int threads : {1, 2, 3, 8}) {
+            ThreadsForTest shared(threads);
+            const Poly got = mul_using(p.a, p.b, MulMethod::automatic);
+            EXPECT_EQ(poly_compare(got, want), 0) << p.name << ", " << threads << " threads";
+            EXPECT_TRUE(poly_is_canonical(got)) << p.name;
+        }
+    }
+    for (const Pair& p : pairs) {
+        const Poly a = make(p.a), b = make(p.b);
+        const Poly want = mul_using(a, b, MulMethod::rows);
+        for (int threads : {1, 2, 3, 8}) {
+            ThreadsForTest shared(threads);
+            MulMethod used;
+            const Poly got = mul_using(a, b, MulMethod::automatic, &used);
+            EXPECT_EQ(used, MulMethod::dense) << p.name;
+            EXPECT_EQ(poly_compare(got, want), 0) << p.name << ", " << threads << " threads";
+            EXPECT_TRUE(poly_is_canonical(got)) << p.name;
         }
     }
 }
