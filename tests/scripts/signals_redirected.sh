@@ -18,9 +18,10 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 long='(x+1)^16383*(x+1)^16383*(x+1)^16383*(x+1)^16383*(x+1)^16383*0'
 printf '360 = 2^3 * 3^2 * 5\n2\n' > "$tmp/done"   # the output of "s:360" and "1+1"
 
-# Waits up to 3 seconds for file $1 to hold exactly the bytes of file $2.
+# Waits for file $1 to hold exactly the bytes of file $2, up to a minute: only a hang waits that
+# long, however busy the machine.
 holds() {
-    for _ in $(seq 60); do
+    for _ in $(seq 1200); do
         cmp -s "$1" "$2" && return 0
         sleep 0.05
     done
@@ -60,7 +61,7 @@ calc_pid=$calc_PID  # bash unsets calc_PID as soon as the coprocess has ended
 answers=""
 for statement in '1+1' 's:360' '(x+1)^2'; do
     echo "$statement" >&"${calc[1]}"
-    IFS= read -r -t 5 line <&"${calc[0]}" || line="(no answer within 5 s)"
+    IFS= read -r -t 60 line <&"${calc[0]}" || line="(no answer within a minute)"
     answers+="$line|"
 done
 exec {calc[1]}>&-
