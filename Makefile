@@ -29,14 +29,16 @@ PREFIX     ?= /usr/local
         build-fuzz web test-web bench-web bench bench-engine install package check-fresh check-loaded clean
 
 # The program alone. A new build folder is configured without the tests, which need GoogleTest;
-# one that exists keeps its settings. Only the program's own output goes to standard output.
+# one that exists keeps its settings. Only the program's own output goes to standard output, and
+# when nothing is to be done nothing else is printed: apt's output goes to BOOTSTRAP_LOG, CMake's
+# and the compiler's to $(BUILD)/build.log, each shown whole when its step fails.
 # PACKAGES is the bootstrap group (make package sets its own, which includes run).
 PACKAGES = run
+BOOTSTRAP_LOG ?= $(BUILD)/bootstrap.log
+export BOOTSTRAP_LOG
 program:
 	@scripts/bootstrap.sh $(PACKAGES)
-	@[ -f $(BUILD)/CMakeCache.txt ] || \
-	    cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVEXAL_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target vexal >&2
+	@scripts/build_program.sh $(BUILD) $(JOBS)
 
 run: program
 	@$(BUILD)/vexal
