@@ -12,6 +12,7 @@ pids=()
 trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done; rm -rf "$tmp"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../tools/shown.sh"
 
 # A statement that runs for many seconds in little memory (one variable; degrees past 32767
 # wrap), cut short by every case.
@@ -44,7 +45,8 @@ for c in "${cases[@]}"; do
     pids+=("$pid")
     exec 3> "$tmp/in"
     printf 's:360\n1+1\n%s\n' "$rest" >&3
-    holds "$tmp/out" "$tmp/done" || fail "$name: before the signal the file holds: $(head -c 200 "$tmp/out")"
+    holds "$tmp/out" "$tmp/done" || fail "$name: before the signal the file holds:
+$(shown "$tmp/out")"
     kill -0 "$pid" 2>/dev/null || fail "$name: the program ended before the signal"
     # $! is the last command of the pipeline, the program itself
     kill -"$sig" "$pid"
@@ -52,7 +54,8 @@ for c in "${cases[@]}"; do
     status=$?
     exec 3>&-
     [ "$status" -eq "$want" ] || fail "$name: status $status, expected $want"
-    cmp -s "$tmp/out" "$tmp/done" || fail "$name: afterwards the file holds: $(head -c 200 "$tmp/out")"
+    cmp -s "$tmp/out" "$tmp/done" || fail "$name: afterwards the file holds:
+$(shown "$tmp/out")"
 done
 
 # A program that sends one statement and waits for its answer gets it at once.
@@ -77,7 +80,8 @@ pids+=("$pid")
 exec 3> "$tmp/in"
 printf '1+1\n' >&3
 printf '2\n' > "$tmp/want"
-holds "$tmp/out" "$tmp/want" || fail "ignored SIGHUP: before the signal: $(head -c 200 "$tmp/out")"
+holds "$tmp/out" "$tmp/want" || fail "ignored SIGHUP: before the signal:
+$(shown "$tmp/out")"
 kill -HUP "$pid"
 printf '2+2\n' >&3
 exec 3>&-
@@ -85,7 +89,8 @@ wait "$pid"
 status=$?
 printf '2\n4\n' > "$tmp/want"
 [ "$status" -eq 0 ] || fail "ignored SIGHUP: status $status"
-cmp -s "$tmp/out" "$tmp/want" || fail "ignored SIGHUP: $(head -c 200 "$tmp/out")"
+cmp -s "$tmp/out" "$tmp/want" || fail "ignored SIGHUP:
+$(shown "$tmp/out")"
 
 [ "$failures" -eq 0 ] && echo "signals with redirected input: all passed"
 exit $((failures != 0))

@@ -48,6 +48,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "readable.h"
 #include "transcript.h"
 
 namespace {
@@ -68,16 +69,12 @@ std::string unescape(const std::string& s) {
     return r;
 }
 
-std::string printable(const std::string& s) {
-    std::string r;
-    for (const char byte : s) {
-        const auto c = static_cast<unsigned char>(byte);
-        if (c == '\n') r += "\\n\n";
-        else if (c == '\r') r += "\\r";
-        else if (c < 0x20 || c == 0x7F) { char b[8]; std::snprintf(b, sizeof b, "\\x%02X", c); r += b; }
-        else r += static_cast<char>(c);
-    }
-    return r;
+// The last lines of what a stream showed, for the log: UTF-8 after their byte offsets, the
+// terminal's UTF-8 and the pipe's code page 932 alike (readable.h), with what came before left out.
+std::string shown(const std::string& seen, bool cp932) {
+    const size_t from = readable::lines_before(seen, seen.size(), 40);
+    std::string text = from > 0 ? "  (" + std::to_string(from) + " bytes before)\n" : "";
+    return text + readable::lines(seen, cp932, from);
 }
 
 int master = -1, out_read = -1;
@@ -282,8 +279,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (!ok) {
-            std::fprintf(stderr, "%s:%d: step failed: %s\n--- terminal so far:\n%s\n--- stdout so far:\n%s\n",
-                         argv[2], lineno, l.c_str(), printable(term_seen).c_str(), printable(out_seen).c_str());
+            std::fprintf(stderr, "%s:%d: step failed: %s\n--- terminal so far:\n%s--- stdout so far:\n%s",
+                         argv[2], lineno, l.c_str(), shown(term_seen, false).c_str(),
+                         shown(out_seen, true).c_str());
             if (child > 0) kill(child, SIGKILL);
             return 1;
         }
