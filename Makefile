@@ -71,7 +71,7 @@ build-tsan:
 
 test-tsan: build-tsan
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) \
-	    -R '^(unit_poly|golden_.*|regress_.*|pty_.*)$$'
+	    -R '^(unit_poly(_.*)?|golden_.*|regress_.*|pty_.*)$$'
 
 build-fuzz:
 	@scripts/bootstrap.sh test
