@@ -17,7 +17,7 @@
 # group_members; everything else follows. Prints nothing on standard output: what it does goes
 # to standard error, so that `make run > file` keeps the program's output alone. Nothing at all
 # when every package is there; else one line, and apt's output goes to BOOTSTRAP_LOG
-# (build/bootstrap.log unless set), which is shown whole when the installation fails. Without
+# (the checkout's build/bootstrap.log unless set), which is shown whole when the installation fails. Without
 # root and without sudo it says what is missing and the command to run as root, and fails.
 set -euo pipefail
 
@@ -74,7 +74,7 @@ if [ "$(id -u)" -ne 0 ]; then
     }
     sudo=(sudo)
 fi
-log=${BOOTSTRAP_LOG:-build/bootstrap.log}
+log=${BOOTSTRAP_LOG:-$(cd "$(dirname "$0")/.." && pwd)/build/bootstrap.log}
 mkdir -p "$(dirname "$log")"
 : > "$log"
 echo "bootstrap: installing ${missing[*]} (log: $log)" >&2
