@@ -4,6 +4,8 @@
 #   make package      the Debian package, build/vexal_<version>_<arch>.deb
 #   make install      installs vexal and its manual page under PREFIX (/usr/local: needs root)
 #   make check-fresh  make test, make run and the package on a new minimal Debian 12 (needs root)
+#   make check-loaded make test on two cores kept busy by eight loops: a test that fails there
+#                     bounds time, not work (slow by design, never part of CI)
 # Each first installs the Debian packages it needs: one group of scripts/bootstrap.sh each.
 # make test runs, in this order: the plain build's tests, the same tests on a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (gcc), the engine's tests and the transcripts on
@@ -24,17 +26,19 @@ PREFIX     ?= /usr/local
 
 .PHONY: run program test test-plain test-sanitize test-tsan test-fuzz fuzz fuzz-corpus fuzz-coverage build-plain \
         build-sanitize build-tsan \
-        build-fuzz web test-web bench-web bench bench-engine install package check-fresh clean
+        build-fuzz web test-web bench-web bench bench-engine install package check-fresh check-loaded clean
 
 # The program alone. A new build folder is configured without the tests, which need GoogleTest;
-# one that exists keeps its settings. Only the program's own output goes to standard output.
+# one that exists keeps its settings. Only the program's own output goes to standard output, and
+# when nothing is to be done nothing else is printed: apt's output goes to BOOTSTRAP_LOG, CMake's
+# and the compiler's to $(BUILD)/build.log, each shown whole when its step fails.
 # PACKAGES is the bootstrap group (make package sets its own, which includes run).
 PACKAGES = run
+BOOTSTRAP_LOG ?= $(BUILD)/bootstrap.log
+export BOOTSTRAP_LOG
 program:
 	@scripts/bootstrap.sh $(PACKAGES)
-	@[ -f $(BUILD)/CMakeCache.txt ] || \
-	    cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DVEXAL_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target vexal >&2
+	@scripts/build_program.sh $(BUILD) $(JOBS)
 
 run: program
 	@$(BUILD)/vexal
@@ -67,7 +71,7 @@ build-tsan:
 
 test-tsan: build-tsan
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) \
-	    -R '^(unit_poly|golden_.*|regress_.*|pty_.*)$$'
+	    -R '^(unit_poly(_.*)?|golden_.*|regress_.*|pty_.*)$$'
 
 build-fuzz:
 	@scripts/bootstrap.sh test
@@ -190,6 +194,11 @@ package: program
 check-fresh:
 	@scripts/bootstrap.sh check
 	@scripts/check_fresh.sh
+
+# make test pinned to cores 0 and 1 beside eight busy loops on the same cores.
+check-loaded:
+	@scripts/bootstrap.sh test
+	@scripts/check_loaded.sh
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(COVERAGE_BUILD) $(WEB_BUILD) $(BENCH_BUILD) \

@@ -165,22 +165,38 @@ bool is_ascii_codeset(const char* codeset) {
            strcasecmp(codeset, "US-ASCII") == 0;
 }
 
-// The terminal's character set: the locale's when the locale can be loaded; else the one its
-// name gives (ja_JP.eucJP on a machine where that locale was never made), if iconv knows it.
-// "" when the bytes pass unchanged: an ASCII locale, or a name that gives no character set.
+// The terminal's character set. VEXAL_TERMINAL_CHARSET, when set, chooses it: a name iconv
+// knows (CP932 for a terminal of code page 932), or "bytes" for a terminal that is shown the
+// bytes as they are; a name iconv does not know is passed over. Else the locale's, when it can be
+// loaded, or else the one its name gives (ja_JP.eucJP on a machine where that locale was never
+// made). A locale that names no character set (unset, C, POSIX, or a name such as ja_JP that is
+// not installed) is a UTF-8 terminal: that is what terminals are. "" when the bytes pass
+// unchanged: "bytes", a locale whose own character set is ASCII, or one iconv does not know.
 std::string terminal_codeset() {
+    const char* chosen = std::getenv("VEXAL_TERMINAL_CHARSET");
+    if (chosen != nullptr && strcasecmp(chosen, "bytes") == 0) return "";
+    if (chosen != nullptr && *chosen != '\0') {
+        iconv_t probe = iconv_open("CP932", chosen);
+        if (probe != NO_CONVERSION) {
+            iconv_close(probe);
+            return chosen;
+        }
+    }
+    // The variable that names the locale of character classes, in the C library's order.
+    const char* name = nullptr;
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        name = std::getenv(variable);
+        if (name != nullptr && *name != '\0') break;
+    }
+    const std::string named = locale_name_codeset(name != nullptr ? name : "");
     std::string codeset;
     if (std::setlocale(LC_CTYPE, "") != nullptr) {
         const char* c = nl_langinfo(CODESET);
         if (c != nullptr) codeset = c;
+        // An ASCII locale that its name does not ask for is the C locale: a UTF-8 terminal.
+        if (named.empty() && is_ascii_codeset(codeset.c_str())) codeset = "UTF-8";
     } else {
-        // The variable that names the locale of character classes, in the C library's order.
-        const char* name = nullptr;
-        for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-            name = std::getenv(variable);
-            if (name != nullptr && *name != '\0') break;
-        }
-        codeset = locale_name_codeset(name != nullptr ? name : "");
+        codeset = named.empty() ? "UTF-8" : named;
     }
     if (codeset.empty() || is_ascii_codeset(codeset.c_str())) return "";
     iconv_t probe = iconv_open("CP932", codeset.c_str());

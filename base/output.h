@@ -6,9 +6,11 @@
 // is written at once, after standard output has been flushed, so results and prompts never come
 // out of order.
 // A terminal is written in its own encoding, from the locale (normally UTF-8; the character set
-// its name gives when the locale is not installed): the code page 932 bytes are converted on
-// their way out. A redirected stream gets the code page 932 bytes as they are, and so does a
-// terminal whose locale is ASCII (or gives no character set) or of the code page 932 family.
+// its name gives when the locale is not installed; UTF-8 when the locale names none, as C, POSIX
+// or no locale at all): the code page 932 bytes are converted on their way out. The environment
+// variable VEXAL_TERMINAL_CHARSET chooses another (CP932, or "bytes": shown as they are). A
+// redirected stream gets the code page 932 bytes as they are, and so does a terminal of the code
+// page 932 family or one that is shown the bytes.
 // A write to standard output that fails ends the program: quietly, as by SIGPIPE, when the reader
 // of a pipe has gone; with a short message on standard error and status 2 otherwise.
 #pragma once
@@ -42,9 +44,9 @@ void out_write_complete();                    // writes the completed output, le
 // Text typed at a terminal, in the terminal's encoding, as code page 932 in text. False when it
 // holds a character that code page 932 cannot hold, or bytes that are no text of the encoding.
 bool terminal_to_cp932(const std::string& typed, std::string& text);
-// The terminal's character set, as iconv names it: the locale's, or when the locale is not
-// installed the one its name gives. "" when bytes pass unchanged (the C locale, or a name without
-// a character set).
+// The terminal's character set, as iconv names it: VEXAL_TERMINAL_CHARSET's, or the locale's, or
+// when the locale is not installed the one its name gives, and UTF-8 where the locale names none.
+// "" when bytes pass unchanged (VEXAL_TERMINAL_CHARSET=bytes, or an ASCII locale that says so).
 const char* terminal_charset();
 std::string locale_name_codeset(const char* name);  // "ja_JP.eucJP@x" gives "eucJP"; "" for none
 

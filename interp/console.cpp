@@ -3,10 +3,11 @@
 // The editor runs in the C.UTF-8 locale, whatever the terminal's, for its character classes and
 // widths, and works on the characters that typed_text makes of the typed bytes: it reads them
 // through its character function below and writes its display through a stream that turns it
-// back into the terminal's bytes. So a locale that is not installed, or the C locale, costs no
-// typed byte. The editor handles no signal itself (it would send them on to the whole process
-// group); the program's handlers only set flags, the character function returns on them, and
-// the editor has put the terminal back in order by the time it returns.
+// back into the terminal's bytes. So a locale that is not installed, or a terminal shown the
+// bytes as they are, costs no typed byte. The editor handles no signal itself (it would send
+// them on to the whole process group); the program's handlers only set flags, the character
+// function returns on them, and the editor has put the terminal back in order by the time it
+// returns.
 #include "interp/input.h"
 
 #include <cerrno>
@@ -289,7 +290,7 @@ bool read_console_line(std::string& line, const char* prompt) {
             if (!input_read_line(typed)) return false;
         }
         // A byte that is no text of the terminal's encoding (a raw character of the editor's)
-        // fails the conversion too, except in the C locale, where bytes are what is typed.
+        // fails the conversion too, except where the terminal is shown bytes as they are.
         if (whole && terminal_to_cp932(typed, line)) return true;
         // Nothing of the line reaches the statement: the user types it again (the up arrow brings
         // it back), and the statement being assembled goes on.

@@ -12,7 +12,7 @@ bool input_is_terminal();                      // standard input is a terminal; 
 bool input_read_line(std::string& line);
 // The prompt on standard error, then one line typed at the terminal, edited with the line editor
 // (every line of this run on the up arrow) and converted from the terminal's encoding to code
-// page 932; in the C locale the bytes as typed. A line with a character that code page 932
+// page 932; at a terminal shown bytes as they are, the bytes as typed. A line with a character that code page 932
 // cannot hold, or with bytes that are no text of the terminal's encoding, is reported and typed
 // again. Ctrl-C abandons the line (and the statement it continues) by throwing
 // StatementInterrupted; SIGTERM and SIGHUP end the program (end_by_signal) with the terminal

@@ -2,7 +2,7 @@
 // characters back as bytes. The editor works on characters (wchar_t, Unicode) whatever the
 // terminal's encoding, so that it moves, deletes and measures by character in UTF-8, Shift-JIS or
 // EUC-JP alike. A typed byte that is no character of the encoding (a lead byte without its trail
-// byte, a cut UTF-8 sequence, any byte above 0x7F in the C locale's terminal) stands for itself
+// byte, a cut UTF-8 sequence, any byte above 0x7F at a terminal of bytes) stands for itself
 // as one of 256 characters of the private use area: the editor neither drops it nor takes it for
 // a command, shows it as the byte it is, and gives it back unchanged.
 #pragma once
@@ -21,8 +21,8 @@ struct TypedText {
 };
 
 // Opens the conversions for the terminal's character set as iconv names it; for a terminal whose
-// bytes pass unchanged (the C locale) pass "UTF-8": valid UTF-8 is edited by character and every
-// other byte stands for itself. False when iconv knows no such character set.
+// bytes pass unchanged (VEXAL_TERMINAL_CHARSET=bytes) pass "UTF-8": valid UTF-8 is edited by
+// character and every other byte stands for itself. False when iconv knows no such character set.
 bool typed_text_open(TypedText& t, const char* charset);
 void typed_text_close(TypedText& t);
 

@@ -15,7 +15,10 @@
 #
 # A group is a list of packages and of other groups (written @name). To add one, add a line to
 # group_members; everything else follows. Prints nothing on standard output: what it does goes
-# to standard error, so that `make run > file` keeps the program's output alone.
+# to standard error, so that `make run > file` keeps the program's output alone. Nothing at all
+# when every package is there; else one line, and apt's output goes to BOOTSTRAP_LOG
+# (the checkout's build/bootstrap.log unless set), which is shown whole when the installation fails. Without
+# root and without sudo it says what is missing and the command to run as root, and fails.
 set -euo pipefail
 
 group_members() {
@@ -60,16 +63,25 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 # Only the packages themselves: their recommendations would hide a package that a group forgets.
-echo "bootstrap: installing ${missing[*]}" >&2
+command="apt-get install --no-install-recommends ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || {
-        echo "bootstrap: these packages are missing and installing them needs root, but sudo is not installed:" >&2
-        echo "    apt-get install --no-install-recommends ${missing[*]}" >&2
+        echo "bootstrap: missing Debian packages: ${missing[*]}" >&2
+        echo "bootstrap: installing them needs root, and sudo is not installed; as root, run:" >&2
+        echo "    $command" >&2
         exit 1
     }
     sudo=(sudo)
 fi
-"${sudo[@]}" apt-get update -qq >&2
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+log=${BOOTSTRAP_LOG:-$(cd "$(dirname "$0")/.." && pwd)/build/bootstrap.log}
+mkdir -p "$(dirname "$log")"
+: > "$log"
+echo "bootstrap: installing ${missing[*]} (log: $log)" >&2
+if ! { "${sudo[@]}" apt-get update -qq && "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >> "$log" 2>&1 </dev/null; then
+    echo "bootstrap: installing failed; the log, $log:" >&2
+    cat "$log" >&2
+    echo "bootstrap: the command was: ${sudo[*]}${sudo:+ }$command" >&2
+    exit 1
+fi

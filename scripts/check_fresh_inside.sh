@@ -70,6 +70,10 @@ make_run() {
     iconv -f CP932 -t UTF-8 /tmp/run.out
     [ "$(head -1 /tmp/run.out)" = "x^2 + 2x + 1" ]
     [ "$(wc -l < /tmp/run.out)" -eq 5 ]
+    # Everything built: nothing on standard error but what the program itself writes there.
+    make run < /tmp/statements > /dev/null 2> /tmp/run.err
+    build/vexal < /tmp/statements > /dev/null 2> /tmp/vexal.err
+    cmp /tmp/run.err /tmp/vexal.err
     # Only what the program needs: no GoogleTest, no clang, no unit test built.
     for p in libgtest-dev clang dpkg-dev; do ! installed "$p" || { echo "make run installed $p"; exit 1; }; done
     [ -z "$(find build -name 'unit_*' -type f)" ]

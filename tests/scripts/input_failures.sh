@@ -9,6 +9,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../tools/shown.sh"
 
 # name | how standard input is set up (run by bash -c) | expected status | expected reason
 cases=(
@@ -22,7 +23,8 @@ for c in "${cases[@]}"; do
     bash -c "\"\$0\" $redirect >\"\$2\" 2>\"\$3\"" "$vexal" "$tmp" "$tmp/out" "$tmp/err"
     status=$?
     [ "$status" -eq "$want" ] || fail "$name: status $status, expected $want"
-    [ ! -s "$tmp/out" ] || fail "$name: standard output: $(head -c 200 "$tmp/out")"
+    [ ! -s "$tmp/out" ] || fail "$name: standard output:
+$(shown "$tmp/out")"
     if [ -n "$reason" ]; then
         grep -qx "vexal: cannot read standard input: $reason" "$tmp/err" \
             || fail "$name: standard error: $(cat "$tmp/err")"

@@ -10,6 +10,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../tools/shown.sh"
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }  # the byte $1, $2 times
 
 # The messages, in code page 932.
@@ -35,7 +36,8 @@ for c in "${cases[@]}"; do
     "$vexal" < "$tmp/$file" > "$tmp/out" 2>/dev/null
     status=$?
     [ "$status" -eq 0 ] || fail "$name: status $status"
-    printf "$want\n" | cmp -s - "$tmp/out" || fail "$name: standard output: $(head -c 300 "$tmp/out" | iconv -f CP932 -t UTF-8 2>/dev/null)"
+    printf "$want\n" | cmp -s - "$tmp/out" || fail "$name: standard output:
+$(shown "$tmp/out")"
 done
 
 # Under a 256 KB stack, 4000 nested groups (within the fixed bound, but more than three quarters
@@ -44,7 +46,8 @@ done
 (ulimit -s 256; "$vexal" < "$tmp/deep" > "$tmp/out" 2>/dev/null)
 status=$?
 [ "$status" -eq 0 ] || fail "4000 nested groups under a 256 KB stack: status $status"
-printf "$too_deep\n$table\n" | cmp -s - "$tmp/out" || fail "4000 nested groups under a 256 KB stack: $(head -c 300 "$tmp/out")"
+printf "$too_deep\n$table\n" | cmp -s - "$tmp/out" || fail "4000 nested groups under a 256 KB stack:
+$(shown "$tmp/out")"
 
 # The running number of a prime listing is 16 bits: the 65536th prime (821641) is number 0.
 numbers=$(echo 'e:1-900000' | "$vexal" 2>/dev/null | sed -n '65534,65537p' | tr '\n' '|')

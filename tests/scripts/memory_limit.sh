@@ -14,6 +14,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../tools/shown.sh"
 
 # The expected report, in code page 932.
 printf 'vexal: Error \x83\x81\x83\x82\x83\x8a\x95\x73\x91\xab\x82\xc5\x82\xb7.\n' > "$tmp/want"
@@ -33,8 +34,10 @@ for c in "${cases[@]}"; do
     IFS='|' read -r name input mb threads <<< "$c"
     VEXAL_THREADS=$threads VEXAL_THREADS_MIN_WORK=0 prlimit --as=$((mb * 1024 * 1024)) "$vexal" < "$tmp/$input" > "$tmp/out" 2>"$tmp/err"
     status=$?
-    [ "$status" -eq 1 ] || fail "$name: status $status, expected 1 ($(head -c 200 "$tmp/err"))"
-    cmp -s "$tmp/out" "$tmp/want" || fail "$name: standard output: $(head -c 200 "$tmp/out" | od -c | head -3)"
+    [ "$status" -eq 1 ] || fail "$name: status $status, expected 1; standard error:
+$(shown "$tmp/err")"
+    cmp -s "$tmp/out" "$tmp/want" || fail "$name: standard output:
+$(shown "$tmp/out")"
 done
 
 # With room enough, the 100 MB line is an ordinary statement.

@@ -36,6 +36,9 @@ files=$(cd "$tmp/root" && find . -type f | sort | tr '\n' ' ')
 contact=$(sed -n 's/^Upstream-Contact: //p' "$tmp/root/usr/share/doc/vexal/copyright")
 [ -n "$contact" ] && [ "$(field Maintainer)" = "$contact" ] ||
     fail "Maintainer: $(field Maintainer), the copyright file's contact: $contact"
+# Both are the one setting of the build tree, which names the project unless it was chosen.
+configured=$(sed -n 's/^VEXAL_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")
+[ "$(field Maintainer)" = "$configured" ] || fail "Maintainer: $(field Maintainer), configured: $configured"
 
 got=$(printf '(x+1)^2\n' | "$tmp/root/usr/bin/vexal" 2>/dev/null)
 [ "$got" = "x^2 + 2x + 1" ] || fail "the packaged vexal printed '$got'"

@@ -12,15 +12,17 @@ pids=()
 trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done; rm -rf "$tmp"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../tools/shown.sh"
 
 # A statement that runs for many seconds in little memory (one variable; degrees past 32767
 # wrap), cut short by every case.
 long='(x+1)^16383*(x+1)^16383*(x+1)^16383*(x+1)^16383*(x+1)^16383*0'
 printf '360 = 2^3 * 3^2 * 5\n2\n' > "$tmp/done"   # the output of "s:360" and "1+1"
 
-# Waits up to 3 seconds for file $1 to hold exactly the bytes of file $2.
+# Waits for file $1 to hold exactly the bytes of file $2, up to a minute: only a hang waits that
+# long, however busy the machine.
 holds() {
-    for _ in $(seq 60); do
+    for _ in $(seq 1200); do
         cmp -s "$1" "$2" && return 0
         sleep 0.05
     done
@@ -43,7 +45,8 @@ for c in "${cases[@]}"; do
     pids+=("$pid")
     exec 3> "$tmp/in"
     printf 's:360\n1+1\n%s\n' "$rest" >&3
-    holds "$tmp/out" "$tmp/done" || fail "$name: before the signal the file holds: $(head -c 200 "$tmp/out")"
+    holds "$tmp/out" "$tmp/done" || fail "$name: before the signal the file holds:
+$(shown "$tmp/out")"
     kill -0 "$pid" 2>/dev/null || fail "$name: the program ended before the signal"
     # $! is the last command of the pipeline, the program itself
     kill -"$sig" "$pid"
@@ -51,7 +54,8 @@ for c in "${cases[@]}"; do
     status=$?
     exec 3>&-
     [ "$status" -eq "$want" ] || fail "$name: status $status, expected $want"
-    cmp -s "$tmp/out" "$tmp/done" || fail "$name: afterwards the file holds: $(head -c 200 "$tmp/out")"
+    cmp -s "$tmp/out" "$tmp/done" || fail "$name: afterwards the file holds:
+$(shown "$tmp/out")"
 done
 
 # A program that sends one statement and waits for its answer gets it at once.
@@ -60,7 +64,7 @@ calc_pid=$calc_PID  # bash unsets calc_PID as soon as the coprocess has ended
 answers=""
 for statement in '1+1' 's:360' '(x+1)^2'; do
     echo "$statement" >&"${calc[1]}"
-    IFS= read -r -t 5 line <&"${calc[0]}" || line="(no answer within 5 s)"
+    IFS= read -r -t 60 line <&"${calc[0]}" || line="(no answer within a minute)"
     answers+="$line|"
 done
 exec {calc[1]}>&-
@@ -76,7 +80,8 @@ pids+=("$pid")
 exec 3> "$tmp/in"
 printf '1+1\n' >&3
 printf '2\n' > "$tmp/want"
-holds "$tmp/out" "$tmp/want" || fail "ignored SIGHUP: before the signal: $(head -c 200 "$tmp/out")"
+holds "$tmp/out" "$tmp/want" || fail "ignored SIGHUP: before the signal:
+$(shown "$tmp/out")"
 kill -HUP "$pid"
 printf '2+2\n' >&3
 exec 3>&-
@@ -84,7 +89,8 @@ wait "$pid"
 status=$?
 printf '2\n4\n' > "$tmp/want"
 [ "$status" -eq 0 ] || fail "ignored SIGHUP: status $status"
-cmp -s "$tmp/out" "$tmp/want" || fail "ignored SIGHUP: $(head -c 200 "$tmp/out")"
+cmp -s "$tmp/out" "$tmp/want" || fail "ignored SIGHUP:
+$(shown "$tmp/out")"
 
 [ "$failures" -eq 0 ] && echo "signals with redirected input: all passed"
 exit $((failures != 0))

@@ -3,7 +3,7 @@
 # exhausted memory and ends with status 1, never with a signal: limits from where the program
 # cannot even be loaded up to where everything fits, in steps of 200 KB, each run through the
 # terminal checks' pseudo-terminal (pty_check, built beside the program) up to its first prompt,
-# which Ctrl-D answers.
+# which Ctrl-D answers once it is shown (typed earlier, a busy machine's slow start would lose it).
 # Usage: terminal_memory.sh VEXAL
 set -u
 vexal=$1
@@ -24,7 +24,7 @@ for kb in $(seq 6000 200 12000); do
     cat > "$tmp/run.pty" <<EOF
 shell ulimit -v $kb; "\$VEXAL" 2>&1; echo \$? > "$tmp/status"; echo "vexal ended"
 env LANG=C.UTF-8
-eof
+eof_after  > |vexal ended
 expect vexal ended
 status 0
 EOF

@@ -1,5 +1,8 @@
 // golden_runner: runs the transcript cases of one .t file against the vexal program.
 // Usage: golden_runner VEXAL FILE.t
+//        golden_runner --show [BYTES]   standard input's first BYTES (all) as a log shows it: code
+//                                       page 932 as UTF-8, lines after their byte offsets (for the
+//                                       script tests' messages)
 //
 // A file holds cases. A case starts with a line "=== name"; the lines after it are the input,
 // up to a section line:
@@ -17,12 +20,12 @@
 // SEP, and S. P and S may be empty, and without S the "⟨/each⟩" may be left out. So
 // "x=⟨each 1..3 "*"⟩v⟨#⟩" is "x=v1*v2*v3", and "⟨each 9..10⟩⟨#2⟩:v⟨#⟩" the lines " 9:v9" and
 // "10:v10".
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <iconv.h>
 #include <poll.h>
 #include <signal.h>
 #include <string>
@@ -30,6 +33,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "readable.h"
 #include "transcript.h"
 
 namespace {
@@ -94,38 +98,34 @@ int run(const char* program, const std::vector<std::string>& args, const std::st
     return WEXITSTATUS(wstatus);
 }
 
-// Bytes shown readably: printable ASCII and CP932 as UTF-8, everything else as ⟨HH⟩.
-std::string show(const std::string& bytes) {
-    std::string text;
-    iconv_t cd = iconv_open("UTF-8", "CP932");
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        unsigned char b = static_cast<unsigned char>(bytes[i]);
-        if (b == '\n' || (b >= 0x20 && b < 0x7F)) { text += static_cast<char>(b); continue; }
-        size_t len = ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) ? 2 : 1;
-        if (i + len <= bytes.size() && b >= 0x80) {
-            std::string src = bytes.substr(i, len);
-            char dst[16];
-            char* ip = src.data();
-            char* op = dst;
-            size_t il = len, ol = sizeof dst;
-            if (iconv(cd, &ip, &il, &op, &ol) != static_cast<size_t>(-1)) {
-                text.append(dst, static_cast<size_t>(op - dst));
-                i += len - 1;
-                continue;
-            }
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        }
-        char esc[16];
-        std::snprintf(esc, sizeof esc, "⟨%02X⟩", b);
-        text += esc;
+// A stream that is not what the case expects, for the log: where the two first differ, and the
+// lines around that place on both sides as UTF-8 after their byte offsets.
+void show_difference(const char* stream, const std::string& got, const std::string& want) {
+    const size_t at = readable::first_difference(got, want);
+    const size_t from = readable::lines_before(got, at, 3);  // the same on both sides
+    std::printf("  %s differs from byte %zu on (%zu bytes, expected %zu):\n", stream, at, got.size(),
+                want.size());
+    for (const auto& [side, bytes] : {std::pair<const char*, const std::string&>{"got", got}, {"expected", want}}) {
+        const size_t to = readable::lines_after(bytes, at, 8);
+        std::printf("  %s:\n%s", side, readable::lines(bytes, true, from, to).c_str());
+        if (to < bytes.size()) std::printf("  ... and %zu bytes more\n", bytes.size() - to);
     }
-    iconv_close(cd);
-    return text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--show") == 0) {
+        const size_t most = argc >= 3 ? std::strtoul(argv[2], nullptr, 10) : std::string::npos;
+        std::string bytes;
+        char chunk[65536];
+        for (ssize_t n; bytes.size() < most && (n = read(0, chunk, sizeof chunk)) > 0;)
+            bytes.append(chunk, static_cast<size_t>(n));
+        const size_t to = std::min(most, bytes.size());
+        std::fputs(readable::lines(bytes, true, 0, to).c_str(), stdout);
+        if (to < bytes.size()) std::printf("  ... and more\n");
+        return 0;
+    }
     if (argc != 3) { std::fprintf(stderr, "usage: golden_runner VEXAL FILE.t\n"); return 2; }
     std::vector<Case> cases = parse_file(argv[2]);
     int failures = 0;
@@ -138,10 +138,8 @@ int main(int argc, char** argv) {
         ++failures;
         std::printf("FAIL %s:%d: %s\n", argv[2], c.line, c.name.c_str());
         if (status != c.status) std::printf("  status %d, expected %d\n", status, c.status);
-        if (out != want_out)
-            std::printf("  stdout:\n%s  expected:\n%s", show(out).c_str(), show(want_out).c_str());
-        if (c.has_err && err != want_err)
-            std::printf("  stderr:\n%s  expected:\n%s", show(err).c_str(), show(want_err).c_str());
+        if (out != want_out) show_difference("stdout", out, want_out);
+        if (c.has_err && err != want_err) show_difference("stderr", err, want_err);
     }
     std::printf("%zu cases, %d failed\n", cases.size(), failures);
     return failures == 0 ? 0 : 1;

@@ -22,9 +22,14 @@
 //   absent TEXT        the terminal has not shown TEXT since the previous match
 //   absent_out TEXT    standard output has not shown TEXT (code page 932) since the previous match
 //   eof                close the terminal's input side by typing Ctrl-D
+//   eof_after PROMPT|END  wait until the terminal shows PROMPT or END; after PROMPT type Ctrl-D,
+//                      after END (the program ended without prompting) type nothing. A Ctrl-D
+//                      typed before the line editor has taken the terminal would be lost: the
+//                      terminal's own line input turns it into a NUL byte.
 // Before typing, the script waits until the terminal has been quiet for a moment, so that what is
 // typed reaches the line editor rather than the terminal's own line input between two prompts.
 //   status N           wait for the program to end, and expect exit status N
+// The waits have no limit of their own but a hang's: a minute, however busy the machine.
 // "#" lines and empty lines are ignored. TEXT is UTF-8 as typed; a terminal shows what the program
 // wrote, so an expectation of program text holds the bytes the program writes there.
 #include <cerrno>
@@ -43,6 +48,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "readable.h"
 #include "transcript.h"
 
 namespace {
@@ -63,16 +69,12 @@ std::string unescape(const std::string& s) {
     return r;
 }
 
-std::string printable(const std::string& s) {
-    std::string r;
-    for (const char byte : s) {
-        const auto c = static_cast<unsigned char>(byte);
-        if (c == '\n') r += "\\n\n";
-        else if (c == '\r') r += "\\r";
-        else if (c < 0x20 || c == 0x7F) { char b[8]; std::snprintf(b, sizeof b, "\\x%02X", c); r += b; }
-        else r += static_cast<char>(c);
-    }
-    return r;
+// The last lines of what a stream showed, for the log: UTF-8 after their byte offsets, the
+// terminal's UTF-8 and the pipe's code page 932 alike (readable.h), with what came before left out.
+std::string shown(const std::string& seen, bool cp932) {
+    const size_t from = readable::lines_before(seen, seen.size(), 40);
+    std::string text = from > 0 ? "  (" + std::to_string(from) + " bytes before)\n" : "";
+    return text + readable::lines(seen, cp932, from);
 }
 
 int master = -1, out_read = -1;
@@ -145,6 +147,9 @@ int signal_number(const std::string& name) {
         if (name == n) return number;
     return std::atoi(name.c_str());
 }
+
+// How long a wait may last before the step fails: only a hang takes that long.
+constexpr double HANG_SECONDS = 60;
 
 bool wait_for(std::string& seen, size_t& mark, const std::string& text, double seconds) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -226,18 +231,34 @@ int main(int argc, char** argv) {
         } else if (verb == "eof") {
             settle();
             ok = write(master, "\x04", 1) == 1;
+        } else if (verb == "eof_after") {
+            const size_t bar = arg.find('|');
+            const std::string prompt = arg.substr(0, bar), end = bar == std::string::npos ? "" : arg.substr(bar + 1);
+            const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(HANG_SECONDS);
+            size_t at_prompt = std::string::npos, at_end = std::string::npos;
+            while ((at_prompt = term_seen.find(prompt, term_mark)) == std::string::npos &&
+                   (end.empty() || (at_end = term_seen.find(end, term_mark)) == std::string::npos) &&
+                   std::chrono::steady_clock::now() < until)
+                pump(50);
+            if (!end.empty()) at_end = term_seen.find(end, term_mark);
+            ok = at_prompt != std::string::npos || at_end != std::string::npos;
+            if (at_prompt != std::string::npos && (at_end == std::string::npos || at_prompt < at_end)) {
+                term_mark = at_prompt + prompt.size();
+                settle();
+                ok = write(master, "\x04", 1) == 1;
+            }
         } else if (verb == "close_stdin") {
             ok = in_write >= 0 && close(in_write) == 0;
             in_write = -1;
         } else if (verb == "expect") {
-            ok = wait_for(term_seen, term_mark, arg, 10);
+            ok = wait_for(term_seen, term_mark, arg, HANG_SECONDS);
         } else if (verb == "signal") {
             settle();
             ok = kill(program_pid(argv[1]), signal_number(arg)) == 0;
         } else if (verb == "expect_out") {
-            ok = wait_for(out_seen, out_mark, to_cp932(arg), 10);
+            ok = wait_for(out_seen, out_mark, to_cp932(arg), HANG_SECONDS);
         } else if (verb == "expect_out_raw") {
-            ok = wait_for(out_seen, out_mark, arg, 10);
+            ok = wait_for(out_seen, out_mark, arg, HANG_SECONDS);
         } else if (verb == "absent") {
             pump(200);
             ok = term_seen.find(arg, term_mark) == std::string::npos;
@@ -246,7 +267,7 @@ int main(int argc, char** argv) {
             ok = out_seen.find(to_cp932(arg), out_mark) == std::string::npos;
         } else if (verb == "status") {
             int want = std::atoi(arg.c_str()), st = 0;
-            auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(HANG_SECONDS);
             pid_t r = 0;
             while ((r = waitpid(child, &st, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end) pump(50);
             int got = r == child ? (WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st)) : -1;
@@ -258,8 +279,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (!ok) {
-            std::fprintf(stderr, "%s:%d: step failed: %s\n--- terminal so far:\n%s\n--- stdout so far:\n%s\n",
-                         argv[2], lineno, l.c_str(), printable(term_seen).c_str(), printable(out_seen).c_str());
+            std::fprintf(stderr, "%s:%d: step failed: %s\n--- terminal so far:\n%s--- stdout so far:\n%s",
+                         argv[2], lineno, l.c_str(), shown(term_seen, false).c_str(),
+                         shown(out_seen, true).c_str());
             if (child > 0) kill(child, SIGKILL);
             return 1;
         }

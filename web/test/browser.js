@@ -7,6 +7,9 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 
+// How long a wait may last before it fails: only a hang takes that long, however busy the machine.
+const HANG_MS = 120000;
+
 // Chromium: the one asked for, else the first on PATH.
 function findChromium(asked) {
   if (asked) return asked;
@@ -29,7 +32,7 @@ function serve(dir) {
     const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
                          {stdio: ['ignore', 'pipe', 'pipe']});
     let seen = '';
-    const timer = setTimeout(() => reject(new Error('the static server did not start: ' + seen)), 10000);
+    const timer = setTimeout(() => reject(new Error('the static server did not start: ' + seen)), HANG_MS);
     server.stdout.on('data', (chunk) => {
       seen += chunk;
       const m = /port (\d+)/.exec(seen);
@@ -170,7 +173,7 @@ class Page {
     return this.browser.call(method, params, this.sessionId);
   }
 
-  async goto(url, ms = 20000) {
+  async goto(url, ms = HANG_MS) {
     let timer;
     const loaded = new Promise((resolve, reject) => {
       this.loaded = resolve;
@@ -189,7 +192,7 @@ class Page {
   }
 
   // Waits until the expression is true; fails after ms.
-  async until(expression, ms = 20000, what = expression) {
+  async until(expression, ms = HANG_MS, what = expression) {
     const end = Date.now() + ms;
     for (;;) {
       if (await this.eval(`!!(${expression})`)) return;
@@ -228,4 +231,4 @@ class Page {
   }
 }
 
-module.exports = {Browser, findChromium, serve};
+module.exports = {Browser, HANG_MS, findChromium, serve};

@@ -5,7 +5,7 @@
 'use strict';
 const fs = require('fs');
 const path = require('path');
-const {Browser, findChromium, serve} = require('./browser');
+const {Browser, HANG_MS, findChromium, serve} = require('./browser');
 
 const options = {};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
@@ -32,7 +32,7 @@ async function enter(line, {replayed = true, state = 'idle'} = {}) {
   await page.key('Enter');
   try {
     await page.until(`document.body.dataset.state === '${state}' && session.queue.length === 0 && ${SCREEN}.length > ${before}`,
-                     20000, `the answer to ${line.slice(0, 40)}`);
+                     HANG_MS, `the answer to ${line.slice(0, 40)}`);
   } catch (e) {
     const tail = (await page.eval(SCREEN)).slice(-300).replace(/[()]{20,}/g, '(…)');
     throw new Error(`${e.message}; the page is ${await page.eval('document.body.dataset.state')}, its screen ends ${JSON.stringify(tail)}`);
@@ -94,11 +94,11 @@ const cases = [
   ['Stop abandons a long statement and keeps the table', async () => {
     await page.type('e:1-4000000000');
     await page.key('Enter');
-    await page.until(`document.body.dataset.state === 'busy' && /\\d+: +\\d+\\n$/.test(${SCREEN}.slice(-200))`, 20000,
+    await page.until(`document.body.dataset.state === 'busy' && /\\d+: +\\d+\\n$/.test(${SCREEN}.slice(-200))`, HANG_MS,
                      'the primes');
     await new Promise((r) => setTimeout(r, 300));
     await page.click('#stop');
-    await page.until(IDLE, 30000, 'the prompt after Stop');
+    await page.until(IDLE, HANG_MS, 'the prompt after Stop');
     const screen = await page.eval(SCREEN);
     expect(screen.slice(-4), '\n > ', 'the prompt after Stop');
     expect(await enter('l:'), 'l:\n 1:y\n 2:x = y + 1\n > ', 'the table');
@@ -118,7 +118,7 @@ const cases = [
     await page.type('a = 2\nb = a + 1\n$ 合計\na*b\nl:\n');
     const before = await page.eval(`${SCREEN}.length`);
     await page.click('#run-script');
-    await page.until(`${IDLE} && ${SCREEN}.length > ${before}`, 20000, 'the script');
+    await page.until(`${IDLE} && ${SCREEN}.length > ${before}`, HANG_MS, 'the script');
     const shown = (await page.eval(SCREEN)).slice(before);
     transcript += shown;
     expect(shown, '[script, 5 lines]\n 合計\n2a + 2\n 1:y\n 2:x = y + 1\n 3:a = 2\n 4:b = a + 1\n > ', 'the script');
@@ -127,7 +127,7 @@ const cases = [
     const address = await page.eval('location.href');
     const shared = await page.browser.newPage();
     await shared.goto(address);
-    await shared.until(IDLE, 30000, 'the replay');
+    await shared.until(IDLE, HANG_MS, 'the replay');
     const replayed = await shared.eval(SCREEN);
     // The same screen, less the stopped statement and what it printed before it was stopped.
     expect(replayed, transcript, 'the replayed screen');
@@ -166,7 +166,7 @@ async function main() {
     console.log(`# ${browser.version}, ${server.url}`);
     page = await browser.newPage();
     await page.goto(server.url);
-    await page.until(IDLE, 20000, 'the first prompt');
+    await page.until(IDLE, HANG_MS, 'the first prompt');
     for (const [name, run] of cases) {
       try {
         await run();

@@ -140,6 +140,32 @@ TEST(TerminalInput, AtAShiftJisTerminalTheTypedBytesAreTheTextIfTheyAreText) {
     EXPECT_EQ(got, "\x95\x5C");
 }
 
+// The terminal's character set: a locale that names none (no locale, C, POSIX, a name without
+// one that is not installed) is UTF-8; one that names a character set is honoured; the user's
+// VEXAL_TERMINAL_CHARSET comes before either, unless iconv does not know it.
+TEST(TerminalInput, TheCharacterSetFromTheLocaleOrTheUsersChoice) {
+    struct { const char* locale; const char* chosen; const char* charset; const char* shown; } cases[] = {
+        {"", nullptr, "UTF-8", "表"},          {"C", nullptr, "UTF-8", "表"},
+        {"POSIX", nullptr, "UTF-8", "表"},     {"ja_JP", nullptr, "UTF-8", "表"},
+        {"C.UTF-8", nullptr, "UTF-8", "表"},   {"ja_JP.SJIS", nullptr, "SJIS", "\x95\x5C"},
+        {"ja_JP.eucJP", nullptr, "eucJP", "\xC9\xBD"},
+        {"C", "CP932", "CP932", "\x95\x5C"}, {"C.UTF-8", "bytes", "", "\x95\x5C"},
+        {"C", "BYTES", "", "\x95\x5C"},      {"ja_JP.SJIS", "no-such-charset", "SJIS", "\x95\x5C"},
+        {"C", "", "UTF-8", "表"},
+    };
+    for (const auto& c : cases) {
+        if (c.chosen != nullptr) setenv("VEXAL_TERMINAL_CHARSET", c.chosen, 1);
+        std::string charset;
+        std::string shown = on_terminal(c.locale, [&] {
+            charset = terminal_charset();
+            out_str("\x95\x5C");  // "表"
+        });
+        unsetenv("VEXAL_TERMINAL_CHARSET");
+        EXPECT_EQ(charset, c.charset) << c.locale << " " << (c.chosen ? c.chosen : "(unset)");
+        EXPECT_EQ(shown, c.shown) << c.locale << " " << (c.chosen ? c.chosen : "(unset)");
+    }
+}
+
 TEST(TerminalInput, TheCharacterSetANotInstalledLocaleNames) {
     struct { const char* name; const char* codeset; } cases[] = {
         {"ja_JP.eucJP", "eucJP"}, {"xx_YY.UTF-8@euro", "UTF-8"}, {"C.UTF-8", "UTF-8"},

@@ -121,32 +121,38 @@ TEST_F(Print, LongTermsAndLongResults) {
 
 // A long polynomial is written by several threads, each a range of terms into a buffer of its
 // own: the text is the one a single thread writes, over the edges of the ranges (terms whose
-// sign opens the range among them) and over more ranges than are written at a time.
+// sign opens the range among them) and over more ranges than are written at a time. The threads
+// share the printing from 256 terms on, in ranges of 64, so that a few thousand terms show it.
 TEST_F(Print, LongPolynomialsReadTheSameOnEveryThreadCount) {
     var_lookup("z", VAR_MODE_REFERENCE, nullptr);
-    // (sum of +-c x^i y^3j) (sum of +-k z^40k): 192,000 terms, signs mixed.
+    // (sum of +-c x^i y^3j) (sum of +-k z^40k): 6,912 terms, signs mixed.
     Poly a, b;
-    for (int i = 0; i < 80; ++i)
-        for (int j = 0; j < 80; ++j) {
+    for (int i = 0; i < 24; ++i)
+        for (int j = 0; j < 24; ++j) {
             Exponents e{};
             e[0] = static_cast<int16_t>(i), e[1] = static_cast<int16_t>(j * 3);
-            poly_add_term(a, (i * 80 + j) % 9 == 8 ? -7 : (i + j) % 5 + 1, e);
+            poly_add_term(a, (i * 24 + j) % 9 == 8 ? -7 : (i + j) % 5 + 1, e);
         }
-    for (int k = 0; k < 30; ++k) {
+    for (int k = 0; k < 12; ++k) {
         Exponents e{};
         e[2] = static_cast<int16_t>(k * 40);
         poly_add_term(b, k % 3 ? k + 1 : -1 - k, e);
     }
     Poly p = poly_mul(a, b);
-    ASSERT_GT(p.length, size_t{1} << 17);
+    constexpr uint64_t SHARED_FROM = 256;
+    constexpr size_t RANGE = 64;  // the terms of a range when sharing starts at SHARED_FROM
+    ASSERT_EQ(p.length, size_t{24 * 24 * 12});
+    bool negative_opens_a_range = false;
+    for (size_t t = RANGE; t < p.length; t += RANGE) negative_opens_a_range |= p.coefs[t] < 0;
+    ASSERT_TRUE(negative_opens_a_range);
     const std::string one = capture_stdout([&] { poly_print(p); });
-    for (int threads : {2, 3, 8}) {
-        ThreadsForTest shared(threads);
+    for (int threads : {2, 3}) {
+        ThreadsForTest shared(threads, SHARED_FROM);
         EXPECT_EQ(capture_stdout([&] { poly_print(p); }), one) << threads << " threads";
     }
     poly_neg(p);  // the first term negative
     const std::string negated = capture_stdout([&] { poly_print(p); });
-    ThreadsForTest shared(4);
+    ThreadsForTest shared(4, SHARED_FROM);
     EXPECT_EQ(capture_stdout([&] { poly_print(p); }), negated);
 }
 
