@@ -52,7 +52,12 @@ void divide_using(const Poly& a0, const Poly& d0, Poly* q, Poly* r, DivMethod me
             return;
         }
     }
-    if (method != DivMethod::list) {
+    if (d.length == 1 && (method == DivMethod::automatic || method == DivMethod::monomial)) {
+        if (used != nullptr) *used = DivMethod::monomial;
+        divide_monomial(a, d, q, r);
+        return;
+    }
+    if (method != DivMethod::list && method != DivMethod::monomial) {
         // A few terms are divided faster by the plain loop than the others can be set up.
         const bool worth_it = method != DivMethod::automatic || (d.length > 1 && a.length > 8);
         uint64_t any_a[MAX_WORDS], any_d[MAX_WORDS];
