@@ -117,30 +117,30 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
     // with quotient term j comes in only once its two neighbours above, q_j g_(i-1) and
     // q_(j-1) g_i, have left the heap, whichever leaves second bringing it in. Both sort above it,
     // so nothing comes in late, and the heap holds at most one product per divisor term, usually
-    // far fewer. Per divisor term i: the quotient term of its product now or last in the heap
-    // (row_q) and whether that product has left (done), and the next term of its chain (link).
-    WorkArray<uint32_t> row_q(nd), link(nd);
-    WorkArray<uint8_t> done(nd);
-    WorkArray<Node<W>> heap(nd);
-    for (size_t i = 0; i < nd; ++i) {
-        row_q[i] = NO_ROW;  // before quotient term 0, as if it had left
-        done[i] = 1;
-    }
+    // far fewer. Per divisor term i: state[i] = 2 (j + 1) + left, for the quotient term j of its
+    // product now or last in the heap (-1 before the first) and whether that product has left;
+    // and link[i], the next term of its chain. The hot loop works on plain pointers and counts.
+    WorkArray<uint64_t> state_array(nd);
+    WorkArray<uint32_t> link_array(nd);
+    WorkArray<Node<W>> heap_array(nd);
+    uint64_t* const state = state_array.data;
+    uint32_t* const link = link_array.data;
+    Node<W>* const heap = heap_array.data;
+    const K* const dkeys = dk.data;
+    const uint32_t* const dcoefs = dc.data;
+    for (size_t i = 0; i < nd; ++i) state[i] = 1;
     bool first_waits = true;  // divisor term 1 waits for the next quotient term
     WorkArray<K> qk;
     WorkArray<uint32_t> qc;
-    uint32_t nq = 0;
+    K* qkeys = nullptr;
+    uint32_t* qcoefs = nullptr;
+    uint64_t nq = 0;
     size_t heap_size = 0, last_joined = 0;
-    auto bring_in = [&](uint32_t i, uint32_t j) {
-        row_q[i] = j;
-        done[i] = 0;
+    auto bring_in = [&](uint32_t i, uint64_t j) {
+        state[i] = 2 * (j + 1);
         K k;
-        for (int w = 0; w < W; ++w) k.w[w] = qk[j].w[w] + dk[i].w[w];
-        heap_insert(heap.data, heap_size, link.data, last_joined, k, i);
-    };
-    // Whether divisor term i's product has reached quotient term j and left the heap.
-    auto passed = [&](uint32_t i, uint32_t j) {
-        return row_q[i] != NO_ROW && (row_q[i] > j || (row_q[i] == j && done[i] != 0));
+        for (int w = 0; w < W; ++w) k.w[w] = qkeys[j].w[w] + dkeys[i].w[w];
+        heap_insert(heap, heap_size, link, last_joined, k, i);
     };
 
     Poly rest;  // the remainder, once the loop has stopped and when it is wanted
@@ -170,6 +170,8 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
         // brings in those of its neighbours below whose other neighbour has left too.
         const bool from_dividend = ia < na && (heap_size == 0 || !(ka < heap[0].key));
         const K m = from_dividend ? ka : heap[0].key;
+        // D divides only monomials that sort at or above it: below it no quotient term can come.
+        if (r_out == nullptr && m < D) break;
         uint32_t c = 0;
         bool alone = from_dividend;  // the dividend's term a[ia - 1] is the only one
         if (from_dividend) {
@@ -182,16 +184,15 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
         }
         while (heap_size > 0 && heap[0].key == m) {
             alone = false;
-            for (uint32_t i = heap_pop(heap.data, heap_size); i != NO_ROW;) {
+            for (uint32_t i = heap_pop(heap, heap_size); i != NO_ROW;) {
                 const uint32_t after = link[i];
-                const uint32_t j = row_q[i];
-                c += qc[j] * dc[i];
-                done[i] = 1;
-                if (i + 1 < nd && (j == 0 ? row_q[i + 1] == NO_ROW : row_q[i + 1] == j - 1 && done[i + 1] != 0))
-                    bring_in(i + 1, j);
+                const uint64_t j = state[i] / 2 - 1;
+                c += qcoefs[j] * dcoefs[i];
+                state[i] |= 1;
+                if (i + 1 < nd && state[i + 1] == 2 * j + 1) bring_in(i + 1, j);
                 if (j + 1 == nq) {
                     if (i == 1) first_waits = true;
-                } else if (i == 1 || passed(i - 1, j + 1)) {
+                } else if (i == 1 || state[i - 1] >= 2 * (j + 2) + 1) {
                     bring_in(i, j + 1);
                 }
                 i = after;
@@ -210,9 +211,11 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
                     const size_t grown = nq < 16 ? 16 : nq + nq / 2;
                     qk.resize(grown);
                     qc.resize(grown);
+                    qkeys = qk.data;
+                    qcoefs = qc.data;
                 }
-                for (int w = 0; w < W; ++w) qk[nq].w[w] = m.w[w] - D.w[w];  // D divides m: no field borrows
-                qc[nq] = static_cast<uint32_t>(kappa);
+                for (int w = 0; w < W; ++w) qkeys[nq].w[w] = m.w[w] - D.w[w];  // D divides m: no field borrows
+                qcoefs[nq] = static_cast<uint32_t>(kappa);
                 ++nq;
                 if (nd > 1 && first_waits) {
                     first_waits = false;
