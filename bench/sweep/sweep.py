@@ -35,6 +35,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -163,15 +164,29 @@ def run(cmd, stdin_path, env, keep_output=False):
     rss_file.close()
     out = tempfile.TemporaryFile(dir=WORK) if keep_output else subprocess.DEVNULL
     full = ["/usr/bin/time", "-f", "%M", "-o", rss_file.name] + cmd
-    start = time.perf_counter()
-    try:
-        with open(stdin_path) as stdin:
-            proc = subprocess.run(full, stdin=stdin, stdout=out, stderr=subprocess.DEVNULL, env=env,
-                                  timeout=TIMEOUT)
+    # A blocking wait, with a timer that stops the run: waiting with a timeout polls, which
+    # would round the times up to the poll's 50 ms steps.
+    with open(stdin_path) as stdin:
+        start = time.perf_counter()
+        proc = subprocess.Popen(full, stdin=stdin, stdout=out, stderr=subprocess.DEVNULL, env=env,
+                                start_new_session=True)
+        stopped = []
+
+        def stop():
+            stopped.append(True)
+            try:
+                os.killpg(proc.pid, 9)
+            except OSError:
+                pass
+
+        timer = threading.Timer(TIMEOUT, stop)
+        timer.start()
+        returncode = proc.wait()
         seconds = time.perf_counter() - start
-        status = str(proc.returncode)
-    except subprocess.TimeoutExpired:
-        seconds, status = TIMEOUT, "timeout"
+        timer.cancel()
+    status = "timeout" if stopped else str(returncode)
+    if stopped:
+        seconds = TIMEOUT
     rss = None
     try:
         with open(rss_file.name) as f:
