@@ -7,8 +7,10 @@
 // (lambda / delta) x^(L - D) and that multiple of the divisor is subtracted from the remainder.
 // Without wrapping exponents every pass moves the leading monomial down the order, which lets
 // the remainder live in a heap of rows or in a dense array; with them the loop runs on an array,
-// as written, and a bound on passes that do not move down ends cycles. No method copies the
-// dividend: each reads it where it is and builds the remainder beside it.
+// as written, and a bound on passes that do not move down ends cycles. A divisor of one term
+// changes only the remainder's leading term, so its division walks the dividend once, whatever
+// the exponents. No method copies the dividend: each reads it where it is and builds the
+// remainder beside it.
 #include <algorithm>
 
 #include "base/texts.h"
