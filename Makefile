@@ -169,6 +169,14 @@ bench:
 	-@scripts/bootstrap.sh bench
 	-@bench/compare/run.sh $(if $(BENCH_QUICK),quick,full)
 
+# make bench-sweep: vexal beside FLINT over a grid of shapes (variables, dense and sparse, degrees,
+# unused names, thread counts); the worst cells in one report. SWEEP_QUICK=1: two tiny cells.
+# Never part of make test, never fails.
+.PHONY: bench-sweep
+bench-sweep:
+	-@scripts/bootstrap.sh bench
+	-@python3 bench/sweep/sweep.py
+
 # The engine alone, in process, beside FLINT's nmod_mpoly (Google Benchmark); never part of make test.
 bench-engine:
 	-@scripts/bootstrap.sh bench

@@ -7,8 +7,10 @@
 // (lambda / delta) x^(L - D) and that multiple of the divisor is subtracted from the remainder.
 // Without wrapping exponents every pass moves the leading monomial down the order, which lets
 // the remainder live in a heap of rows or in a dense array; with them the loop runs on an array,
-// as written, and a bound on passes that do not move down ends cycles. No method copies the
-// dividend: each reads it where it is and builds the remainder beside it.
+// as written, and a bound on passes that do not move down ends cycles. A divisor of one term
+// changes only the remainder's leading term, so its division walks the dividend once, whatever
+// the exponents. No method copies the dividend: each reads it where it is and builds the
+// remainder beside it.
 #include <algorithm>
 
 #include "base/texts.h"
@@ -52,7 +54,12 @@ void divide_using(const Poly& a0, const Poly& d0, Poly* q, Poly* r, DivMethod me
             return;
         }
     }
-    if (method != DivMethod::list) {
+    if (d.length == 1 && (method == DivMethod::automatic || method == DivMethod::monomial)) {
+        if (used != nullptr) *used = DivMethod::monomial;
+        divide_monomial(a, d, q, r);
+        return;
+    }
+    if (method != DivMethod::list && method != DivMethod::monomial) {
         // A few terms are divided faster by the plain loop than the others can be set up.
         const bool worth_it = method != DivMethod::automatic || (d.length > 1 && a.length > 8);
         uint64_t any_a[MAX_WORDS], any_d[MAX_WORDS];

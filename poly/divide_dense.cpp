@@ -61,6 +61,8 @@ bool divide_dense(const Poly& a, const Poly& d, const uint64_t* any_a, const uin
     uint64_t L[MAX_WORDS], E[MAX_WORDS];
     for (uint64_t sweep = 0;; ++sweep) {
         if ((sweep & 0xFFF) == 0) interrupt_poll();
+        // Below the divisor's leading monomial no quotient term can come: the quotient is whole.
+        if (r_out == nullptr && x < index_d[0]) break;
         if (acc[x] == 0) {  // not the leading term any more: look further down
             if (x == 0) {
                 remainder_left = false;

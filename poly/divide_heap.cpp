@@ -1,8 +1,8 @@
 // poly/divide_heap.cpp: the division loop for exact operands, after Johnson, Monagan and Pearce.
 // The remainder is never written out while the loop runs: it is the dividend's terms not yet
-// reached, plus, for each quotient term q_i so far, the products q_i g_j with the divisor's
-// terms g_j (j >= 1) not yet reached. A heap holds the next product of each quotient term, so
-// the next leading term costs a few comparisons instead of a walk of the whole remainder; the
+// reached, plus the products q_j g_i of the quotient terms so far with the divisor's terms g_i
+// (i >= 1) not yet reached. A heap holds the frontier of those products, so the next leading
+// term costs a few comparisons instead of a walk of the whole remainder; the
 // dividend is read beside the heap, in its own order. When the loop stops, the heap and the rest
 // of the dividend are merged into the remainder (unless only the quotient is wanted).
 //
@@ -34,10 +34,9 @@ inline bool operator<(const Key<W>& a, const Key<W>& b) {
     return false;
 }
 
-// The heap of the quotient terms' next products. A quotient term has at most one product in
-// the heap, so a node is a key and the first of the quotient terms whose products have that
-// monomial, and link[i] the next one of the same chain: a product that meets an equal key on
-// its way up joins that node's chain. A new product comes in at the bottom; the top leaves by
+// The heap of products. A divisor term has at most one product in the heap, so a node is a key
+// and the first of the divisor terms whose products have that monomial, and link[i] the next one
+// of the same chain: a product that meets an equal key joins that node's chain. A new product comes in at the bottom; the top leaves by
 // Floyd's order, its hole going down to a leaf by the larger child with one comparison a level,
 // and the last node coming up from there.
 template <int W>
@@ -46,14 +45,28 @@ struct Node {
     uint32_t head;
 };
 
+// A product looks first at the top and at the node the last product joined, where the products
+// that leave together and their neighbours below mostly meet, then on its way up.
 template <int W>
-inline void heap_insert(Node<W>* h, size_t& n, uint32_t* link, const Key<W>& key, uint32_t row) {
+inline void heap_insert(Node<W>* h, size_t& n, uint32_t* link, size_t& last_joined, const Key<W>& key,
+                        uint32_t row) {
+    if (n > 0 && h[0].key == key) {
+        link[row] = h[0].head;
+        h[0].head = row;
+        return;
+    }
+    if (last_joined < n && h[last_joined].key == key) {
+        link[row] = h[last_joined].head;
+        h[last_joined].head = row;
+        return;
+    }
     size_t pos = n;
     while (pos > 0) {
         const size_t parent = (pos - 1) / 2;
         if (h[parent].key == key) {
             link[row] = h[parent].head;
             h[parent].head = row;
+            last_joined = parent;
             return;
         }
         if (!(h[parent].key < key)) break;
@@ -100,17 +113,34 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
     for (size_t j = 0; j < nd; ++j) dc[j] = 0u - static_cast<uint32_t>(d.coefs[j]);
     const K D = dk[0];
     const int32_t delta = d.coefs[0];
-    // Per quotient term: its key and coefficient, the divisor term of its next product, the next
-    // term of its chain; and the heap, at most one node per quotient term.
+    // The products q_j g_i (i >= 1) in the heap form a staircase: the product of divisor term i
+    // with quotient term j comes in only once its two neighbours above, q_j g_(i-1) and
+    // q_(j-1) g_i, have left the heap, whichever leaves second bringing it in. Both sort above it,
+    // so nothing comes in late, and the heap holds at most one product per divisor term, usually
+    // far fewer. Per divisor term i: state[i] = 2 (j + 1) + left, for the quotient term j of its
+    // product now or last in the heap (-1 before the first) and whether that product has left;
+    // and link[i], the next term of its chain. The hot loop works on plain pointers and counts.
+    WorkArray<uint64_t> state_array(nd);
+    WorkArray<uint32_t> link_array(nd);
+    WorkArray<Node<W>> heap_array(nd);
+    uint64_t* const state = state_array.data;
+    uint32_t* const link = link_array.data;
+    Node<W>* const heap = heap_array.data;
+    const K* const dkeys = dk.data;
+    const uint32_t* const dcoefs = dc.data;
+    for (size_t i = 0; i < nd; ++i) state[i] = 1;
+    bool first_waits = true;  // divisor term 1 waits for the next quotient term
     WorkArray<K> qk;
-    WorkArray<uint32_t> qc, next, link;
-    WorkArray<Node<W>> heap;
-    uint32_t nq = 0;
-    size_t heap_size = 0;
-    auto product = [&qk, &dk](uint32_t i, uint32_t j) {
+    WorkArray<uint32_t> qc;
+    K* qkeys = nullptr;
+    uint32_t* qcoefs = nullptr;
+    uint64_t nq = 0;
+    size_t heap_size = 0, last_joined = 0;
+    auto bring_in = [&](uint32_t i, uint64_t j) {
+        state[i] = 2 * (j + 1);
         K k;
-        for (int w = 0; w < W; ++w) k.w[w] = qk[i].w[w] + dk[j].w[w];
-        return k;
+        for (int w = 0; w < W; ++w) k.w[w] = qkeys[j].w[w] + dkeys[i].w[w];
+        heap_insert(heap, heap_size, link, last_joined, k, i);
     };
 
     Poly rest;  // the remainder, once the loop has stopped and when it is wanted
@@ -136,10 +166,12 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
             }
         }
         // The remainder's next term: the larger of the dividend's next term and the heap's top,
-        // with every product of the same monomial summed into it. Each quotient term whose
-        // product was summed goes on with its next one, which sorts lower.
+        // with every product of the same monomial summed into it. Each product that leaves
+        // brings in those of its neighbours below whose other neighbour has left too.
         const bool from_dividend = ia < na && (heap_size == 0 || !(ka < heap[0].key));
         const K m = from_dividend ? ka : heap[0].key;
+        // D divides only monomials that sort at or above it: below it no quotient term can come.
+        if (r_out == nullptr && m < D) break;
         uint32_t c = 0;
         bool alone = from_dividend;  // the dividend's term a[ia - 1] is the only one
         if (from_dividend) {
@@ -152,11 +184,17 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
         }
         while (heap_size > 0 && heap[0].key == m) {
             alone = false;
-            for (uint32_t i = heap_pop(heap.data, heap_size); i != NO_ROW;) {
+            for (uint32_t i = heap_pop(heap, heap_size); i != NO_ROW;) {
                 const uint32_t after = link[i];
-                const uint32_t j = next[i]++;
-                c += qc[i] * dc[j];
-                if (j + 1 < nd) heap_insert(heap.data, heap_size, link.data, product(i, j + 1), i);
+                const uint64_t j = state[i] / 2 - 1;
+                c += qcoefs[j] * dcoefs[i];
+                state[i] |= 1;
+                if (i + 1 < nd && state[i + 1] == 2 * j + 1) bring_in(i + 1, j);
+                if (j + 1 == nq) {
+                    if (i == 1) first_waits = true;
+                } else if (i == 1 || state[i - 1] >= 2 * (j + 2) + 1) {
+                    bring_in(i, j + 1);
+                }
                 i = after;
                 ++steps;
             }
@@ -173,17 +211,16 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
                     const size_t grown = nq < 16 ? 16 : nq + nq / 2;
                     qk.resize(grown);
                     qc.resize(grown);
-                    next.resize(grown);
-                    link.resize(grown);
-                    heap.resize(grown);
+                    qkeys = qk.data;
+                    qcoefs = qc.data;
                 }
-                for (int w = 0; w < W; ++w) qk[nq].w[w] = m.w[w] - D.w[w];  // D divides m: no field borrows
-                qc[nq] = static_cast<uint32_t>(kappa);
-                if (nd > 1) {
-                    next[nq] = 1;
-                    heap_insert(heap.data, heap_size, link.data, product(nq, 1), nq);
-                }
+                for (int w = 0; w < W; ++w) qkeys[nq].w[w] = m.w[w] - D.w[w];  // D divides m: no field borrows
+                qcoefs[nq] = static_cast<uint32_t>(kappa);
                 ++nq;
+                if (nd > 1 && first_waits) {
+                    first_waits = false;
+                    bring_in(1, nq - 1);
+                }
                 c -= static_cast<uint32_t>(kappa) * static_cast<uint32_t>(delta);
                 if (c == 0) continue;
                 alone = false;  // what is left of the leading term is below the divisor's

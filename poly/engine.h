@@ -182,8 +182,10 @@ Poly mul_term(const Poly& a, int32_t c, const uint64_t* m, bool exact);
 //          the whole remainder; only for exact operands whose keys fit in COMPACT_MAX_WORDS
 //   dense: the remainder's coefficients in an array indexed by monomial; only for exact
 //          operands and a small box of monomials below the leading degree
+//   monomial: the dividend walked once, term by term; only for a divisor of one term, which
+//          automatic always divides this way
 // When the named method does not apply, the list is used.
-enum class DivMethod { automatic, list, heap, dense };
+enum class DivMethod { automatic, list, heap, dense, monomial };
 // Divides a by d (not zero): the quotient into q and the remainder into r, each when not null
 // (what is not asked for is not built). a is only read, and written only at the end, when r is a
 // itself: the remainder then replaces the dividend without the dividend ever being copied.
@@ -192,6 +194,7 @@ void divide_using(const Poly& a, const Poly& d, Poly* q, Poly* r, DivMethod meth
 // would not pay), and nothing is changed. The heap and the dense array take exact operands and
 // the OR of each operand's words over its terms (monomials_or).
 void divide_list(const Poly& a, const Poly& d, Poly* q, Poly* r);
+void divide_monomial(const Poly& a, const Poly& d, Poly* q, Poly* r);  // d has one term
 bool divide_heap(const Poly& a, const Poly& d, const uint64_t* any_a, const uint64_t* any_d, Poly* q, Poly* r);
 bool divide_dense(const Poly& a, const Poly& d, const uint64_t* any_a, const uint64_t* any_d, Poly* q, Poly* r,
                   bool automatic);

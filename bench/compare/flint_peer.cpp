@@ -8,6 +8,8 @@
 //   flint_peer sparse K   (1+x+y+2z^2+3t^3+5u^5)^K * (1+u+t+2z^2+3y^3+5x^5)^K
 //   flint_peer sparse0 K  the same product, times 0 (printed: 0)
 //   flint_peer sdiv K     that product divided by its second factor (the quotient is the first)
+//   flint_peer udiv K     the same with x^5 in place of 5x^5 in the second factor, whose leading
+//                         coefficient 1 is a unit: both programs compute the same quotient
 //   flint_peer compose_u K  U^K composed with U = 1+x+y+z+t (vexal: u=1+x+y+z+t, n:1, u^K)
 //   flint_peer compose_a K  (A+1)^K composed with A = x+y+z+t (vexal: a=x+y+z+t, n:1, (a+1)^K)
 //   flint_peer scale N    ((x^N-1)/(x-1)) * ((y^N-1)/(y-1))
@@ -117,8 +119,8 @@ void add_term(nmod_mpoly_t p, ulong c, slong v, ulong e, const nmod_mpoly_ctx_t 
 }
 
 // The two factors of the sparse product in the variables x, y, z, t, u (indices 0 .. 4), each
-// raised to the power k.
-void sparse_factors(nmod_mpoly_t a, nmod_mpoly_t b, ulong k, const nmod_mpoly_ctx_t ctx)
+// raised to the power k; lead is the coefficient of x^5 in the second.
+void sparse_factors(nmod_mpoly_t a, nmod_mpoly_t b, ulong k, const nmod_mpoly_ctx_t ctx, ulong lead = 5)
 {
     nmod_mpoly_zero(a, ctx);
     add_term(a, 1, -1, 0, ctx);
@@ -133,7 +135,7 @@ void sparse_factors(nmod_mpoly_t a, nmod_mpoly_t b, ulong k, const nmod_mpoly_ct
     add_term(b, 1, 3, 1, ctx);
     add_term(b, 2, 2, 2, ctx);
     add_term(b, 3, 1, 3, ctx);
-    add_term(b, 5, 0, 5, ctx);
+    add_term(b, lead, 0, 5, ctx);
     nmod_mpoly_pow_ui(a, a, k, ctx);
     nmod_mpoly_pow_ui(b, b, k, ctx);
 }
@@ -175,7 +177,7 @@ void compose_power(nmod_mpoly_t result, const nmod_mpoly_t c, bool plus_one, ulo
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: flint_peer mul|pow4|pow2|powq|sparse|sparse0|sdiv|compose_u|compose_a|scale K [THREADS]\n");
+        std::fprintf(stderr, "usage: flint_peer mul|pow4|pow2|powq|sparse|sparse0|sdiv|udiv|compose_u|compose_a|scale K [THREADS]\n");
         return 2;
     }
     if (argc == 4) flint_set_num_threads(std::atoi(argv[3]));
@@ -183,7 +185,7 @@ int main(int argc, char** argv)
     ulong k = std::strtoul(argv[2], nullptr, 10);
     const ulong modulus = ulong(1) << 32;
 
-    bool five = mode == "sparse" || mode == "sparse0" || mode == "sdiv";
+    bool five = mode == "sparse" || mode == "sparse0" || mode == "sdiv" || mode == "udiv";
     bool four = mode == "mul" || mode == "pow4" || mode == "compose_u" || mode == "compose_a";
     const char* names5[] = {"x", "y", "z", "t", "u"};
     const char* names4[] = {"x", "y", "z", "t"};
@@ -246,10 +248,10 @@ int main(int argc, char** argv)
         nmod_mpoly_t a, b;
         nmod_mpoly_init(a, ctx);
         nmod_mpoly_init(b, ctx);
-        sparse_factors(a, b, k, ctx);
+        sparse_factors(a, b, k, ctx, mode == "udiv" ? 1 : 5);
         nmod_mpoly_mul(result, a, b, ctx);
         if (mode == "sparse0") nmod_mpoly_zero(result, ctx);
-        if (mode == "sdiv") {
+        if (mode == "sdiv" || mode == "udiv") {
             nmod_mpoly_t q;
             nmod_mpoly_init(q, ctx);
             nmod_mpoly_div(q, result, b, ctx);

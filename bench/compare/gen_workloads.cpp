@@ -73,11 +73,13 @@ void mul_workload(int k)
 
 // The sparse product of two five-variable factors, each raised to the power k; with `times_zero`
 // the product is multiplied by 0 (it is formed, but not printed); with `divide` it is divided by
-// its second factor again.
-void sparse_workload(const std::string& name, int k, bool times_zero, bool divide)
+// its second factor again; with `unit` the second factor has x^5 in place of 5x^5, so that the
+// divisor's leading coefficient is 1.
+void sparse_workload(const std::string& name, int k, bool times_zero, bool divide, bool unit = false)
 {
     std::string ks = std::to_string(k);
-    std::string a = "(1+x+y+2z^2+3t^3+5u^5)^" + ks, b = "(1+u+t+2z^2+3y^3+5x^5)^" + ks;
+    std::string a = "(1+x+y+2z^2+3t^3+5u^5)^" + ks;
+    std::string b = std::string(unit ? "(1+u+t+2z^2+3y^3+x^5)^" : "(1+u+t+2z^2+3y^3+5x^5)^") + ks;
     std::string e = a + "*" + b;
     if (times_zero) e += "*0";
     if (divide) e = "(" + e + ")/" + b;
@@ -235,6 +237,7 @@ int main(int argc, char** argv)
     for (int k : {4, 6, 8, 10, 12}) sparse_workload("sparse" + std::to_string(k), k, false, false);
     for (int k : {4, 6, 8, 10, 12}) sparse_workload("sparse0_" + std::to_string(k), k, true, false);
     for (int k : {4, 6, 8}) sparse_workload("sdiv" + std::to_string(k), k, false, true);
+    for (int k : {4, 6, 8, 10, 12}) sparse_workload("udiv" + std::to_string(k), k, false, true, true);
     substitution_workload("subst_u30", "u=1+x+y+z+t", "u^30");
     substitution_workload("subst_a30", "a=x+y+z+t", "(a+1)^30");
     write_file("scale.vx", "((x^7000-1)/(x-1))*((y^7000-1)/(y-1))\n");

@@ -304,9 +304,16 @@ for k in 4 6 8 10 12; do
     GOALS[sparse0_$k.flint]="ratio:1"
     run_poly "sparse0_$k" "${SPARSE//k/$k}·0 (formed, not printed)" sparse0 "$k"
 done
+# different work: the divisor's leading coefficient 5^k is no unit modulo 2^32, so FLINT's
+# quotient is not vexal's truncating one (the outputs differ)
 for k in 4 6 8; do
     GOALS[sdiv$k.flint]="ratio:1"
-    run_poly "sdiv$k" "the sparse product, k = $k, divided by its second factor" sdiv "$k"
+    run_poly "sdiv$k" "the sparse product, k = $k, divided by its second factor (different work: leading coefficient 5^$k)" sdiv "$k"
+done
+# the same division where both compute the same quotient: x^5 in place of 5x^5 in the second factor
+for k in 4 6 8 10 12; do
+    GOALS[udiv$k.flint]="ratio:1;rssratio:1.2"
+    run_poly "udiv$k" "(1+x+y+2z^2+3t^3+5u^5)^$k·(1+u+t+2z^2+3y^3+x^5)^$k divided by its second factor" udiv "$k"
 done
 
 # a definition used in an expression, against FLINT's composition

@@ -47,6 +47,7 @@ const WalkCase CASES[] = {
     {"a heap division", "",
      "((a^1000+b^1000+c^1000+d^1000+e+1)^4*(a^999+b^998+c^997+d+1)^4)/(a^999+b^998+c^997+d+1)^4"},
     {"a division by the list", "", "((x+y^65535+1)^10*(x-y+1)^10)/(x-y+1)^10"},
+    {"a division by one term, term by term", "", "(x*(x+y+1)^100)/x"},
     {"substitution passes", "x=y^2+y+1\nz=x-y\nn:2", "x^3+(z+1)^4"},
     {"a redefinition", "y=1\nz=w+2\nn:1", "y=(z+w+1)^8*(z-w+2)^8"},
     {"the linear finder", "", "i:720720x^5+x+1"},

@@ -308,13 +308,20 @@ TEST(AgainstModel, Quotients) {
         std::mt19937 rng(seed_of(c, 3000));
         for (int round = 0; round < 30; ++round) {
             OPoly b = random_oracle(rng, c.shape), extra = random_oracle(rng, c.shape);
+            // Every third divisor is one of its terms alone, divided term by term.
+            if (round % 3 == 2 && b.size() > 1) {
+                const OTerm one = b[rng() % b.size()];
+                b.assign(1, one);
+            }
+            if (b.empty()) continue;  // the division by zero is tested on its own
             // Half the dividends are multiples of b plus a little, half are unrelated.
             OPoly a = round % 2 ? oracle_add(oracle_mul(b, extra), random_oracle(rng, c.shape)) : extra;
             const std::string what = case_text(c, round, a, b);
             OPoly q, r;
             if (!oracle_divide(a, b, q, r, 2000)) continue;  // a wrapped input that cycles
             const Poly pa = from_oracle(a), pb = from_oracle(b);
-            for (DivMethod m : {DivMethod::automatic, DivMethod::list, DivMethod::heap, DivMethod::dense}) {
+            for (DivMethod m : {DivMethod::automatic, DivMethod::list, DivMethod::heap, DivMethod::dense,
+                                DivMethod::monomial}) {
                 const std::string how = "method " + std::to_string(static_cast<int>(m)) + ", ";
                 DivMethod used;
                 Poly pq, pr;
@@ -322,8 +329,12 @@ TEST(AgainstModel, Quotients) {
                 // Small non-negative exponents: the heap always applies, the dense array when
                 // the box of a few variables is small (a zero dividend needs neither).
                 const bool small = !a.empty() && c.shape.exp_lo >= 0 && c.shape.exp_hi < 100 && std::max(pa.words, pb.words) <= HEAP_MAX_WORDS;
-                if ((m == DivMethod::heap && small) || (m == DivMethod::dense && small && c.shape.vars <= 3)) {
-                    EXPECT_EQ(used, m) << what;
+                if ((m == DivMethod::heap && small && pb.length > 1) ||
+                    (m == DivMethod::dense && small && c.shape.vars <= 3 && pb.length > 1) ||
+                    ((m == DivMethod::monomial || m == DivMethod::automatic) && pb.length == 1 && !a.empty() &&
+                     monomial_divides(poly_monomial(pa, 0), poly_monomial(pb, 0), std::max(pa.words, pb.words)) &&
+                     magnitude(pa.coefs[0]) >= magnitude(pb.coefs[0]))) {
+                    EXPECT_EQ(used, m == DivMethod::automatic ? DivMethod::monomial : m) << what;
                 }
                 expect_same(pq, q, how + "quotient, " + what);
                 expect_same(pr, r, how + "remainder, " + what);
@@ -340,6 +351,57 @@ TEST(AgainstModel, Quotients) {
                 expect_same(in_place, r, how + "remainder in place, " + what);
                 expect_same(q2, q, how + "quotient beside it, " + what);
             }
+        }
+    }
+}
+
+// Divisions of hundreds of terms, where the heap's frontier of products grows and shrinks many
+// times over: every method against the list, exact and with a remainder, by many terms and by one.
+TEST(AgainstModel, LargerQuotientsByEveryMethodAgreeWithTheList) {
+    struct T4 {
+        int32_t c;
+        int x, y, z, t;
+    };
+    auto poly = [](std::initializer_list<T4> terms, int n) {
+        Poly b;
+        for (const T4& t : terms) {
+            Exponents e{};
+            e[0] = static_cast<int16_t>(t.x), e[1] = static_cast<int16_t>(t.y);
+            e[2] = static_cast<int16_t>(t.z), e[3] = static_cast<int16_t>(t.t);
+            poly_add_term(b, t.c, e);
+        }
+        return poly_pow(b, static_cast<int16_t>(n));
+    };
+    const Poly a = poly({{1, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, {-1, 0, 1, 0, 0}, {3, 0, 0, 1, 0}}, 6);
+    const Poly b = poly({{1, 0, 0, 0, 0}, {2, 1, 0, 0, 0}, {1, 0, 1, 0, 0}, {1, 0, 0, 0, 1}}, 5);
+    const Poly s = poly({{1, 0, 0, 0, 0}, {1, 0, 0, 0, 1}, {2, 0, 0, 17, 0}, {1, 45, 0, 0, 0}}, 4);
+    const Poly w = poly({{65536, 1, 0, 0, 0}, {1, 0, 1, 0, 0}, {-1, 0, 0, 0, 0}}, 5);
+    const Poly ab = poly_mul(a, b), as = poly_mul(a, s);
+    Poly ab_plus = poly_mul(a, b), as_plus = poly_mul(a, s);
+    poly_add(ab_plus, a);
+    poly_add(as_plus, w);
+    const Poly one_term = poly({{-3, 2, 1, 0, 0}}, 1), unit_term = poly({{1, 0, 0, 1, 0}}, 1);
+    struct Division {
+        const char* name;
+        const Poly &dividend, &divisor;
+    } divisions[] = {
+        {"exact, dense", ab, b},       {"with a remainder, dense", ab_plus, b},
+        {"exact, sparse", as, s},      {"with a remainder, sparse", as_plus, s},
+        {"stopping early", ab, w},     {"by the other factor", as_plus, a},
+        {"by one term", ab_plus, one_term}, {"by a unit term", as_plus, unit_term},
+    };
+    for (const Division& v : divisions) {
+        Poly want_q, want_r;
+        divide_using(v.dividend, v.divisor, &want_q, &want_r, DivMethod::list);
+        for (DivMethod m : {DivMethod::automatic, DivMethod::heap, DivMethod::dense, DivMethod::monomial}) {
+            const std::string how = std::string(v.name) + ", method " + std::to_string(static_cast<int>(m));
+            Poly q, r, q_alone;
+            divide_using(v.dividend, v.divisor, &q, &r, m);
+            divide_using(v.dividend, v.divisor, &q_alone, nullptr, m);
+            EXPECT_EQ(poly_compare(q, want_q), 0) << how;
+            EXPECT_EQ(poly_compare(r, want_r), 0) << how;
+            EXPECT_EQ(poly_compare(q_alone, want_q), 0) << how;
+            EXPECT_TRUE(poly_is_canonical(q) && poly_is_canonical(r)) << how;
         }
     }
 }

@@ -94,7 +94,7 @@ TEST_F(Arith, DivisionTable) {
         {"x^2 y + x y^2 by x + y", {{1, {2, 1}}, {1, {1, 2}}}, {{1, {1}}, {1, {0, 1}}}, {{1, {1, 1}}}, {}},
     };
     for (const DivisionCase& c : cases) {
-        for (DivMethod m : {DivMethod::list, DivMethod::heap, DivMethod::dense}) {
+        for (DivMethod m : {DivMethod::list, DivMethod::heap, DivMethod::dense, DivMethod::monomial}) {
             Poly r = make(c.dividend);
             const Poly d = make(c.divisor), want_q = make(c.quotient), want_r = make(c.remainder);
             Poly q;
