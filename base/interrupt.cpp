@@ -100,6 +100,19 @@ void interrupt_service(const char* file, unsigned line) {
     interrupt_raise();
 }
 
+#ifdef __EMSCRIPTEN__
+// The host's answer (web/wasm/host_io.js): 1 once for each Stop the user pressed, else 0.
+extern "C" int host_stop_requested();
+uint32_t interrupt_host_countdown = INTERRUPT_HOST_POLLS;
+
+void interrupt_ask_host(const char* file, unsigned line) {
+    interrupt_host_countdown = INTERRUPT_HOST_POLLS;
+    if (host_stop_requested() == 0) return;
+    interrupt_pending = INTERRUPT_STATEMENT;
+    interrupt_service(file, line);
+}
+#endif
+
 void signals_install(bool typed) {
     install(SIGINT, typed ? on_interrupt : on_ending_signal, !typed);
     install(SIGTERM, on_ending_signal, true);

@@ -1,19 +1,24 @@
 // worker.js: the program itself, in a Web Worker, so that the page stays responsive while a
 // statement runs. The page sends it typed lines and scripts as code page 932 bytes; it sends back
 // the program's standard output and standard error, as code page 932 bytes too, and after each
-// command what the program left behind (the WebState of session.cpp). Stopping a statement is
-// the page's: it ends this worker and starts another (see page.js).
+// command what the program left behind (the WebState of session.cpp).
+//
+// Stopping: where the page is cross-origin isolated it shares a flag (a SharedArrayBuffer) with
+// this worker, and the program asks for it as it runs (host_stop_requested): a Stop abandons the
+// statement as Ctrl-C does, the table untouched. Elsewhere the page ends this worker and starts
+// another, which rebuilds the table from the statements that made it (see page.js).
 'use strict';
 importScripts('vexal.js');
 
-const FLUSH_MS = 100;                // output reaches the page this often while a statement runs,
-const POST_BYTES = 1 << 20;          // at most this much of a stream at a time, the oldest first;
-const HOLD_BYTES = 64 << 20;         // beyond this much waiting, the oldest output is dropped
+const FLUSH_MS = 100;                // output reaches the page this often while a statement runs;
+const HOLD_BYTES = 256 << 20;        // beyond this much waiting, the oldest output is dropped
 const LF = 10;
 
 let program = null;
 let muted = false;                   // output of a replay is not shown again
 let lastPost = 0;
+let stopFlag = null;                 // Int32Array on the page's SharedArrayBuffer, or null
+let stopSeen = false;
 const streams = {1: newStream(), 2: newStream()};
 
 function newStream() {
@@ -44,28 +49,47 @@ function take(stream, n) {
   return all.subarray(0, cut);
 }
 
-// Sends what waits, up to limit bytes of each stream.
-function post(limit) {
+// Sends all that waits, up to the end of its last line unless the command is done.
+function post(done) {
   for (const fd of [1, 2]) {
     const stream = streams[fd];
     if (stream.size === 0 && stream.dropped === 0) continue;
-    const bytes = take(stream, limit).slice();
+    let n = stream.size;
+    if (!done) {
+      const all = joined(stream);
+      const lf = all.lastIndexOf(LF);
+      n = lf < 0 ? (stream.size > 4096 ? stream.size : 0) : lf + 1;
+      if (n === 0 && stream.dropped === 0) continue;
+    }
+    const bytes = take(stream, n).slice();
     postMessage({type: 'out', fd, bytes, dropped: stream.dropped}, [bytes.buffer]);
     stream.dropped = 0;
   }
   lastPost = performance.now();
 }
 
-// The program's write(2): the bytes are copied out of its memory at once. A flood (a wide "e:"
-// range) is more than anyone reads and more than a page can hold: past HOLD_BYTES the oldest
-// waiting output is dropped, from the start of a line on, and the page says how much.
+// The program's write(2): the bytes are copied out of its memory at once. A flood faster than
+// the page can take is more than a page can hold: past HOLD_BYTES the oldest waiting output is
+// dropped, from the start of a line on, and the page says how much.
 function hostWrite(fd, view) {
   if (muted || !streams[fd]) return;
   const stream = streams[fd];
   stream.chunks.push(view.slice());
   stream.size += view.length;
   if (stream.size > HOLD_BYTES) stream.dropped += take(stream, stream.size - HOLD_BYTES / 2).length;
-  if (performance.now() - lastPost >= FLUSH_MS) post(POST_BYTES);
+  if (performance.now() - lastPost >= FLUSH_MS) post(false);
+}
+
+function hostStopRequested() {
+  if (stopFlag === null || Atomics.exchange(stopFlag, 0, 0) === 0) return 0;
+  stopSeen = true;
+  return 1;
+}
+
+function hostStopSeen() {
+  const seen = stopSeen;
+  stopSeen = false;
+  return seen ? 1 : 0;
 }
 
 // Runs one call into the program; the program's end (exit) and any fault are reported, never
@@ -73,14 +97,15 @@ function hostWrite(fd, view) {
 function call(work) {
   const started = performance.now();
   let message;
+  stopSeen = false;
   try {
-    message = {type: 'done', state: work(), ms: performance.now() - started};
+    message = {type: 'done', state: work(), ms: performance.now() - started, stopped: stopSeen};
   } catch (e) {
     if (e && e.name === 'ExitStatus') message = {type: 'ended', status: e.status};
     else if (e instanceof RangeError && /call stack/i.test(e.message)) message = {type: 'fault', stack: true};
     else message = {type: 'fault', message: String(e && e.message || e)};
   }
-  post(Infinity);
+  post(true);
   postMessage(message);
 }
 
@@ -101,21 +126,31 @@ function runEntry(entry) {
 }
 
 async function start(message) {
+  stopFlag = message.stopFlag || null;
   program = await createVexal({
     instantiateWasm(imports, receive) {
       WebAssembly.instantiate(message.module, imports).then((instance) => receive(instance));
       return {};
     },
     hostWrite,
+    hostStopRequested,
+    hostStopSeen,
     print: () => {},
     printErr: () => {},
   });
-  // Started again (after a stop): the earlier statements run unseen, then the prompt is shown,
-  // or the refusal of the statement that overflowed the stack.
-  muted = !!message.quiet;
+  // Started again (after a stop, or when the program ended): the statements that made the table
+  // run unseen, each entry reported as it is done, then the prompt is shown, or the refusal of
+  // the statement that overflowed the stack.
+  const replay = message.replay || [];
   call(() => {
+    if (message.memoryMegabytes) program._web_set_memory_budget(message.memoryMegabytes);
+    muted = !!message.quiet;
     program._web_start();
-    for (const entry of message.replay || []) if (runEntry(entry) === 3) break;
+    muted = true;
+    for (let i = 0; i < replay.length; ++i) {
+      if (withBytes(replay[i], (at, n) => program._web_replay(at, n)) === 3) break;
+      postMessage({type: 'progress', done: i + 1, total: replay.length});
+    }
     muted = false;
     if (message.nesting) program._web_nesting_too_deep();
     else if (message.quiet) program._web_prompt();

@@ -1,7 +1,9 @@
 // web/wasm/host_io.js: standard input and output of the WebAssembly program, given by its host.
 // The host passes Module.hostWrite(fd, bytes), which takes a view of the bytes for the length of
 // the call, and Module.hostRead(bytes), which fills the view and returns the count (0 at the end
-// of input). No descriptor is a terminal: the page drives the dialogue itself.
+// of input). No descriptor is a terminal: the page drives the dialogue itself. A host that can
+// stop a running statement passes Module.hostStopRequested(), 1 once for each Stop, else 0,
+// and Module.hostStopSeen(), 1 when a Stop came since its last call.
 mergeInto(LibraryManager.library, {
   fd_write: function (fd, iov, iovcnt, pnum) {
     var num = 0;
@@ -29,6 +31,12 @@ mergeInto(LibraryManager.library, {
     }
     HEAPU32[pnum >> 2] = num;
     return 0;
+  },
+  host_stop_requested: function () {
+    return Module['hostStopRequested'] ? Module['hostStopRequested']() : 0;
+  },
+  host_stop_seen: function () {
+    return Module['hostStopSeen'] ? Module['hostStopSeen']() : 0;
   },
   // isatty asks for the type: a regular file, never a character device.
   fd_fdstat_get: function (fd, pbuf) {
