@@ -101,13 +101,15 @@ void interrupt_service(const char* file, unsigned line) {
 }
 
 #ifdef __EMSCRIPTEN__
-// The host's answer (web/wasm/host_io.js): 1 once for each Stop the user pressed, else 0.
-extern "C" int host_stop_requested();
+// The host's answer (web/wasm/host_io.js): 0 when the user has stopped the statement, else the
+// number of polls until it is asked again.
+extern "C" uint32_t host_poll_interval();
 uint32_t interrupt_host_countdown = INTERRUPT_HOST_POLLS;
 
 void interrupt_ask_host(const char* file, unsigned line) {
-    interrupt_host_countdown = INTERRUPT_HOST_POLLS;
-    if (host_stop_requested() == 0) return;
+    const uint32_t next = host_poll_interval();
+    interrupt_host_countdown = next != 0 ? next : INTERRUPT_HOST_POLLS;
+    if (next != 0) return;
     interrupt_pending = INTERRUPT_STATEMENT;
     interrupt_service(file, line);
 }

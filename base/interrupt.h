@@ -43,8 +43,10 @@ extern constinit thread_local WorkRole work_role;
 // (the compiler's builtins, which gcc and clang both have) is passed only when something is
 // pending.
 #ifdef __EMSCRIPTEN__
-// In a web page no signal comes: every INTERRUPT_HOST_POLLS polls the host is asked whether the
-// user has stopped the statement (interrupt_ask_host, which then acts as Ctrl-C does).
+// In a web page no signal comes: every so many polls (INTERRUPT_HOST_POLLS at first, then as many
+// as the host says, so that it is asked every few milliseconds however far apart the polls are)
+// the host is asked whether the user has stopped the statement (interrupt_ask_host, which then
+// acts as Ctrl-C does).
 constexpr uint32_t INTERRUPT_HOST_POLLS = 256;
 extern uint32_t interrupt_host_countdown;
 void interrupt_ask_host(const char* file, unsigned line);

@@ -55,7 +55,7 @@ const session = {
   record: null,
   nextRecord: 1,
   shownChars: 0,
-  hiddenChars: 0,      // characters of output no longer on the screen
+  hiddenBytes: 0,      // bytes (in code page 932) of output no longer on the screen
 };
 window.vexal = {readyAt: null, answers: [], stops: [], progress: [], isolated: session.stopFlag !== null};
 
@@ -83,8 +83,8 @@ let lastBlockChars = 0;
 // A statement's record: its text, its standard output as the program wrote it, and how much of
 // what it showed has left the screen.
 function newRecord(statement) {
-  const record = {id: session.nextRecord++, statement, parts: [], bytes: 0, blocks: 0, cut: 0,
-                  head: '', lines: 0};
+  const record = {id: session.nextRecord++, statement, parts: [], bytes: 0, kept: 0, lost: 0, blocks: 0,
+                  cut: 0, head: ''};
   session.records.push(record);
   session.record = record;
   return record;
@@ -92,10 +92,20 @@ function newRecord(statement) {
 
 const HEAD_CHARS = 1 << 16;  // the start of a statement's output kept as text (for its plot)
 
-function keepOutput(record, bytes, text) {
-  record.parts.push(bytes);
+const KEEP_BYTES = 256 << 20;  // of each statement's output, at most this much is kept for its file
+
+function keepOutput(record, bytes) {
+  const room = KEEP_BYTES - record.kept;
+  if (room < bytes.length) record.lost += bytes.length - Math.max(room, 0);
+  if (room > 0) {
+    record.parts.push(room < bytes.length ? bytes.slice(0, room) : bytes);
+    record.kept += Math.min(room, bytes.length);
+  }
+  if (record.bytes < HEAD_CHARS) {
+    if (!record.headDecoder) record.headDecoder = new TextDecoder('shift_jis');
+    record.head += record.headDecoder.decode(bytes, {stream: true});
+  }
   record.bytes += bytes.length;
-  if (record.head.length < HEAD_CHARS) record.head += text.slice(0, HEAD_CHARS - record.head.length);
 }
 
 function startLine() {
@@ -158,21 +168,28 @@ const ERROR_LINE = /^vexal: Error .*(?:\n|$)/gm;
 function showOutputText(text) {
   let at = 0;
   for (const m of text.matchAll(ERROR_LINE)) {
-    show(text.slice(at, m.index), 'out');
-    show(m[0], 'error');
+    showText(text.slice(at, m.index), 'out');
+    showText(m[0], 'error');
     at = m.index + m[0].length;
   }
-  show(text.slice(at), 'out');
+  showText(text.slice(at), 'out');
 }
 
 function show(text, kind) {
+  if (waiting.pieces.length > 0) drawWaiting();
+  showText(text, kind);
+  scrollToEnd();
+}
+
+function showText(text, kind) {
   if (text === '') return;
   if (!currentLine) startLine();
   if (text.length > SCROLLBACK_CHARS) {
     // More than the screen keeps: only its tail is drawn, the rest is counted as cut.
     const head = text.length - SCROLLBACK_CHARS;
-    if (session.record) session.record.cut += head;
-    session.hiddenChars += head;
+    const bytes = cp932Length(text.slice(0, head));
+    if (session.record) session.record.cut += bytes;
+    session.hiddenBytes += bytes;
     text = text.slice(head);
   }
   session.shownChars += text.length;
@@ -189,19 +206,24 @@ function show(text, kind) {
     evicted = true;
   }
   if (evicted) updateCutNote();
+}
+
+// The newest line in view; once for each drawing (it lays the screen out).
+function scrollToEnd() {
   consoleBox.scrollTop = consoleBox.scrollHeight;
 }
 
 // The oldest block leaves the screen; a statement none of whose output is left is forgotten.
 function evict(block) {
   const chars = block.textContent.length;
+  const bytes = cp932Length(block.textContent);
   session.shownChars -= chars;
-  session.hiddenChars += chars;
+  session.hiddenBytes += bytes;
   block.remove();
   if (block === lastBlock) lastBlock = null;
   const record = block.record;
   if (!record) return;
-  record.cut += chars;
+  record.cut += bytes;
   if (--record.blocks === 0 && record !== session.record) forget(record);
 }
 
@@ -238,16 +260,18 @@ function downloadLinks(parent, record) {
 }
 
 function updateCutNote() {
-  if (session.hiddenChars === 0) {
+  if (session.hiddenBytes === 0) {
     cutNote.hidden = true;
     return;
   }
   cutNote.hidden = false;
-  cutNote.textContent = `[${grouped(session.hiddenChars)} characters above are not shown`;
+  cutNote.textContent = `[${grouped(session.hiddenBytes)} bytes of output above are not shown`;
   const record = cutRecord();
   if (record) {
-    cutNote.append(`; the whole output of ${JSON.stringify(record.statement.slice(0, 60))}` +
-                   ` (${grouped(record.bytes)} bytes) as a file: `);
+    cutNote.append(record.lost === 0
+      ? `; the whole output of ${JSON.stringify(record.statement.slice(0, 60))} (${grouped(record.bytes)} bytes) as a file: `
+      : `; the first ${grouped(record.kept)} bytes of the output of ${JSON.stringify(record.statement.slice(0, 60))}` +
+        ` (${grouped(record.bytes)} bytes) as a file: `);
     downloadLinks(cutNote, record);
   }
   cutNote.append(']');
@@ -275,14 +299,100 @@ function download(record, utf8) {
   setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
+// The program's output is drawn once a frame, however many pieces came meanwhile, and at most
+// the newest FRAME_CHARS characters of them (with whole pieces before them when there are
+// fewer): a flood (a wide "e:" range) costs the page little a frame, and Stop is seen at once.
+// When more came, the screen starts again from what is drawn, and the rest counts as cut.
+// Anything else shown draws what waits first, in order.
+const FRAME_CHARS = 1 << 16;
+const waiting = {pieces: [], bytes: 0, frame: 0, evicted: false};
+
 function showOutput(message) {
-  if (message.dropped > 0) show(`[${message.dropped} bytes of output not shown]\n`, 'note');
-  const text = decoder(message.fd).decode(message.bytes, {stream: true});
-  if (message.fd === 1) {
-    if (session.record) keepOutput(session.record, message.bytes, text);
-    showOutputText(text);
-  } else {
-    show(text, 'err');
+  const record = session.record;
+  if (message.dropped > 0) {
+    waiting.pieces.push({text: `[${message.dropped} bytes of output not shown]\n`, fd: 0, record});
+    if (!waiting.frame) waiting.frame = requestAnimationFrame(drawWaiting);
+    return;
+  }
+  if (message.fd === 1 && record) keepOutput(record, message.bytes);
+  waiting.pieces.push({bytes: message.bytes, fd: message.fd, record});
+  waiting.bytes += message.bytes.length;
+  // What the screen could not keep anyway is counted as cut without being decoded or drawn.
+  while (waiting.bytes - pieceBytes(waiting.pieces[0]) > FRAME_CHARS) {
+    const piece = waiting.pieces.shift();
+    waiting.bytes -= pieceBytes(piece);
+    if (piece.bytes) cutPart(piece, piece.bytes.length);
+  }
+  if (!waiting.frame) waiting.frame = requestAnimationFrame(drawWaiting);
+}
+
+function pieceBytes(piece) {
+  return piece.bytes ? piece.bytes.length : 0;
+}
+
+// The first n bytes of a piece are not drawn: they count as cut, and what is drawn
+// of that stream afterwards starts at the start of a line, decoded afresh.
+function cutPart(piece, n) {
+  if (piece.record) piece.record.cut += n;
+  session.hiddenBytes += n;
+  session.decoders[piece.fd] = null;
+  waiting.evicted = true;
+}
+
+// The bytes of text in code page 932: one for ASCII and the half-width katakana, two for the
+// rest.
+function cp932Length(text) {
+  let n = 0;
+  for (let i = 0; i < text.length; ++i) {
+    const c = text.charCodeAt(i);
+    n += c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F) ? 1 : 2;
+  }
+  return n;
+}
+
+function drawWaiting() {
+  if (waiting.frame) cancelAnimationFrame(waiting.frame);
+  waiting.frame = 0;
+  const pieces = waiting.pieces;
+  waiting.pieces = [];
+  waiting.bytes = 0;
+  // Of a piece longer than a frame draws, only its end is decoded, from a character below 0x40
+  // on: a blank, a digit or a sign, which is never the second byte of a character.
+  for (const piece of pieces) {
+    if (!piece.bytes || piece.bytes.length <= 2 * FRAME_CHARS) continue;
+    let at = piece.bytes.length - 2 * FRAME_CHARS;
+    while (at < piece.bytes.length && piece.bytes[at] >= 0x40) ++at;
+    if (at >= piece.bytes.length) continue;
+    cutPart(piece, at + 1);
+    piece.bytes = piece.bytes.subarray(at + 1);
+  }
+  if (waiting.evicted) {
+    // Everything on the screen is older than what was cut, the start of the line being written
+    // too.
+    while (screen.firstChild !== currentLine && screen.firstChild) evict(screen.firstChild);
+    if (currentLine) {
+      for (const span of [...currentLine.childNodes]) {
+        if (span === lineInput) continue;
+        const bytes = cp932Length(span.textContent);
+        session.shownChars -= span.textContent.length;
+        session.hiddenBytes += bytes;
+        if (session.record) session.record.cut += bytes;
+        span.remove();
+      }
+    }
+    waiting.evicted = false;
+  }
+  const record = session.record;
+  for (const piece of pieces) {
+    session.record = piece.record;
+    const text = piece.bytes ? decoder(piece.fd).decode(piece.bytes, {stream: true}) : piece.text;
+    if (piece.fd === 1) showOutputText(text);
+    else showText(text, piece.fd === 2 ? 'err' : 'note');
+  }
+  session.record = record;
+  if (pieces.length > 0) {
+    updateCutNote();
+    scrollToEnd();
   }
 }
 
@@ -292,6 +402,7 @@ function note(text) {
 
 // Ctrl-L: the screen is cleared; the prompt and the line being typed stay.
 function clearScreen() {
+  drawWaiting();
   while (screen.firstChild && screen.firstChild !== currentLine) {
     const block = screen.firstChild;
     block.remove();
@@ -299,7 +410,7 @@ function clearScreen() {
   }
   lastBlock = null;
   session.shownChars = 0;
-  session.hiddenChars = 0;
+  session.hiddenBytes = 0;
   updateCutNote();
 }
 
@@ -310,6 +421,7 @@ function setBusy(busy) {
   stopButton.disabled = !busy || session.restarting;
   document.body.dataset.state = busy ? 'busy' : session.ended ? 'ended' : 'idle';
   if (!busy) {
+    if (waiting.pieces.length > 0) drawWaiting();
     if (document.activeElement === document.body || document.activeElement === stopButton) focusPrompt();
     consoleBox.scrollTop = consoleBox.scrollHeight;
   }
@@ -329,7 +441,8 @@ function startWorker(replay, how = {}) {
     if (worker !== session.worker) return;  // a worker that was stopped
     const message = event.data;
     if (message.type === 'out') {
-      showOutput(message);
+      if (message.dropped > 0) showOutput({fd: 0, dropped: message.dropped});
+      for (const bytes of message.parts) showOutput({fd: message.fd, bytes});
       return;
     }
     if (message.type === 'progress') {
@@ -394,6 +507,7 @@ async function restart(reason) {
   session.restarting = true;
   setBusy(true);
   const started = performance.now();
+  drawWaiting();
   for (const fd of [1, 2]) show(decoder(fd).decode(), fd === 1 ? 'out' : 'err');
   if (reason === 'stop') show('\n', 'err');
   let answer = await startWorker(replayBytes(), {quiet: true, nesting: reason === 'nesting'});

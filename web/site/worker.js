@@ -4,7 +4,7 @@
 // command what the program left behind (the WebState of session.cpp).
 //
 // Stopping: where the page is cross-origin isolated it shares a flag (a SharedArrayBuffer) with
-// this worker, and the program asks for it as it runs (host_stop_requested): a Stop abandons the
+// this worker, and the program asks for it as it runs (hostPollInterval): a Stop abandons the
 // statement as Ctrl-C does, the table untouched. Elsewhere the page ends this worker and starts
 // another, which rebuilds the table from the statements that made it (see page.js).
 'use strict';
@@ -25,44 +25,49 @@ function newStream() {
   return {chunks: [], size: 0, dropped: 0};
 }
 
-function joined(stream) {
-  if (stream.chunks.length === 1) return stream.chunks[0];
-  const bytes = new Uint8Array(stream.size);
-  let at = 0;
-  for (const chunk of stream.chunks) {
-    bytes.set(chunk, at);
-    at += chunk.length;
-  }
-  return bytes;
-}
-
-// The first n bytes of the stream leave it (n at the end of a line, or all of it).
+// The first n bytes of the stream leave it, as the pieces they were written in (the last one
+// cut), none of them copied.
 function take(stream, n) {
-  const all = joined(stream);
-  let cut = all.length;
-  if (n < all.length) {
-    const lf = all.lastIndexOf(LF, n - 1);
-    cut = lf < 0 ? n : lf + 1;
+  const out = [];
+  let left = n;
+  while (left > 0 && stream.chunks.length > 0) {
+    const chunk = stream.chunks[0];
+    if (chunk.length <= left) {
+      out.push(stream.chunks.shift());
+      left -= chunk.length;
+    } else {
+      out.push(chunk.subarray(0, left));
+      stream.chunks[0] = chunk.subarray(left);
+      left = 0;
+    }
   }
-  stream.chunks = cut < all.length ? [all.subarray(cut)] : [];
-  stream.size = all.length - cut;
-  return all.subarray(0, cut);
+  stream.size -= n - left;
+  return out;
 }
 
-// Sends all that waits, up to the end of its last line unless the command is done.
+// Bytes up to the end of the stream's last line (all of it when a line runs long).
+function wholeLines(stream) {
+  let end = stream.size;
+  for (let i = stream.chunks.length - 1; i >= 0; --i) {
+    const chunk = stream.chunks[i];
+    end -= chunk.length;
+    const lf = chunk.lastIndexOf(LF);
+    if (lf >= 0) return end + lf + 1;
+  }
+  return stream.size > 4096 ? stream.size : 0;
+}
+
+// Sends all that waits, up to the end of its last line unless the command is done. The pieces
+// go as they are, their memory handed over, each a piece of its own (ArrayBuffers of their
+// own, since each write was copied out of the program's memory).
 function post(done) {
   for (const fd of [1, 2]) {
     const stream = streams[fd];
     if (stream.size === 0 && stream.dropped === 0) continue;
-    let n = stream.size;
-    if (!done) {
-      const all = joined(stream);
-      const lf = all.lastIndexOf(LF);
-      n = lf < 0 ? (stream.size > 4096 ? stream.size : 0) : lf + 1;
-      if (n === 0 && stream.dropped === 0) continue;
-    }
-    const bytes = take(stream, n).slice();
-    postMessage({type: 'out', fd, bytes, dropped: stream.dropped}, [bytes.buffer]);
+    const n = done ? stream.size : wholeLines(stream);
+    if (n === 0 && stream.dropped === 0) continue;
+    const parts = take(stream, n).map((part) => part.byteOffset === 0 && part.length === part.buffer.byteLength ? part : part.slice());
+    postMessage({type: 'out', fd, parts, dropped: stream.dropped}, parts.map((part) => part.buffer));
     stream.dropped = 0;
   }
   lastPost = performance.now();
@@ -70,20 +75,38 @@ function post(done) {
 
 // The program's write(2): the bytes are copied out of its memory at once. A flood faster than
 // the page can take is more than a page can hold: past HOLD_BYTES the oldest waiting output is
-// dropped, from the start of a line on, and the page says how much.
+// dropped, and the page says how much.
 function hostWrite(fd, view) {
   if (muted || !streams[fd]) return;
   const stream = streams[fd];
   stream.chunks.push(view.slice());
   stream.size += view.length;
-  if (stream.size > HOLD_BYTES) stream.dropped += take(stream, stream.size - HOLD_BYTES / 2).length;
+  if (stream.size > HOLD_BYTES) {
+    const n = stream.size - HOLD_BYTES / 2;
+    take(stream, n);
+    stream.dropped += n;
+  }
   if (performance.now() - lastPost >= FLUSH_MS) post(false);
 }
 
-function hostStopRequested() {
-  if (stopFlag === null || Atomics.exchange(stopFlag, 0, 0) === 0) return 0;
-  stopSeen = true;
-  return 1;
+// The program asks every so many polls whether Stop was pressed: 0 when it was, else how many
+// polls to let pass before the next question, chosen so that one comes every millisecond or so
+// (the polls of a product come microseconds apart, those of a prime sieve milliseconds).
+const POLLS_MAX = 1 << 20;
+let pollEvery = 256;
+let lastAsk = 0;
+function hostPollInterval() {
+  if (stopFlag === null) return POLLS_MAX;
+  if (Atomics.exchange(stopFlag, 0, 0) !== 0) {
+    stopSeen = true;
+    return 0;
+  }
+  const now = performance.now();
+  const gap = now - lastAsk;
+  lastAsk = now;
+  if (gap > 4) pollEvery = Math.max(1, pollEvery >> 1);
+  else if (gap < 0.5) pollEvery = Math.min(POLLS_MAX, pollEvery * 2);
+  return pollEvery;
 }
 
 function hostStopSeen() {
@@ -133,7 +156,7 @@ async function start(message) {
       return {};
     },
     hostWrite,
-    hostStopRequested,
+    hostPollInterval,
     hostStopSeen,
     print: () => {},
     printErr: () => {},

@@ -22,8 +22,8 @@ function message(name) {
 
 const IDLE = `document.body.dataset.state === 'idle' && session.queue.length === 0`;
 const SCREEN = `document.getElementById('screen').textContent`;
-// Characters shown so far, those the screen has cut included: it only grows.
-const SHOWN = `(session.shownChars + session.hiddenChars)`;
+// What has been shown so far, what the screen has cut included: it only grows.
+const SHOWN = `(session.shownChars + session.hiddenBytes)`;
 
 let page;
 let transcript = 'Tarvix Version 0.17\n > ';  // what a replay of the session shows
@@ -294,12 +294,12 @@ const cases = [
     const state = await page.eval(`(() => {
       const note = document.getElementById('cut');
       const record = session.records.find((r) => r.statement === ${JSON.stringify(statement)});
-      return {note: note.hidden ? '' : note.textContent, screen: ${SCREEN}.length, hidden: session.hiddenChars,
+      return {note: note.hidden ? '' : note.textContent, screen: ${SCREEN}.length, hidden: session.hiddenBytes,
               bytes: record.bytes, cut: record.cut, links: note.querySelectorAll('a').length};
     })()`);
     if (!(state.screen <= 2 * 1048576 + 100)) throw new Error(`the screen holds ${state.screen} characters`);
     if (!(state.cut > 0)) throw new Error(`nothing cut: ${JSON.stringify(state)}`);
-    expectIncludes(state.note, `${state.hidden.toLocaleString('en-US')} characters above are not shown`, 'the note');
+    expectIncludes(state.note, `${state.hidden.toLocaleString('en-US')} bytes of output above are not shown`, 'the note');
     expectIncludes(state.note, statement, 'the note');
     expect(state.links, 2, 'the download links');
     await page.screenshot(path.join(options.artifacts, 'cut.png'));
