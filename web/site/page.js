@@ -751,6 +751,7 @@ function addressScript(inputs) {
 // draws its plot (plot.js); no plot is drawn until it is asked for.
 function offerPlot(record, kind) {
   if (kind !== 'expression' && kind !== 'factor') return;
+  if (waiting.pieces.length > 0) drawWaiting();  // the button comes after the answer
   if (typeof vexalPlot === 'undefined' || record.bytes > HEAD_CHARS) return;
   const lines = record.head.split('\n');
   if (lines.length !== 2 || lines[1] !== '' || lines[0].startsWith('vexal: ')) return;

@@ -25,13 +25,10 @@ function findChromium(asked) {
 
 // The server line the README gives for a cross-origin isolated page (the two headers that the
 // site's _headers file asks of a static host), for PORT.
-const ISOLATED_SERVER = `import http.server as s, sys
-class H(s.SimpleHTTPRequestHandler):
-    def end_headers(self):
-        self.send_header('Cross-Origin-Opener-Policy', 'same-origin')
-        self.send_header('Cross-Origin-Embedder-Policy', 'require-corp')
-        super().end_headers()
-s.test(H, port=int(sys.argv[1]), bind='127.0.0.1')`;
+const ISOLATED_SERVER = "import http.server as s, sys; h = s.SimpleHTTPRequestHandler; e = h.end_headers; " +
+  "h.end_headers = lambda self: [self.send_header('Cross-Origin-Opener-Policy', 'same-origin'), " +
+  "self.send_header('Cross-Origin-Embedder-Policy', 'require-corp'), e(self)] and None; " +
+  "s.test(h, port=int(sys.argv[1]), bind='127.0.0.1')";
 
 // A static server for dir on a free port of 127.0.0.1; resolves with {url, close}. With
 // isolated, it sends the headers of cross-origin isolation, as the README's line does.

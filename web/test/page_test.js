@@ -302,6 +302,7 @@ const cases = [
     expectIncludes(state.note, `${state.hidden.toLocaleString('en-US')} bytes of output above are not shown`, 'the note');
     expectIncludes(state.note, statement, 'the note');
     expect(state.links, 2, 'the download links');
+    await page.eval(`document.getElementById('console').scrollTop = 0`);
     await page.screenshot(path.join(options.artifacts, 'cut.png'));
     for (const [link, size] of [['a.download-cp932', state.bytes], ['a.download-utf8', state.bytes]]) {
       await page.eval(`document.querySelector('#cut ${link}').click()`);
@@ -326,8 +327,12 @@ const cases = [
     for (const [line, plotted] of [['(t-1)*(t+2)*(t-4)', true], ['(2t+1)^2*(t^2+1)', true], ['u*v+1', false],
                                    ['s:360', false], ['l:', false], ['7', false], ['x = 3', false]]) {
       const before = await page.eval(plots);
-      await enter(line, {replayed: false});
+      const shown = await enter(line, {replayed: false});
       expect(await page.eval(plots), before + (plotted ? 1 : 0), `the plots after ${line}`);
+      if (plotted) {
+        const beside = await page.eval(`[...document.querySelectorAll('#screen .plot')].at(-1).previousElementSibling.textContent`);
+        expectIncludes(beside, shown.slice(0, -3), 'the text before the plot button');
+      }
     }
     expect(await page.eval(`document.querySelectorAll('#screen canvas').length`), 0, 'plots drawn unasked');
     for (const operand of ['2t^3-t^2-2t+1', '6t^2+t-2', 't^4-5t^2+4', '-t^2+4', 't^3+t^2+t+1']) {
