@@ -1,6 +1,7 @@
 // browser.js: headless Chromium driven through the DevTools protocol on a pipe
-// (--remote-debugging-pipe), and a static server for a folder (python3 -m http.server, as a user
-// would serve the site). Nothing beyond Node's own modules.
+// (--remote-debugging-pipe), and a static server for a folder (python3's http.server, as a user
+// would serve the site, with or without the headers of cross-origin isolation). Nothing beyond
+// Node's own modules.
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');

@@ -26,19 +26,17 @@ const SCREEN = `document.getElementById('screen').textContent`;
 const SHOWN = `(session.shownChars + session.hiddenBytes)`;
 
 let page;
-let transcript = 'Tarvix Version 0.17\n > ';  // what a replay of the session shows
 
 // Types a line and waits for the program to be back at a prompt; the screen's new text.
-// A line that the program does not read (refused by the page) is left out of the replay.
-async function enter(line, {replayed = true, state = 'idle', on = page} = {}) {
+async function enter(line, {state = 'idle', on = page} = {}) {
   const before = await on.eval(SHOWN);
   if (line !== '') await on.type(line);
   await on.key('Enter');
-  return answer(line, before, {replayed, state, on});
+  return answer(line, before, {state, on});
 }
 
 // The text shown since before, once the program is back at a prompt.
-async function answer(what, before, {replayed = true, state = 'idle', on = page, ms = 20000} = {}) {
+async function answer(what, before, {state = 'idle', on = page, ms = 20000} = {}) {
   try {
     await on.until(`document.body.dataset.state === '${state}' && session.queue.length === 0 && ${SHOWN} > ${before}`,
                    ms, `the answer to ${what.slice(0, 40)}`);
@@ -47,7 +45,6 @@ async function answer(what, before, {replayed = true, state = 'idle', on = page,
     throw new Error(`${e.message}; the page is ${await on.eval('document.body.dataset.state')}, its screen ends ${JSON.stringify(tail)}`);
   }
   const shown = (await on.eval(`${SCREEN}.slice(-(${SHOWN} - ${before}))`));
-  if (replayed) transcript += shown;
   return shown;
 }
 
@@ -104,7 +101,7 @@ const cases = [
     expect(await enter('$ 漢字とｶﾅ'), '$ 漢字とｶﾅ\n 漢字とｶﾅ\n > ', 'an echo');
   }],
   ['a character outside code page 932 is refused at the same prompt', async () => {
-    expect(await enter('x + é', {replayed: false}), `x + é\n${message('MSG_UNREPRESENTABLE_CHARACTER')} > `, 'the refusal');
+    expect(await enter('x + é'), `x + é\n${message('MSG_UNREPRESENTABLE_CHARACTER')} > `, 'the refusal');
   }],
   ['a continued statement is prompted with "+> "', async () => {
     expect(await enter('1 + \\'), '1 + \\\n+> ', 'the first line');
@@ -205,15 +202,15 @@ const cases = [
       if (hash.includes(refused)) throw new Error(`the address holds ${refused}`);
     for (const kept of ['x = y + 1', 'n:1', 'p = 1', 'b = a + 1', '(1+x)^7 #'])
       if (!hash.includes(kept)) throw new Error(`the address lacks ${kept}`);
-    const table = await enter('l:', {replayed: false});
+    const table = await enter('l:');
     const shared = await page.browser.newPage();
     await shared.goto(address);
     await shared.until(IDLE, 30000, 'the replay');
     const script = await shared.eval(`document.getElementById('script').value`);
     expectIncludes(script, 'x = y + 1\nn:1\n', 'the script box');
     expectIncludes(script, 'a = 2\nb = a + 1\n$ 合計\na*b\nl:\n', 'the script box');
-    expect(await enter('l:', {replayed: false, on: shared}), table, 'the shared table');
-    expect(await enter('x^2', {replayed: false, on: shared}), 'x^2\ny^2 + 2y + 1\n > ', 'the shared setting');
+    expect(await enter('l:', {on: shared}), table, 'the shared table');
+    expect(await enter('x^2', {on: shared}), 'x^2\ny^2 + 2y + 1\n > ', 'the shared setting');
     await shared.screenshot(path.join(options.artifacts, 'page.png'));
     if (shared.errors.length) throw new Error(shared.errors.join('\n'));
     await shared.close();
@@ -290,7 +287,7 @@ const cases = [
   }],
   ['a long output keeps its tail on the screen, says how much is cut and offers the whole as a file', async () => {
     const statement = '(1+r+s+u+v)^40';
-    const shown = await enter(statement, {replayed: false});
+    const shown = await enter(statement);
     const state = await page.eval(`(() => {
       const note = document.getElementById('cut');
       const record = session.records.find((r) => r.statement === ${JSON.stringify(statement)});
@@ -327,7 +324,7 @@ const cases = [
     for (const [line, plotted] of [['(t-1)*(t+2)*(t-4)', true], ['(2t+1)^2*(t^2+1)', true], ['u*v+1', false],
                                    ['s:360', false], ['l:', false], ['7', false], ['x = 3', false]]) {
       const before = await page.eval(plots);
-      const shown = await enter(line, {replayed: false});
+      const shown = await enter(line);
       expect(await page.eval(plots), before + (plotted ? 1 : 0), `the plots after ${line}`);
       if (plotted) {
         const beside = await page.eval(`[...document.querySelectorAll('#screen .plot')].at(-1).previousElementSibling.textContent`);
@@ -336,7 +333,7 @@ const cases = [
     }
     expect(await page.eval(`document.querySelectorAll('#screen canvas').length`), 0, 'plots drawn unasked');
     for (const operand of ['2t^3-t^2-2t+1', '6t^2+t-2', 't^4-5t^2+4', '-t^2+4', 't^3+t^2+t+1']) {
-      const shown = await enter(`i:${operand}`, {replayed: false});
+      const shown = await enter(`i:${operand}`);
       const line = shown.split('\n')[1];
       // The roots of the printed factors: -b/a for each linear "(at + b)", none for the others.
       const want = [];
@@ -379,15 +376,15 @@ const cases = [
     await plain.goto(plainUrl);
     await plain.until(IDLE, 20000, 'the first prompt');
     expect(await plain.eval('window.vexal.isolated'), false, 'cross-origin isolation');
-    for (const line of ['x = y + 1', '(x+1)^20', 'n:1', 'e:1-100', 'x^2']) await enter(line, {replayed: false, on: plain});
+    for (const line of ['x = y + 1', '(x+1)^20', 'n:1', 'e:1-100', 'x^2']) await enter(line, {on: plain});
     await stopLongStatement(plain);
     const stop = await plain.eval('window.vexal.stops.at(-1)');
     expect(stop.replayed, true, 'a replay');
     expect(await plain.eval('window.vexal.progress.join("|")'),
            '[rebuilding the table: 0 of 2 entries run again]|[rebuilding the table: 1 of 2 entries run again]|' +
            '[rebuilding the table: 2 of 2 entries run again]', 'the progress line');
-    expect(await enter('l:', {replayed: false, on: plain}), 'l:\n 1:y\n 2:x = y + 1\n > ', 'the table');
-    expect(await enter('x^2', {replayed: false, on: plain}), 'x^2\ny^2 + 2y + 1\n > ', 'the setting');
+    expect(await enter('l:', {on: plain}), 'l:\n 1:y\n 2:x = y + 1\n > ', 'the table');
+    expect(await enter('x^2', {on: plain}), 'x^2\ny^2 + 2y + 1\n > ', 'the setting');
     if (plain.errors.length) throw new Error(plain.errors.join('\n'));
     await plain.close();
   }],
