@@ -208,6 +208,14 @@ class Page {
     }
   }
 
+  // The value of an expression in the page's newest worker.
+  async evalInWorker(expression) {
+    const worker = [...this.sessions].at(-1);
+    const r = await this.browser.call('Runtime.evaluate', {expression, returnByValue: true}, worker);
+    if (r.exceptionDetails) throw new Error(`in the worker: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+    return r.result.value;
+  }
+
   async type(text) {
     await this.call('Input.insertText', {text});
   }

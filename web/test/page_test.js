@@ -349,7 +349,7 @@ const cases = [
     await page.eval(`document.getElementById('console').scrollTop = 1e9`);
     await page.screenshot(path.join(options.artifacts, 'plot.png'));
   }],
-  ['out of memory: the page says so and carries on with the session as it stood, the next line read', async () => {
+  ['out of memory, or a failure of the module: the page says so and carries on with the session as it stood', async () => {
     const small = await page.browser.newPage();
     await small.goto(`${serverUrl}?memory=64`);
     await small.until(IDLE, 20000, 'the first prompt');
@@ -368,6 +368,13 @@ const cases = [
     expect(hash, '#l=a = 3&l=n:1&l=a+1&l=l:', 'the address');
     expect(await small.eval('session.history.join("|")'), 'a = 3|n:1|(x+1)^4000*(y+1)^4000*(z+1)^200|a+1|l:', 'the history');
     await small.screenshot(path.join(options.artifacts, 'memory.png'));
+    // The module fails (a trap) in the next statement: the same, with the page's own words.
+    await small.evalInWorker(`program._web_line = () => { throw new WebAssembly.RuntimeError('unreachable'); }`);
+    const failed = await enter('a*a', {on: small});
+    expect(failed, 'a*a\n[the program failed (unreachable); it starts again with the table as it stood before that statement]\n > ',
+           'the failure');
+    expect(await enter('a*5', {on: small}), 'a*5\n15\n > ', 'the next statement');
+    small.errors = small.errors.filter((e) => !/unreachable/.test(e));
     if (small.errors.length) throw new Error(small.errors.join('\n'));
     await small.close();
   }],
