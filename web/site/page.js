@@ -123,6 +123,7 @@ function appendSpan(parent, before, text, kind) {
   }
   const span = document.createElement('span');
   span.className = kind;
+  if (kind === 'note') span.lang = 'en';  // the page's own words; the program's are Japanese
   span.textContent = text;
   parent.insertBefore(span, before);
 }

@@ -265,6 +265,22 @@ const cases = [
       if (Math.abs(w - want) > 0.01) throw new Error(`${ch} is ${w} px wide, a cell ${cell} px: ${JSON.stringify(widths)}`);
     }
     if (!widths.loaded.includes('Vexal Mono')) throw new Error(`the console's font is not loaded: ${widths.loaded}`);
+    // Every character of code page 932 (but the controls), one byte one cell, two bytes two.
+    const table = fs.readFileSync(options['decode-table'], 'utf8');
+    const off = await page.eval(`(async () => {
+      const cells = [];
+      for (const line of ${JSON.stringify(table)}.trim().split('\\n')) {
+        const [code, point] = line.split('\\t').map((h) => parseInt(h, 16));
+        if (point >= 0x20 && point !== 0x7F) cells.push([String.fromCodePoint(point), code < 0x100 ? 1 : 2]);
+      }
+      await document.fonts.load('14px "Vexal Mono"', cells.map(([c]) => c).join(''));
+      const g = document.createElement('canvas').getContext('2d');
+      g.font = '14px "Vexal Mono"';
+      const cell = g.measureText('a').width;
+      return cells.filter(([c, n]) => Math.abs(g.measureText(c).width - n * cell) > 0.01)
+                  .slice(0, 20).map(([c, n]) => c.codePointAt(0).toString(16) + ':' + n + ':' + g.measureText(c).width / cell);
+    })()`);
+    expect(off.join(' '), '', 'the characters off the grid');
     await page.screenshot(path.join(options.artifacts, 'grid.png'));
   }],
   ['at a phone\'s width the console takes the screen and the help scrolls sideways', async () => {

@@ -12,7 +12,8 @@ them) and OUTDIR/fonts.css, whose unicode-range tells the browser which holds wh
 In the grid of a console a character of two bytes in code page 932 is two cells wide and one of
 one byte is one: every such character gets an advance of a full em or of half of one. Greek,
 Cyrillic and a few signs that the font draws proportionally take their full-width forms (the
-font's own "fwid" feature), and any still off the grid gets the advance of its cell.
+font's own "fwid" feature), and any still off the grid gets the advance of its cell. The
+user-defined characters (private use), which no font draws alike, are blank pairs of cells.
 """
 import copy
 import sys
@@ -20,6 +21,8 @@ from fontTools import subset
 from fontTools.ttLib import TTCollection
 
 FACE = 'Noto Sans Mono CJK JP'
+# Characters of code page 932 the face has no glyph for, and the one drawn in their place.
+LIKE = {0x2252: 0x2248}  # ≒ (approximately equal to or the image of) as ≈ (almost equal to)
 
 
 def load(path):
@@ -65,7 +68,7 @@ def main():
     cells = {}  # code point -> cells (1 or 2)
     for line in open(table_path, encoding='ascii'):
         code, point = (int(h, 16) for h in line.split())
-        if point >= 0x20 and not 0xE000 <= point <= 0xF8FF:  # no glyph for controls or private use
+        if point >= 0x20 and point != 0x7F:  # no glyph for the controls
             cells.setdefault(point, 1 if code < 0x100 else 2)
     own = {ord(c) for c in open(texts_path, encoding='utf-8').read() if ord(c) in cells}
     own |= {p for p, n in cells.items() if n == 1}
@@ -75,10 +78,19 @@ def main():
     forms = fwid_map(font)
     hmtx = font['hmtx']
     em = font['head'].unitsPerEm
+    blank = cmap[0x3000]  # the ideographic space
+    # A character of code page 932 that the font lacks: the nearest it has.
+    for point, like in LIKE.items():
+        if point in cells and point not in cmap and like in cmap:
+            for table in font['cmap'].tables:
+                if table.isUnicode():
+                    table.cmap[point] = cmap[like]
     for table in font['cmap'].tables:
         if not table.isUnicode():
             continue
         for point, n in cells.items():
+            if 0xE000 <= point <= 0xF8FF and n == 2:  # the user-defined characters: a blank cell pair
+                table.cmap[point] = blank
             glyph = table.cmap.get(point)
             if glyph is None:
                 continue
