@@ -550,17 +550,17 @@ function stop() {
 }
 
 // The program answered: the Stop flag, if set, has done its work (or came too late for it).
+// True when the statement was stopped (a Stop that came after its end stops nothing).
 function answered(answer) {
   if (answer.type === 'stopped') return true;  // ended with its worker (restart)
   clearTimeout(session.stopTimer);
   if (session.stopFlag) Atomics.store(session.stopFlag, 0, 0);
-  const stopped = session.stopAt !== 0;
-  if (stopped) {
+  if (session.stopAt) {
     window.vexal.stops.push({ms: performance.now() - session.stopAt, replayed: false});
     session.stopAt = 0;
     session.queue = [];
   }
-  return stopped;
+  return answer.stopped === true;
 }
 
 // What a finished command leaves: the prompt, or the end of the program.
