@@ -73,8 +73,8 @@ function decoder(fd) {
 // would wrap anyway. Every line end is in the text itself, so the text copied from the screen is
 // the program's. The screen keeps the newest SCROLLBACK_CHARS characters: the oldest blocks go,
 // and the note above the screen says how much is not shown, with the whole output of the
-// statement cut there to download (each statement's standard output is kept while any of it is
-// on the screen).
+// statement cut there to download (each statement's standard output, up to KEEP_BYTES, is kept
+// while any of it is on the screen).
 const BLOCK_CHARS = 16384;
 let currentLine = null;
 let lastBlock = null;
