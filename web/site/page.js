@@ -670,13 +670,26 @@ async function runScript(text) {
     return;
   }
   const answer = await send({type: 'script', bytes: encoded.bytes});
-  answered(answer);
+  const stopped = answered(answer);
   if (answer.type === 'done') {
-    session.log.push({kind: 'script', text, keep: answer.state === WEB_KEPT});
+    // A stopped script is in the session up to the statement Stop abandoned.
+    const done = stopped ? cp932Prefix(text, answer.done) : text;
+    if (done !== '') session.log.push({kind: 'script', text: done, keep: answer.state === WEB_KEPT});
     session.continuing = [];
   }
   updateAddress();
   finish(answer);
+}
+
+// The start of text that is n bytes in code page 932.
+function cp932Prefix(text, n) {
+  let bytes = 0, at = 0;
+  for (const ch of text) {
+    if (bytes >= n) break;
+    bytes += cp932Length(ch);
+    at += ch.length;
+  }
+  return text.slice(0, at);
 }
 
 // Ctrl-C at the prompt: the line, and the statement it continues, are dropped.

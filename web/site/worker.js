@@ -18,7 +18,8 @@ let program = null;
 let muted = false;                   // output of a replay is not shown again
 let lastPost = 0;
 let stopFlag = null;                 // Int32Array on the page's SharedArrayBuffer, or null
-let stopSeen = false;
+let stopSeen = false;                // the command in hand was stopped
+let stopUnasked = false;             // and the program has not asked since (hostStopSeen)
 const streams = {1: newStream(), 2: newStream()};
 
 function newStream() {
@@ -98,7 +99,7 @@ let lastAsk = 0;
 function hostPollInterval() {
   if (stopFlag === null) return POLLS_MAX;
   if (Atomics.exchange(stopFlag, 0, 0) !== 0) {
-    stopSeen = true;
+    stopSeen = stopUnasked = true;
     return 0;
   }
   const now = performance.now();
@@ -110,19 +111,19 @@ function hostPollInterval() {
 }
 
 function hostStopSeen() {
-  const seen = stopSeen;
-  stopSeen = false;
+  const seen = stopUnasked;
+  stopUnasked = false;
   return seen ? 1 : 0;
 }
 
 // Runs one call into the program; the program's end (exit) and any fault are reported, never
 // thrown at the page.
-function call(work) {
+function call(work, more = () => ({})) {
   const started = performance.now();
   let message;
-  stopSeen = false;
+  stopSeen = stopUnasked = false;
   try {
-    message = {type: 'done', state: work(), ms: performance.now() - started, stopped: stopSeen};
+    message = {type: 'done', state: work(), ms: performance.now() - started, stopped: stopSeen, ...more()};
   } catch (e) {
     if (e && e.name === 'ExitStatus') message = {type: 'ended', status: e.status};
     else if (e instanceof RangeError && /call stack/i.test(e.message)) message = {type: 'fault', stack: true};
@@ -187,7 +188,7 @@ onmessage = (event) => {
   switch (message.type) {
     case 'start': start(message).catch((e) => postMessage({type: 'fault', message: String(e)})); break;
     case 'line': call(() => runEntry({kind: 'line', bytes: message.bytes})); break;
-    case 'script': call(() => runEntry({kind: 'script', bytes: message.bytes})); break;
+    case 'script': call(() => runEntry({kind: 'script', bytes: message.bytes}), () => ({done: program._web_script_done()})); break;
     case 'drop': call(() => { program._web_drop_line(); return 0; }); break;
     case 'unrepresentable': call(() => { program._web_unrepresentable(); return 0; }); break;
   }

@@ -394,6 +394,20 @@ const cases = [
     if (small.errors.length) throw new Error(small.errors.join('\n'));
     await small.close();
   }],
+  ['Stop in a script abandons the rest of it; the session holds the part that ran', async () => {
+    const other = await page.browser.newPage();
+    await other.goto(serverUrl);
+    await other.until(IDLE, 20000, 'the first prompt');
+    await other.eval(`document.getElementById('script').value = 'g1 = 1\\n$ 日本\\ne:1-4000000000\\ng2 = 2\\n'`);
+    await other.click('#run-script');
+    await other.until(`document.body.dataset.state === 'busy' && /\\d+: +\\d+\\n$/.test(${SCREEN}.slice(-200))`, 20000, 'the primes');
+    await other.click('#stop');
+    await other.until(IDLE, 1000, 'the prompt within a second of Stop');
+    expect(await enter('l:', {on: other}), 'l:\n 1:g1 = 1\n > ', 'the table');
+    expect(decodeURIComponent(await other.eval('location.hash')), '#s=g1 = 1\n$ 日本\n&l=l:', 'the address');
+    if (other.errors.length) throw new Error(other.errors.join('\n'));
+    await other.close();
+  }],
   ['without cross-origin isolation Stop starts the program again with only what made the table', async () => {
     const plain = await page.browser.newPage();
     await plain.goto(plainUrl);

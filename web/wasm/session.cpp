@@ -35,6 +35,7 @@ enum WebState {
 };
 
 std::string pending;  // the lines of the statement being continued, each ended by a line feed
+size_t script_done = 0;  // bytes of the last script before the statement that Stop abandoned
 
 const char* prompt() { return pending.empty() ? " > " : "+> "; }
 
@@ -111,16 +112,26 @@ EMSCRIPTEN_KEEPALIVE int web_script(const char* data, size_t n) {
     input_from_memory(data, n);
     bool kept = false;
     host_stop_seen();
-    while (read_statement()) {
+    script_done = n;
+    for (;;) {
+        const size_t at = n - input_unread();
+        if (!read_statement()) break;
         if (!run_buffered_statement(kept)) {
             out_flush();
             return WEB_ENDED;
         }
-        if (host_stop_seen()) break;  // Stop abandons the rest of the script too
+        if (host_stop_seen()) {  // Stop abandons the rest of the script too
+            script_done = at;
+            break;
+        }
     }
     err_str(prompt());
     return kept ? WEB_KEPT : WEB_READY;
 }
+
+// The bytes of the last script up to the statement that Stop abandoned (all of them when none
+// was): the part of it that made the table.
+EMSCRIPTEN_KEEPALIVE size_t web_script_done() { return script_done; }
 
 // Input read earlier, run again to rebuild the table after the program started anew: only its
 // definitions, "c:" and "n:" run (nothing else leaves anything behind), with no prompt written.
