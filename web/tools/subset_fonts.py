@@ -12,12 +12,15 @@ them) and OUTDIR/fonts.css, whose unicode-range tells the browser which holds wh
 In the grid of a console a character of two bytes in code page 932 is two cells wide and one of
 one byte is one: every such character gets an advance of a full em or of half of one. Greek,
 Cyrillic and a few signs that the font draws proportionally take their full-width forms (the
-font's own "fwid" feature), and any still off the grid gets the advance of its cell. The
+font's own "fwid" feature), and any still off the grid gets the advance of its cell, its
+outline moved to the middle of it. The
 user-defined characters (private use), which no font draws alike, are blank pairs of cells.
 """
 import copy
 import sys
 from fontTools import subset
+from fontTools.pens.t2CharStringPen import T2CharStringPen
+from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTCollection
 
 FACE = 'Noto Sans Mono CJK JP'
@@ -45,6 +48,22 @@ def fwid_map(font):
             table = getattr(table, 'ExtSubTable', table)
             forms.update(getattr(table, 'mapping', {}) or {})
     return forms
+
+
+def centre(font, glyph, width):
+    """Gives glyph the advance width, its outline moved to the middle of it."""
+    hmtx = font['hmtx']
+    old, lsb = hmtx[glyph]
+    dx = (width - old) // 2
+    if font['CFF '].cff.topDictIndex[0].CharStrings[glyph] is not None and dx != 0:
+        charstrings = font['CFF '].cff.topDictIndex[0].CharStrings
+        charstring = charstrings[glyph]
+        pen = T2CharStringPen(width, font.getGlyphSet())
+        charstring.draw(TransformPen(pen, (1, 0, 0, 1, dx, 0)))
+        new = pen.getCharString(private=charstring.private, globalSubrs=charstring.globalSubrs)
+        charstring.bytecode = None
+        charstring.program = new.program
+    hmtx[glyph] = (width, lsb + dx)
 
 
 def ranges(points):
@@ -101,7 +120,7 @@ def main():
     for point, n in cells.items():
         glyph = cmap.get(point)
         if glyph is not None and hmtx[glyph][0] != n * em // 2:
-            hmtx[glyph] = (n * em // 2, hmtx[glyph][1])
+            centre(font, glyph, n * em // 2)
             off += 1
     present = {p for p in cells if p in cmap}
 
