@@ -124,6 +124,7 @@ const cases = [
     const stop = await page.eval('window.vexal.stops.at(-1)');
     expect(stop.replayed, false, 'a replay');
     if (!(stop.ms < 1000)) throw new Error(`Stop took ${stop.ms} ms`);
+    await page.screenshot(path.join(options.artifacts, 'stop.png'));
     expect(await enter('l:'), 'l:\n 1:y\n 2:x = y + 1\n > ', 'the table');
     expect(await enter('x^2'), 'x^2\ny^2 + 2y + 1\n > ', 'the setting');
   }],
@@ -154,6 +155,7 @@ const cases = [
     const shown = await answer('the pasted lines', before);
     expect(shown, `p = 1\n > q = 2\n > p+q\n3\n > p + \\\n+> q*10\n21\n > ${typedLong}${typedBad}`, 'the pasted lines');
     expect(await page.eval(`document.getElementById('line').value`), 'p', 'the unfinished last line');
+    await page.screenshot(path.join(options.artifacts, 'paste.png'));
     await page.eval(`document.getElementById('line').value = ''`);
     expect(await enter('l:'), 'l:\n 1:y\n 2:x = y + 1\n 3:a = 2\n 4:b = a + 1\n 5:p = 1\n 6:q = 2\n > ', 'the table');
   }],
