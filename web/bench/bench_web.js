@@ -1,11 +1,12 @@
-// bench_web.js: the page's speed in headless Chromium, served by python3 -m http.server.
+// bench_web.js: the page's speed in headless Chromium, served by python3's http.server.
 //   load         from navigation to the first prompt ready for typing, cold cache (a new profile)
 //   statements   from Enter to the answer drawn (the next frame), for ordinary statements
 //   f*(f+1)      f=(1+x+y+z+t)^20, n:1, f*(f+1): in the page (Enter to drawn, and the time in
 //                the worker alone), beside the native program on the same input, runs alternating
-//   Stop         from the click on Stop to the next prompt, for a statement that computes and one
-//                that floods the screen, on the page served with cross-origin isolation (and once
-//                without it, where the program starts again with its table)
+//   Stop         from the click on Stop to the next prompt, for statements that compute (powers of
+//                four and two variables, a definition) and one that floods the screen, on the page
+//                served with cross-origin isolation (and once without it, where the program starts
+//                again with its table)
 // Usage: node bench_web.js --site DIR --native VEXAL [--runs N] [--chromium PATH]
 // Prints medians (and minimum and maximum) in milliseconds.
 'use strict';
@@ -49,12 +50,13 @@ const STOP = `async (text) => {
   const started = performance.now();
   while (performance.now() - started < 400) await new Promise((r) => setTimeout(r, 10));
   const stops = window.vexal.stops.length;
+  if (document.body.dataset.state === 'idle') return {finished: true};
   document.getElementById('stop').click();
   while (document.body.dataset.state !== 'idle' || window.vexal.stops.length === stops)
     await new Promise((r) => setTimeout(r, 0));
   return window.vexal.stops[stops];
 }`;
-const STOPPED = ['(1+x+y+z+t)^60', 'e:1-4000000000'];
+const STOPPED = ['(1+x+y+z+t)^60', 'g = (1+x+y+z+t)^60', '(1+x+y)^2000', 'e:1-4000000000'];
 
 async function freshPage(chromium, url) {
   const browser = await Browser.launch(chromium);
@@ -128,10 +130,12 @@ async function main() {
         let replayed = false;
         for (let i = 0; i < stopRuns; ++i) {
           const stop = await fresh.page.eval(`(${STOP})(${JSON.stringify(text)})`);
+          if (stop.finished) continue;
           times.push(stop.ms);
           replayed = replayed || stop.replayed;
         }
-        console.log(`Stop of ${text}, ${name}${replayed ? ' (started again)' : ''}: ${stats(times)}`);
+        console.log(`Stop of ${text}, ${name}${replayed ? ' (started again)' : ''}: ` +
+                    (times.length ? stats(times) : 'it ended before Stop'));
       }
       await fresh.browser.close();
     }
