@@ -100,6 +100,21 @@ void interrupt_service(const char* file, unsigned line) {
     interrupt_raise();
 }
 
+#ifdef __EMSCRIPTEN__
+// The host's answer (web/wasm/host_io.js): 0 when the user has stopped the statement, else the
+// number of polls until it is asked again.
+extern "C" uint32_t host_poll_interval();
+uint32_t interrupt_host_countdown = INTERRUPT_HOST_POLLS;
+
+void interrupt_ask_host(const char* file, unsigned line) {
+    const uint32_t next = host_poll_interval();
+    interrupt_host_countdown = next != 0 ? next : INTERRUPT_HOST_POLLS;
+    if (next != 0) return;
+    interrupt_pending = INTERRUPT_STATEMENT;
+    interrupt_service(file, line);
+}
+#endif
+
 void signals_install(bool typed) {
     install(SIGINT, typed ? on_interrupt : on_ending_signal, !typed);
     install(SIGTERM, on_ending_signal, true);

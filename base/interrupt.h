@@ -42,9 +42,23 @@ extern constinit thread_local WorkRole work_role;
 // Cheap enough for any loop that may run long: one load and a branch. The place of the call
 // (the compiler's builtins, which gcc and clang both have) is passed only when something is
 // pending.
+#ifdef __EMSCRIPTEN__
+// In a web page no signal comes: every so many polls (INTERRUPT_HOST_POLLS at first, then as many
+// as the host says, so that it is asked every few milliseconds however far apart the polls are)
+// the host is asked whether the user has stopped the statement (interrupt_ask_host, which then
+// acts as Ctrl-C does).
+constexpr uint32_t INTERRUPT_HOST_POLLS = 256;
+extern uint32_t interrupt_host_countdown;
+void interrupt_ask_host(const char* file, unsigned line);
+inline void interrupt_poll(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+    if (interrupt_pending) interrupt_service(file, line);
+    else if (--interrupt_host_countdown == 0) interrupt_ask_host(file, line);
+}
+#else
 inline void interrupt_poll(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
     if (interrupt_pending) interrupt_service(file, line);
 }
+#endif
 
 // The program's handlers: at a terminal SIGINT abandons the statement, with redirected input it
 // ends the program like SIGTERM and SIGHUP. A signal that was ignored when the program started

@@ -102,3 +102,5 @@ void input_from_memory(const char* data, size_t n) {
     in_next = data;
     in_end = data + n;
 }
+
+size_t input_unread() { return in_memory ? static_cast<size_t>(in_end - in_next) : 0; }

@@ -19,3 +19,4 @@ bool input_read_line(std::string& line);
 // restored. False at the end of input (Ctrl-D on an empty line), the terminal's line ended.
 bool read_console_line(std::string& line, const char* prompt);
 void input_from_memory(const char* data, size_t n);  // later lines come from data (tests, fuzzing)
+size_t input_unread();  // bytes of that block of memory not read yet

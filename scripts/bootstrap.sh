@@ -8,8 +8,8 @@
 #            sanitizer run-times (ThreadSanitizer's too, in libclang-rt-14-dev) and libFuzzer's
 #            and its coverage tools (llvm-cov, llvm-profdata), man-db and groff for the manual
 #            page; taskset (util-linux) for the thread count test (make test, make fuzz-coverage)
-#   web      the page: emscripten, Node, headless Chromium, a static server (python3) and a
-#            Japanese font for the page's screenshots, with run                (make web)
+#   web      the page: emscripten, Node, headless Chromium, a static server (python3), a
+#            Japanese font, and the console's font with fontTools to cut it, with run (make web)
 #   check    the fresh-machine check: debootstrap                              (make check-fresh)
 #   bench    the peers of the benchmarks, with run                             (make bench)
 #
@@ -27,7 +27,8 @@ group_members() {
         package) echo @run file dpkg-dev ;;
         test)    echo @run @package @web libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm-14 \
                       man-db groff-base bsdextrautils util-linux libc-bin ;;
-        web)     echo @run emscripten chromium python3 fonts-ipafont-gothic
+        web)     echo @run emscripten chromium python3 fonts-ipafont-gothic fonts-noto-cjk python3-fonttools \
+                      python3-brotli
                  # Node may come from elsewhere than Debian (it then brings its own npm): any
                  # node will do.
                  command -v node >/dev/null 2>&1 || echo nodejs ;;

@@ -1,8 +1,12 @@
-// bench_web.js: the page's speed in headless Chromium, served by python3 -m http.server.
+// bench_web.js: the page's speed in headless Chromium, served by python3's http.server.
 //   load         from navigation to the first prompt ready for typing, cold cache (a new profile)
 //   statements   from Enter to the answer drawn (the next frame), for ordinary statements
 //   f*(f+1)      f=(1+x+y+z+t)^20, n:1, f*(f+1): in the page (Enter to drawn, and the time in
 //                the worker alone), beside the native program on the same input, runs alternating
+//   Stop         from the click on Stop to the next prompt, for statements that compute (powers of
+//                four and two variables, a definition) and one that floods the screen, on the page
+//                served with cross-origin isolation (and once without it, where the program starts
+//                again with its table)
 // Usage: node bench_web.js --site DIR --native VEXAL [--runs N] [--chromium PATH]
 // Prints medians (and minimum and maximum) in milliseconds.
 'use strict';
@@ -38,6 +42,22 @@ function stats(values) {
   return `${median.toFixed(1)} ms (min ${sorted[0].toFixed(1)}, max ${sorted[sorted.length - 1].toFixed(1)})`;
 }
 
+// Stops a running statement: the time from Stop to the prompt, as the page measures it.
+const STOP = `async (text) => {
+  const input = document.getElementById('line');
+  input.value = text;
+  input.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true}));
+  const started = performance.now();
+  while (performance.now() - started < 400) await new Promise((r) => setTimeout(r, 10));
+  const stops = window.vexal.stops.length;
+  if (document.body.dataset.state === 'idle') return {finished: true};
+  document.getElementById('stop').click();
+  while (document.body.dataset.state !== 'idle' || window.vexal.stops.length === stops)
+    await new Promise((r) => setTimeout(r, 0));
+  return window.vexal.stops[stops];
+}`;
+const STOPPED = ['(1+x+y+z+t)^60', 'g = (1+x+y+z+t)^60', '(1+x+y)^2000', 'e:1-4000000000'];
+
 async function freshPage(chromium, url) {
   const browser = await Browser.launch(chromium);
   const page = await browser.newPage();
@@ -56,7 +76,8 @@ function nativeRun(program, lines) {
 
 async function main() {
   const chromium = findChromium(options.chromium);
-  const server = await serve(options.site);
+  const server = await serve(options.site, {isolated: true});
+  const plainServer = await serve(options.site);
   try {
     const load = [];
     for (let i = 0; i < runs; ++i) {
@@ -100,9 +121,28 @@ async function main() {
     console.log(`  native program (whole process)   ${stats(native)}`);
     console.log(`  page, Enter to the answer drawn  ${stats(inPage)}  ratio ${(median(inPage) / median(native)).toFixed(2)}`);
     console.log(`  page, in the worker              ${stats(inWorker)}  ratio ${(median(inWorker) / median(native)).toFixed(2)}`);
+    for (const [name, url] of [['isolated', server.url], ['not isolated', plainServer.url]]) {
+      const stopRuns = name === 'isolated' ? runs : 1;
+      const fresh = await freshPage(chromium, url);
+      await fresh.page.eval(`(${ENTER})('f = (1+x)^3')`);
+      for (const text of STOPPED) {
+        const times = [];
+        let replayed = false;
+        for (let i = 0; i < stopRuns; ++i) {
+          const stop = await fresh.page.eval(`(${STOP})(${JSON.stringify(text)})`);
+          if (stop.finished) continue;
+          times.push(stop.ms);
+          replayed = replayed || stop.replayed;
+        }
+        console.log(`Stop of ${text}, ${name}${replayed ? ' (started again)' : ''}: ` +
+                    (times.length ? stats(times) : 'it ended before Stop'));
+      }
+      await fresh.browser.close();
+    }
     await browser.close();
   } finally {
     server.close();
+    plainServer.close();
   }
 }
 

@@ -1,6 +1,7 @@
 // browser.js: headless Chromium driven through the DevTools protocol on a pipe
-// (--remote-debugging-pipe), and a static server for a folder (python3 -m http.server, as a user
-// would serve the site). Nothing beyond Node's own modules.
+// (--remote-debugging-pipe), and a static server for a folder (python3's http.server, as a user
+// would serve the site, with or without the headers of cross-origin isolation). Nothing beyond
+// Node's own modules.
 'use strict';
 const {spawn} = require('child_process');
 const fs = require('fs');
@@ -26,11 +27,20 @@ function findChromium(asked) {
   throw new Error('no Chromium found: install chromium or set VEXAL_CHROMIUM');
 }
 
-// A static server for dir on a free port of 127.0.0.1; resolves with {url, close}.
-function serve(dir) {
+// The server line the README gives for a cross-origin isolated page (the two headers that the
+// site's _headers file asks of a static host), for PORT.
+const ISOLATED_SERVER = "import http.server as s, sys; h = s.SimpleHTTPRequestHandler; e = h.end_headers; " +
+  "h.end_headers = lambda self: [self.send_header('Cross-Origin-Opener-Policy', 'same-origin'), " +
+  "self.send_header('Cross-Origin-Embedder-Policy', 'require-corp'), e(self)] and None; " +
+  "s.test(h, port=int(sys.argv[1]), bind='127.0.0.1')";
+
+// A static server for dir on a free port of 127.0.0.1; resolves with {url, close}. With
+// isolated, it sends the headers of cross-origin isolation, as the README's line does.
+function serve(dir, {isolated = false} = {}) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
-                         {stdio: ['ignore', 'pipe', 'pipe']});
+    const args = isolated ? ['-u', '-c', ISOLATED_SERVER, '0']
+                          : ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1'];
+    const server = spawn('python3', args, {stdio: ['ignore', 'pipe', 'pipe'], cwd: path.resolve(dir)});
     let seen = '';
     const timer = setTimeout(() => reject(new Error('the static server did not start: ' + seen)), HANG_MS);
     server.stdout.on('data', (chunk) => {
@@ -49,7 +59,7 @@ class Browser {
   // Starts Chromium with a fresh profile; --no-sandbox only as root, where it cannot sandbox.
   static async launch(executable) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vexal-chromium-'));
-    const args = ['--headless', '--no-first-run', '--no-default-browser-check',
+    const args = ['--headless', '--disable-gpu', '--no-first-run', '--no-default-browser-check',
                   '--disable-background-networking', '--disable-component-update', '--disable-sync',
                   '--disable-quic', '--disable-extensions', '--disable-default-apps', '--mute-audio',
                   '--remote-debugging-pipe', `--user-data-dir=${profile}`, 'about:blank'];
@@ -201,12 +211,29 @@ class Page {
     }
   }
 
+  // The value of an expression in the page's newest worker.
+  async evalInWorker(expression) {
+    const worker = [...this.sessions].at(-1);
+    const r = await this.browser.call('Runtime.evaluate', {expression, returnByValue: true}, worker);
+    if (r.exceptionDetails) throw new Error(`in the worker: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+    return r.result.value;
+  }
+
   async type(text) {
     await this.call('Input.insertText', {text});
   }
 
+  // A letter with Ctrl held (Ctrl-A and the like).
+  async ctrl(letter) {
+    const code = letter.toUpperCase().charCodeAt(0);
+    const base = {key: letter, code: `Key${letter.toUpperCase()}`, modifiers: 2, windowsVirtualKeyCode: code,
+                  nativeVirtualKeyCode: code};
+    await this.call('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...base});
+    await this.call('Input.dispatchKeyEvent', {type: 'keyUp', ...base});
+  }
+
   async key(key) {
-    const codes = {Enter: 13, ArrowUp: 38, ArrowDown: 40, Escape: 27};
+    const codes = {Enter: 13, ArrowUp: 38, ArrowDown: 40, Escape: 27, Tab: 9};
     const base = {key, code: key, windowsVirtualKeyCode: codes[key], nativeVirtualKeyCode: codes[key]};
     await this.call('Input.dispatchKeyEvent', {type: 'rawKeyDown', ...base});
     await this.call('Input.dispatchKeyEvent', {type: 'keyUp', ...base});

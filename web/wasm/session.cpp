@@ -31,9 +31,11 @@ enum WebState {
     WEB_KEPT = 1,      // as WEB_READY, and the statement may have changed the table or a setting
     WEB_CONTINUED = 2, // the statement continues on the next line; the prompt is "+> "
     WEB_ENDED = 3,     // "q:" ended the program
+    WEB_CLEARED = 4,   // as WEB_KEPT, and the statement was "c:": nothing before it made the table
 };
 
 std::string pending;  // the lines of the statement being continued, each ended by a line feed
+size_t script_done = 0;  // bytes of the last script before the statement that Stop abandoned
 
 const char* prompt() { return pending.empty() ? " > " : "+> "; }
 
@@ -45,6 +47,8 @@ bool changes_state(const char* s) {
     return ascii_is_letter(first) && std::strchr(s, '=') != nullptr;
 }
 
+bool is_clear(const char* s) { return (s[0] == 'c' || s[0] == 'C') && s[1] == ':'; }
+
 // Runs the statement in the statement buffer; false for "q:".
 bool run_buffered_statement(bool& kept) {
     if (statement_buffer.empty()) return true;  // nothing, and no temporaries to drop
@@ -54,6 +58,10 @@ bool run_buffered_statement(bool& kept) {
 }
 
 }  // namespace
+
+// The host's answer (web/wasm/host_io.js): 1 when the user stopped a statement since the last
+// call, else 0.
+extern "C" int host_stop_seen();
 
 // Standard input is never a terminal here; the page's own lines come through web_line.
 bool read_console_line(std::string&, const char*) { return false; }
@@ -87,12 +95,13 @@ EMSCRIPTEN_KEEPALIVE int web_line(const char* text, size_t n) {
     }
     pending.clear();
     bool kept = false;
+    const bool clear = is_clear(statement_buffer.c_str());
     if (!run_buffered_statement(kept)) {
         out_flush();
         return WEB_ENDED;
     }
     err_str(prompt());
-    return kept ? WEB_KEPT : WEB_READY;
+    return clear ? WEB_CLEARED : kept ? WEB_KEPT : WEB_READY;
 }
 
 // A whole script (code page 932) as redirected input; a statement it leaves unfinished at its
@@ -102,15 +111,45 @@ EMSCRIPTEN_KEEPALIVE int web_script(const char* data, size_t n) {
     pending.clear();
     input_from_memory(data, n);
     bool kept = false;
-    while (read_statement()) {
+    host_stop_seen();
+    script_done = n;
+    for (;;) {
+        const size_t at = n - input_unread();
+        if (!read_statement()) break;
         if (!run_buffered_statement(kept)) {
             out_flush();
             return WEB_ENDED;
+        }
+        if (host_stop_seen()) {  // Stop abandons the rest of the script too
+            script_done = at;
+            break;
         }
     }
     err_str(prompt());
     return kept ? WEB_KEPT : WEB_READY;
 }
+
+// The bytes of the last script up to the statement that Stop abandoned (all of them when none
+// was): the part of it that made the table.
+EMSCRIPTEN_KEEPALIVE size_t web_script_done() { return script_done; }
+
+// Input read earlier, run again to rebuild the table after the program started anew: only its
+// definitions, "c:" and "n:" run (nothing else leaves anything behind), with no prompt written.
+// A WebState.
+EMSCRIPTEN_KEEPALIVE int web_replay(const char* data, size_t n) {
+    pending.clear();
+    input_from_memory(data, n);
+    while (read_statement()) {
+        if (!changes_state(statement_buffer.c_str())) continue;
+        bool kept = false;
+        if (!run_buffered_statement(kept)) return WEB_ENDED;
+    }
+    return WEB_KEPT;
+}
+
+// The engine's memory budget, in megabytes, in place of the one computed from the address space
+// (a page that tries what running out of memory does).
+EMSCRIPTEN_KEEPALIVE void web_set_memory_budget(size_t megabytes) { memory_set_budget(megabytes << 20); }
 
 // Ctrl-C at a prompt: the line being typed, and the statement it would have continued, are gone.
 EMSCRIPTEN_KEEPALIVE void web_drop_line() {
