@@ -25,7 +25,8 @@ enum EngineControl : char {
     ENGINE_REPORT = 'E',     // an error report line: [position, position + length)
     ENGINE_STATEMENT = 'S',  // a statement (or a "$" line) is done; its output ends at position
     ENGINE_KEPT = 'K',       // the statement that just ended changed the table or a setting: its text
-    ENGINE_INTERRUPTED = 'I',// the statement was abandoned (interrupt); the rest of the cell is not run
+    ENGINE_INTERRUPTED = 'I',// the statement was abandoned (interrupt); the rest of the cell is not
+                             // run, and ENGINE_DONE follows
     ENGINE_ENDED = 'Q',      // "q:": the engine ends after this record
     ENGINE_DONE = 'D',       // the cell is done; every byte up to position is written
 };

@@ -15,6 +15,16 @@ bool is_word_byte(unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// xeus's own error reply puts the value where the name belongs.
+nl::json error_reply(const std::string& name, const std::string& value) {
+    nl::json reply;
+    reply["status"] = "error";
+    reply["ename"] = name;
+    reply["evalue"] = value;
+    reply["traceback"] = nl::json::array();
+    return reply;
+}
+
 std::string banner() {
     std::string text = cp932_to_utf8(BANNER);
     while (!text.empty() && text.back() == '\n') text.pop_back();
@@ -75,11 +85,21 @@ void VexalInterpreter::configure_impl() { (void)session_start(session_, program_
 
 nl::json VexalInterpreter::execute_request_impl(int, const std::string& code, bool silent, bool,
                                                 nl::json, bool) {
+    try {
+        return execute(code, silent);
+    } catch (const std::exception& e) {  // the kernel answers, whatever went wrong in it
+        std::string text = std::string("the kernel failed: ") + e.what();
+        publish_execution_error("KernelError", text, {text});
+        return error_reply("KernelError", text);
+    }
+}
+
+nl::json VexalInterpreter::execute(const std::string& code, bool silent) {
     if (ended_ || session_.pid < 0) {
         const char* why = ended_ ? "The session has ended (q:): restart the kernel to begin a new one."
                                  : "The engine could not be started.";
         if (!silent) publish_stream("stderr", std::string(why) + "\n");
-        return xeus::create_error_reply("SessionEnded", why);
+        return error_reply("SessionEnded", why);
     }
     OutputSink sink = [&](bool report, std::string_view text) {
         if (!silent && !text.empty()) publish_stream(report ? "stderr" : "stdout", cp932_to_utf8(text));
@@ -102,12 +122,13 @@ nl::json VexalInterpreter::execute_request_impl(int, const std::string& code, bo
     case CellEnd::interrupted:
         publish_execution_error("Interrupted", "the statement was abandoned; the table is kept",
                                 {"Interrupted: the statement was abandoned; the table is kept"});
-        return xeus::create_error_reply("Interrupted", "the statement was abandoned; the table is kept");
+        return error_reply("Interrupted", "the statement was abandoned; the table is kept");
     case CellEnd::ended: {
         ended_ = true;
         nl::json data;
         data["text/plain"] = "The session has ended (q:). Restart the kernel to begin a new one.";
         if (!silent) display_data(data, nl::json::object(), nl::json::object());
+        if (outcome.reported) return error_reply("Error", "a statement reported an error");
         nl::json payload = nl::json::array();
         payload.push_back({{"source", "ask_exit"}, {"keepkernel", false}});
         return xeus::create_successful_reply(payload);
@@ -121,10 +142,10 @@ nl::json VexalInterpreter::execute_request_impl(int, const std::string& code, bo
                                                       : "by signal " + std::to_string(outcome.engine_status - 128);
         std::string text = "The engine ended " + how + "; a new one runs, and " + what + ".";
         publish_execution_error("EngineRestarted", text, {text});
-        return xeus::create_error_reply("EngineRestarted", text);
+        return error_reply("EngineRestarted", text);
     }
     }
-    if (outcome.reported) return xeus::create_error_reply("Error", "a statement reported an error");
+    if (outcome.reported) return error_reply("Error", "a statement reported an error");
     return xeus::create_successful_reply();
 }
 

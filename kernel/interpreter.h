@@ -36,6 +36,7 @@ private:
     nl::json is_complete_request_impl(const std::string& code) override;
     nl::json kernel_info_request_impl() override;
     void shutdown_request_impl() override;
+    nl::json execute(const std::string& code, bool silent);  // a cell's statements, and the reply
 
     std::string program_;  // the kernel's binary, which is also the engine
     Session session_;

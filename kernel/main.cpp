@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 
 #include <xeus/xhelper.hpp>
 #include <xeus/xkernel.hpp>
@@ -22,15 +23,19 @@
 namespace {
 
 // The notebook's interrupt comes as SIGINT: it goes on to the engine, which abandons its
-// statement; the kernel itself carries on.
-extern "C" void forward_interrupt(int) { session_interrupt(); }
-
+// statement; the kernel itself carries on. The signal is blocked in every thread of the kernel
+// (the messaging threads would see their waits fail) and taken by one thread of its own.
 void install_interrupt() {
-    struct sigaction action {};
-    action.sa_handler = forward_interrupt;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGINT, &action, nullptr);
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &interrupt, nullptr);  // before any thread starts: all inherit it
+    std::thread([interrupt] {
+        for (;;) {
+            int sig = 0;
+            if (sigwait(&interrupt, &sig) == 0) session_interrupt();
+        }
+    }).detach();
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGPIPE, &ignore, nullptr);  // an engine that has ended is seen by its pipes

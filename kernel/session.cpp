@@ -103,7 +103,7 @@ struct CellReader {
     bool allow_large = true;      // false: a large output is handed to sink as any other
 
     CellReader(Session& session, const OutputSink& out, const LargeOutputSink& large_out)
-        : s(session), sink(out), large_sink(large_out) {}
+        : s(session), sink(out), large_sink(large_out), pending_begin(session.position) {}
 
     void take(const char* data, size_t n) {
         s.position += n;
@@ -130,23 +130,22 @@ struct CellReader {
 
     // The statement's output is every byte before position.
     void statement_ends(uint64_t position) {
-        size_t n = static_cast<size_t>(std::min<uint64_t>(position - pending_begin, pending.size()));
-        std::string_view done(pending.data(), n);
         while (!reports.empty() && reports.front().first < position) {
             auto [begin, end] = reports.front();
             reports.pop_front();
             outcome.reported = true;
             if (large != nullptr) continue;
-            size_t b = static_cast<size_t>(std::max(begin, pending_begin) - pending_begin);
-            size_t e = static_cast<size_t>(std::min(end, position) - pending_begin);
-            if (b > 0) sink(false, done.substr(0, b));
-            sink(true, done.substr(b, e - b));
-            done.remove_prefix(e);
-            pending_begin += e;
-            pending.erase(0, e);
-            n -= e;
-            done = std::string_view(pending.data(), n);
+            uint64_t b = std::max(begin, pending_begin), e = std::min(end, position);
+            e = std::min<uint64_t>(e, pending_begin + pending.size());
+            if (b > pending_begin) sink(false, std::string_view(pending).substr(0, b - pending_begin));
+            if (e > b) sink(true, std::string_view(pending).substr(b - pending_begin, e - b));
+            if (e > pending_begin) {
+                pending.erase(0, e - pending_begin);
+                pending_begin = e;
+            }
         }
+        size_t n = static_cast<size_t>(std::min<uint64_t>(position - std::min(position, pending_begin), pending.size()));
+        std::string_view done(pending.data(), n);
         if (large != nullptr) {
             large_write(*large, done);
             std::string tail;
@@ -226,7 +225,7 @@ bool read_cell(CellReader& reader) {
                 reader.statement_ends(record.position);
                 if (record.kind == ENGINE_INTERRUPTED) reader.outcome.end = CellEnd::interrupted;
                 if (record.kind == ENGINE_ENDED) reader.outcome.end = CellEnd::ended;
-                if (record.kind != ENGINE_STATEMENT) return true;
+                if (record.kind == ENGINE_DONE || record.kind == ENGINE_ENDED) return true;
             }
         }
         if (control_closed) return false;  // the engine has ended
