@@ -119,8 +119,8 @@ def transcripts(inputs_dir):
             ran += 1
             # Every case begins with an empty table and n: 0, as the program does: a new session
             # where this one has ended, else the table cleared and the setting put back.
-            if reply["status"] == "ok" and reply.get("payload") or \
-                    any(t == "error" and c["ename"] == "EngineRestarted" for t, c in outputs):
+            if any(t == "display_data" or t == "error" and c["ename"] == "EngineRestarted"
+                   for t, c in outputs):
                 k.restart()
             else:
                 k.kc.execute_interactive("c:\nn:0\n", silent=True, timeout=60)
@@ -246,6 +246,26 @@ def out_of_memory():
               [("stdout", "x^2 + 4x + 4\n"), ("stdout", " 1:x\n 2:h = x + 2\n 3:k = h\n")])
     finally:
         k.close()
+
+
+def notebook(path):
+    """Runs the notebook with nbconvert; every code cell's outputs must be those it holds."""
+    import nbformat
+    executed = os.path.join(TMP, "executed.ipynb")
+    r = subprocess.run(["/usr/bin/python3", "-m", "nbconvert", "--to", "notebook", "--execute",
+                        "--ExecutePreprocessor.kernel_name=vexal", "--ExecutePreprocessor.timeout=60",
+                        "--output", executed, path], capture_output=True, text=True, cwd=TMP)
+    if r.returncode != 0:
+        fail(f"nbconvert --execute failed: {r.stderr[-2000:]}")
+        return
+    def outputs(nb):
+        return [[{key: o.get(key) for key in ("output_type", "name", "text", "data")} for o in c.outputs]
+                for c in nb.cells if c.cell_type == "code"]
+    want, got = outputs(nbformat.read(path, 4)), outputs(nbformat.read(executed, 4))
+    if len(want) != len(got):
+        fail(f"the notebook has {len(want)} code cells, the executed one {len(got)}")
+    for i, (w, g) in enumerate(zip(want, got)):
+        check(f"code cell {i + 1}", g, w)
 
 
 def main():
