@@ -1,8 +1,10 @@
 # The everyday commands (the README says more):
 #   make run          builds vexal (Release) and starts it; standard output is the program's alone
 #   make test         builds everything and runs every test: the one command for all of it
-#   make package      the Debian package, build/vexal_<version>_<arch>.deb
-#   make install      installs vexal and its manual page under PREFIX (/usr/local: needs root)
+#   make package      the Debian packages, build/vexal_<version>_<arch>.deb and, for the notebook
+#                     kernel, build/vexal-jupyter_<version>_<arch>.deb
+#   make install      installs vexal and its manual page under PREFIX (/usr/local: needs root),
+#                     and the notebook kernel vexal-kernel with its Jupyter kernel spec
 #   make check-fresh  make test, make run and the package on a new minimal Debian 12 (needs root)
 # Each first installs the Debian packages it needs: one group of scripts/bootstrap.sh each.
 # make test runs, in this order: the plain build's tests, the same tests on a build with
@@ -174,15 +176,20 @@ bench-engine:
 
 # The program, its manual page and its copyright file under PREFIX; a PREFIX that is not yours
 # (the default /usr/local) needs root.
+# The notebook kernel needs Debian's xeus (the bootstrap group jupyter); the build folder is
+# configured again so that it finds it.
+install: PACKAGES = run jupyter
 install: program
+	@cmake -S . -B $(BUILD) >/dev/null
 	@p='$(PREFIX)'; while [ ! -e "$$p" ]; do p=$$(dirname "$$p"); done; [ -w "$$p" ] || { \
 	    echo "make install: $(PREFIX) is not writable: run it as root, or choose another prefix," \
 	         "as in make install PREFIX=\$$HOME/.local" >&2; exit 1; }
 	@cmake --build $(BUILD) -j $(JOBS) >&2
 	@cmake --install $(BUILD) --prefix '$(PREFIX)'
 
-package: PACKAGES = package
+package: PACKAGES = package jupyter
 package: program
+	@cmake -S . -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target package
 
 # A new minimal Debian 12 root, made from this machine's apt sources, in which a newcomer's
