@@ -59,8 +59,10 @@ test-sanitize: build-sanitize
 	@cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # ThreadSanitizer (clang): the engine's unit tests, and the transcripts and terminal scripts on
-# four threads with every product that can be shared shared, however small.
-TSAN_TARGETS = vexal unit_poly golden_runner pty_check
+# four threads with every product that can be shared shared, however small; and the notebook
+# kernel's tests (kernel/tsan.supp leaves out the stacks inside Debian's uninstrumented xeus and
+# ZeroMQ).
+TSAN_TARGETS = vexal unit_poly golden_runner pty_check vexal-kernel kernel_cell_inputs_made
 build-tsan:
 	@scripts/bootstrap.sh test
 	@CC=clang CXX=clang++ cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXAL_TSAN=ON \
@@ -69,7 +71,7 @@ build-tsan:
 
 test-tsan: build-tsan
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) \
-	    -R '^(unit_poly|golden_.*|regress_.*|pty_.*)$$'
+	    -R '^(unit_poly|golden_.*|regress_.*|pty_.*|kernel_.*)$$'
 
 build-fuzz:
 	@scripts/bootstrap.sh test

@@ -119,7 +119,8 @@ size_t write_out(size_t end, bool keep_tail, int* error) {
 // Writes the buffer. With keep_tail, a two-byte character cut off at the end of the buffer stays
 // there for the next write.
 void flush_buffer(bool keep_tail = true) {
-    if (out_length == out_sent) {
+    if (out_length == out_sent) {  // all of it written already (flush_complete)
+        out_removed += out_length;
         out_length = out_sent = out_complete = 0;
         return;
     }

@@ -32,6 +32,7 @@ enum EngineControl : char {
 };
 struct EngineRecord {
     char     kind;
+    char     unused[7];  // zero: the record holds no byte of uninitialised memory
     uint64_t position;
     uint64_t length;
 };

@@ -20,7 +20,7 @@ namespace {
 
 // The kernel reads every record; a kernel that has gone leaves nothing to serve.
 void send(char kind, uint64_t position, uint64_t length = 0, const char* text = nullptr) {
-    EngineRecord record{kind, position, length};
+    EngineRecord record{kind, {}, position, length};
     if (!engine_write_all(ENGINE_CONTROL_FD, &record, sizeof record) ||
         (text != nullptr && !engine_write_all(ENGINE_CONTROL_FD, text, length)))
         _exit(3);

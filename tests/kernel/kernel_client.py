@@ -230,8 +230,9 @@ def session():
 def out_of_memory():
     # The engine runs out of memory under an address-space limit (which the sanitizers' own
     # reservations do not fit in).
+    symbols = subprocess.run(["nm", KERNEL], capture_output=True).stdout
     if b"libasan" in subprocess.run(["ldd", KERNEL], capture_output=True).stdout or \
-            b"__asan_init" in subprocess.run(["nm", KERNEL], capture_output=True).stdout:
+            b"__asan_init" in symbols or b"__tsan_init" in symbols:
         print("out of memory: skipped under the sanitizers")
         return
     kernel_spec("vexal-limited", ["prlimit", f"--as={512 * 1024 * 1024}"])
