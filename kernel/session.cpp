@@ -94,10 +94,8 @@ struct CellReader {
     std::string pending;          // bytes of the statement being run, from pending_begin
     uint64_t pending_begin = 0;
     std::deque<std::pair<uint64_t, uint64_t>> reports;  // [begin, end) of report lines
-    LargeOutput* large = nullptr;
+    LargeOutput* large = nullptr;  // pending then holds only the last read, not yet in the file
     LargeOutput large_store;
-    size_t held_back = 0;         // in a large output: the bytes at the end of pending, from the
-                                  // last read, not yet written (they may be the next statement's)
     CellOutcome outcome;
 
     bool allow_large = true;      // false: a large output is handed to sink as any other
@@ -108,11 +106,11 @@ struct CellReader {
     void take(const char* data, size_t n) {
         s.position += n;
         if (large != nullptr) {
-            large_write(*large, std::string_view(pending).substr(0, pending.size() - held_back));
-            pending_begin += pending.size() - held_back;
-            pending.erase(0, pending.size() - held_back);
-            pending.append(data, n);
-            held_back = pending.size();
+            // Every record sent before this read has been taken, so only its bytes may be the
+            // next statement's: the earlier ones are this statement's and go to the file.
+            large_write(*large, pending);
+            pending_begin += pending.size();
+            pending.assign(data, n);
             return;
         }
         pending.append(data, n);
@@ -125,7 +123,6 @@ struct CellReader {
         large->path = s.large_output_prefix + "-" + std::to_string(++s.large_outputs) + ".txt";
         large->file = std::fopen(large->path.c_str(), "wb");
         if (large->file == nullptr) large->failed = true;
-        held_back = pending.size();
     }
 
     // The statement's output is every byte before position.
@@ -157,7 +154,6 @@ struct CellReader {
             large_sink(first_lines(large->head), last_lines(large->tail), large->size,
                        large->failed ? std::string() : large->path);
             large = nullptr;
-            held_back = 0;
         } else if (!done.empty()) {
             sink(false, done);
         }

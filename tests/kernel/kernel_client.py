@@ -66,6 +66,18 @@ class Kernel:
         self.kc = self.km.client()
         self.kc.start_channels()
         self.kc.wait_for_ready(timeout=60)
+        self.settle()
+
+    def settle(self):
+        """Waits until the kernel's broadcasts reach the client: a subscription made just now may
+        miss the first ones (ZeroMQ's publish-subscribe), and a cell's outputs with them."""
+        for _ in range(20):
+            try:
+                self.kc.execute_interactive("", timeout=3)
+                return
+            except TimeoutError:
+                continue
+        fail("the kernel's broadcasts never reached the client")
 
     def run(self, code, timeout=60):
         """The reply's content and the outputs, in order: (msg_type, content)."""
@@ -80,6 +92,7 @@ class Kernel:
     def restart(self):
         self.km.restart_kernel(now=True)
         self.kc.wait_for_ready(timeout=60)
+        self.settle()
 
     def close(self):
         self.kc.stop_channels()
