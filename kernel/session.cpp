@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -24,6 +25,8 @@ static_assert(std::atomic<int>::is_always_lock_free, "a signal handler reads it"
 constexpr size_t READ_CHUNK = 1 << 16;
 constexpr size_t SHOWN_BYTES = 4096;  // of the first and of the last lines of a large output
 constexpr int SHOWN_LINES = 10;
+constexpr size_t JOINED_BYTES = 1 << 16;
+constexpr std::chrono::milliseconds SHOW_DELAY{100};
 
 void close_fd(int& fd) {
     if (fd >= 0) ::close(fd);
@@ -103,6 +106,37 @@ struct CellReader {
     CellReader(Session& session, const OutputSink& out, const LargeOutputSink& large_out)
         : s(session), sink(out), large_sink(large_out), pending_begin(session.position) {}
 
+    // The statements' output is handed on in fewer, larger pieces: a notebook drops the output of
+    // a cell that sends more than about a thousand messages a second. A piece waits at most
+    // SHOW_DELAY, and no longer than the next text of the other stream.
+    bool joined_report = false;
+    std::string joined;
+    std::chrono::steady_clock::time_point joined_since;
+
+    void emit(bool report, std::string_view text) {
+        if (text.empty()) return;
+        if (!joined.empty() && report != joined_report) flush();
+        if (joined.empty()) {
+            joined_report = report;
+            joined_since = std::chrono::steady_clock::now();
+        }
+        joined.append(text);
+        if (joined.size() >= JOINED_BYTES || wait_left() == 0) flush();
+    }
+
+    void flush() {
+        if (!joined.empty()) sink(joined_report, joined);
+        joined.clear();
+    }
+
+    // Milliseconds until the waiting piece is due; -1 when none waits.
+    int wait_left() const {
+        if (joined.empty()) return -1;
+        auto waited = std::chrono::steady_clock::now() - joined_since;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(SHOW_DELAY - waited).count();
+        return left > 0 ? static_cast<int>(left) : 0;
+    }
+
     void take(const char* data, size_t n) {
         s.position += n;
         if (large != nullptr) {
@@ -134,8 +168,8 @@ struct CellReader {
             if (large != nullptr) continue;
             uint64_t b = std::max(begin, pending_begin), e = std::min(end, position);
             e = std::min<uint64_t>(e, pending_begin + pending.size());
-            if (b > pending_begin) sink(false, std::string_view(pending).substr(0, b - pending_begin));
-            if (e > b) sink(true, std::string_view(pending).substr(b - pending_begin, e - b));
+            if (b > pending_begin) emit(false, std::string_view(pending).substr(0, b - pending_begin));
+            if (e > b) emit(true, std::string_view(pending).substr(b - pending_begin, e - b));
             if (e > pending_begin) {
                 pending.erase(0, e - pending_begin);
                 pending_begin = e;
@@ -151,11 +185,12 @@ struct CellReader {
                 large->failed = true;
             if (large->file != nullptr && std::fclose(large->file) != 0) large->failed = true;
             large->file = nullptr;
+            flush();
             large_sink(first_lines(large->head), last_lines(large->tail), large->size,
                        large->failed ? std::string() : large->path);
             large = nullptr;
         } else if (!done.empty()) {
-            sink(false, done);
+            emit(false, done);
         }
         pending_begin += n;
         pending.erase(0, n);
@@ -177,7 +212,14 @@ struct CellReader {
 };
 
 // Reads what the engine wrote until its record of the cell's end; false when the engine ended.
+bool read_records(CellReader& reader);
 bool read_cell(CellReader& reader) {
+    bool done = read_records(reader);
+    reader.flush();
+    return done;
+}
+
+bool read_records(CellReader& reader) {
     Session& s = reader.s;
     std::string control;
     char buffer[READ_CHUNK];
@@ -226,9 +268,10 @@ bool read_cell(CellReader& reader) {
         }
         if (control_closed) return false;  // the engine has ended
         pollfd ready[2] = {{s.control, POLLIN, 0}, {output_open ? s.output : -1, POLLIN, 0}};
-        int n = ::poll(ready, 2, -1);
+        int n = ::poll(ready, 2, reader.wait_left());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
+        if (reader.wait_left() == 0) reader.flush();
         if (output_open && (ready[1].revents & (POLLIN | POLLHUP)) != 0 && (ready[0].revents & POLLIN) == 0) {
             ssize_t r = ::read(s.output, buffer, sizeof buffer);
             if (r > 0)
@@ -366,6 +409,7 @@ CellOutcome run_cell(Session& s, const std::string& cell, const OutputSink& sink
             reader.take(buffer, static_cast<size_t>(r));
         }
         reader.statement_ends(s.position);
+        reader.flush();
         reader.outcome.engine_status = reap(s);
     }
     reader.outcome.end = session_restore(s, program_path.c_str()) ? CellEnd::engine_lost : CellEnd::engine_gone;

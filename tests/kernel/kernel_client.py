@@ -100,7 +100,17 @@ class Kernel:
 
 
 def streams(outputs):
-    return [(c["name"], c["text"]) for t, c in outputs if t == "stream"]
+    """The stream outputs, the texts of neighbours on the same stream joined, as a notebook shows
+    them (how the kernel cuts its output into messages is its own affair)."""
+    joined = []
+    for t, c in outputs:
+        if t != "stream":
+            continue
+        if joined and joined[-1][0] == c["name"]:
+            joined[-1] = (c["name"], joined[-1][1] + c["text"])
+        else:
+            joined.append((c["name"], c["text"]))
+    return joined
 
 
 def transcripts(inputs_dir):
@@ -174,7 +184,19 @@ def session():
         reply, out = k.run("f = x+1\nfx = 2\ng = y")
         check("definitions", (reply["status"], streams(out)), ("ok", []))
         reply, out = k.run("n:1\nf^2\n$ done")
-        check("a later cell", streams(out), [("stdout", "x^2 + 2x + 1\n"), ("stdout", " done\n")])
+        check("a later cell", streams(out), [("stdout", "x^2 + 2x + 1\n done\n")])
+
+        # Many statements reach the notebook in few messages (it drops a cell's output beyond
+        # about a thousand messages a second).
+        reply, out = k.run("\n".join(f"{i}+x" for i in range(3000)))
+        check("3000 statements", streams(out), [("stdout", "".join(f"x + {i}\n" if i else "x\n" for i in range(3000)))])
+        if len(out) > 20:
+            fail(f"3000 statements came in {len(out)} messages")
+
+        # A character code page 932 cannot hold: the cell is reported, not run.
+        reply, out = k.run("$ before\n$ \U0001F600\n1+1")
+        check("an unrepresentable character", (reply["status"], streams(out)),
+              ("error", [("stderr", "vexal: Error シフトJISで表せない文字が入力されました.\n")]))
 
         # complete: the table's names and, at a statement's start, the commands.
         for code, cursor, want, start in [("f", 1, ["f", "fx"], 0), ("1+f", 3, ["f", "fx"], 2),
@@ -257,7 +279,7 @@ def out_of_memory():
               [("stdout", "x^2 + 4x + 4\n"), ("stderr", "vexal: Error メモリ不足です.\n")])
         check("out of memory: the reply", reply_of(reply), ("error", "EngineRestarted"))
         check("out of memory: the table and n: afterwards", streams(k.run("h^2\nl:")[1]),
-              [("stdout", "x^2 + 4x + 4\n"), ("stdout", " 1:x\n 2:h = x + 2\n 3:k = h\n")])
+              [("stdout", "x^2 + 4x + 4\n 1:x\n 2:h = x + 2\n 3:k = h\n")])
     finally:
         k.close()
 
