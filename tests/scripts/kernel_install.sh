@@ -22,16 +22,18 @@ argv0=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1])
         "$tmp/root/usr/share/jupyter/kernels/vexal/kernel.json")
 [ "$argv0" = /usr/bin/vexal-kernel ] || fail "kernel.json starts $argv0"
 for size in 32 64; do
-    file "$tmp/root/usr/share/jupyter/kernels/vexal/logo-${size}x${size}.png" | grep -q "PNG image data, $size x $size" ||
-        fail "logo-${size}x${size}.png: $(file -b "$tmp/root/usr/share/jupyter/kernels/vexal/logo-${size}x${size}.png")"
+    kind=$(file -b "$tmp/root/usr/share/jupyter/kernels/vexal/logo-${size}x${size}.png")
+    [[ "$kind" == "PNG image data, $size x $size"* ]] ||
+        fail "logo-${size}x${size}.png: $kind"
 done
 
 # Installed under a prefix of one's own, as make install PREFIX=... does: Jupyter finds it there.
 cmake --install "$build" --prefix "$tmp/prefix" >/dev/null
 export JUPYTER_PATH="$tmp/prefix/share/jupyter" JUPYTER_RUNTIME_DIR="$tmp/runtime" \
        JUPYTER_CONFIG_DIR="$tmp/config" JUPYTER_DATA_DIR="$tmp/data" IPYTHONDIR="$tmp/ipython"
-jupyter kernelspec list | grep -qE "^ *vexal +$tmp/prefix/share/jupyter/kernels/vexal\$" ||
-    fail "jupyter kernelspec list: $(jupyter kernelspec list 2>&1)"
+specs=$(jupyter kernelspec list 2>&1)  # whole: grep -q would close the pipe before it ends
+grep -qE "^ *vexal +$tmp/prefix/share/jupyter/kernels/vexal\$" <<< "$specs" ||
+    fail "jupyter kernelspec list: $specs"
 got=$(printf '(x+1)^2\nn:1\n' | timeout 60 jupyter console --kernel vexal --simple-prompt 2>&1)
 grep -qF "x^2 + 2x + 1" <<< "$got" || fail "jupyter console --kernel vexal: $got"
 
@@ -44,9 +46,8 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for library in libxeus6 libzmq5 libc6; do
     grep -q "$library (>= " <<< "$depends" || fail "vexal-jupyter's Depends lacks $library: $depends"
 done
-if dpkg-deb --field "$tmp"/out/vexal_*.deb Depends | grep -qE 'xeus|zmq'; then
-    fail "vexal's Depends: $(dpkg-deb --field "$tmp"/out/vexal_*.deb Depends)"
-fi
+program_depends=$(dpkg-deb --field "$tmp"/out/vexal_*.deb Depends)
+if grep -qE 'xeus|zmq' <<< "$program_depends"; then fail "vexal's Depends: $program_depends"; fi
 dpkg-deb --extract "$deb" "$tmp/deb"
 files=$(cd "$tmp/deb" && find . -type f | sort | tr '\n' ' ')
 [ "$files" = "$spec_files" ] || fail "vexal-jupyter holds: $files"
