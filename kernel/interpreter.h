@@ -8,20 +8,6 @@
 
 #include "kernel/session.h"
 
-// The statement that runs at the end of the line before the cursor: the ASCII letters and
-// digits just before byte offset `cursor` of a cell's UTF-8 text.
-struct CellWord {
-    size_t begin = 0;       // byte offset of its first character
-    size_t end = 0;         // byte offset after it
-    bool at_line_start = false;  // only blanks and tabs come before it on its line
-};
-CellWord cell_word(const std::string& code, size_t cursor, bool whole);  // whole: the word around
-                                                                         // the cursor, not only before it
-size_t cell_byte_offset(const std::string& code, int cursor);  // code points to a byte offset
-bool cell_is_incomplete(const std::string& code);  // its last line continues (a "\")
-// The name a line of "l:" lists (" 3:f = x + 1" gives "f").
-std::string listed_name(const std::string& line);
-
 class VexalInterpreter : public xeus::xinterpreter {
 public:
     explicit VexalInterpreter(std::string program);
