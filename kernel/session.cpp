@@ -154,8 +154,13 @@ struct CellReader {
     void start_large() {
         large_store = LargeOutput{};
         large = &large_store;
-        large->path = s.large_output_prefix + "-" + std::to_string(++s.large_outputs) + ".txt";
-        large->file = std::fopen(large->path.c_str(), "wb");
+        // A new file each time, never one an earlier session (or anyone else) wrote: its note
+        // in the notebook still names it.
+        for (int tries = 0; tries < 1000 && large->file == nullptr; ++tries) {
+            large->path = s.large_output_prefix + "-" + std::to_string(++s.large_outputs) + ".txt";
+            large->file = std::fopen(large->path.c_str(), "wbx");
+            if (large->file == nullptr && errno != EEXIST) break;
+        }
         if (large->file == nullptr) large->failed = true;
     }
 

@@ -39,8 +39,9 @@ struct Session {
     int control = -1;     // its control records
     uint64_t position = 0;                   // bytes of its output read so far
     std::vector<std::string> kept;           // statements that rebuild the table and the settings
-    std::string large_output_prefix = "vexal-output";  // the files of large outputs: PREFIX-N.txt
-    unsigned large_outputs = 0;              // large outputs written so far
+    std::string large_output_prefix = "vexal-output";  // the files of large outputs: PREFIX-N.txt,
+                                                       // N the first number not taken
+    unsigned large_outputs = 0;              // the last N tried
 };
 
 // Starts the engine (program is the kernel's binary, which serves as the engine with the

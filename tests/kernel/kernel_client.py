@@ -213,10 +213,12 @@ def session():
         # A large output: its first and last lines, and the whole of it in a file beside the notebook.
         statement = "e:1-1000000"
         program = subprocess.run([VEXAL], input=statement.encode() + b"\n", capture_output=True).stdout
+        with open(os.path.join(folder, "vexal-output-1.txt"), "w") as f:
+            f.write("an earlier session's output, kept\n")
         reply, out = k.run(statement)
         shown = "".join(t for _, t in streams(out))
-        path = os.path.join(folder, "vexal-output-1.txt")
-        if f"{len(program)} bytes in all" not in shown or "vexal-output-1.txt" not in shown:
+        path = os.path.join(folder, "vexal-output-2.txt")
+        if f"{len(program)} bytes in all" not in shown or "vexal-output-2.txt" not in shown:
             fail(f"large output: the note is {shown[:300]!r}")
         if len(shown) > 20000:
             fail(f"large output: {len(shown)} characters shown")
@@ -225,6 +227,8 @@ def session():
             fail(f"large output: not its first and last lines: {shown[:80]!r} ... {shown[-80:]!r}")
         if not os.path.exists(path) or open(path, "rb").read() != program:
             fail("large output: the file does not hold the whole output")
+        check("large output: an earlier file", open(os.path.join(folder, "vexal-output-1.txt")).read(),
+              "an earlier session's output, kept\n")
 
         # Interrupt: the running statement is abandoned, the rest of the cell is not run, the
         # table is kept.
