@@ -376,13 +376,17 @@ bool session_restore(Session& s, const char* program) {
     s.kept.clear();
     if (!session_start(s, program)) return false;
     if (kept.empty()) return true;
+    running_pid = -1;  // an interrupt must not cut the rebuilding short: the table would be half of it
     std::string script;
     for (const std::string& k : kept) script += k + "\n";
     OutputSink drop = [](bool, std::string_view) {};
     LargeOutputSink drop_large = [](std::string_view, std::string_view, uint64_t, const std::string&) {};
     CellReader reader{s, drop, drop_large};
     reader.allow_large = false;
-    if (send_request(s, ENGINE_RUN, script) && read_cell(reader)) return true;
+    if (send_request(s, ENGINE_RUN, script) && read_cell(reader)) {
+        running_pid = s.pid;
+        return true;
+    }
     // The kept statements could not be run again: the session starts anew, with an empty table.
     reap(s);
     s.kept.clear();
