@@ -4,7 +4,7 @@
 #   make package      the Debian packages, build/vexal_<version>_<arch>.deb and, for the notebook
 #                     kernel, build/vexal-jupyter_<version>_<arch>.deb
 #   make install      installs vexal and its manual page under PREFIX (/usr/local: needs root),
-#                     and the notebook kernel vexal-kernel with its Jupyter kernel spec
+#                     and the notebook kernel vexal-kernel with its Jupyter kernelspec
 #   make check-fresh  make test, make run and the package on a new minimal Debian 12 (needs root)
 # Each first installs the Debian packages it needs: one group of scripts/bootstrap.sh each.
 # make test runs, in this order: the plain build's tests, the same tests on a build with

@@ -28,8 +28,8 @@ def fail(what):
     print("FAIL:", what)
 
 
-def kernel_spec(name, argv_prefix=()):
-    """A kernel spec for the built kernel, in a folder of the test's own."""
+def write_kernelspec(name, argv_prefix=()):
+    """A kernelspec for the built kernel, in a folder of the test's own."""
     folder = os.path.join(TMP, "jupyter", "kernels", name)
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "kernel.json"), "w") as f:
@@ -42,7 +42,7 @@ os.environ["JUPYTER_RUNTIME_DIR"] = os.path.join(TMP, "runtime")
 os.environ["JUPYTER_DATA_DIR"] = os.path.join(TMP, "data")
 os.environ["JUPYTER_CONFIG_DIR"] = os.path.join(TMP, "config")
 os.environ["IPYTHONDIR"] = os.path.join(TMP, "ipython")
-kernel_spec("vexal")
+write_kernelspec("vexal")
 
 import jupyter_client  # noqa: E402  (after the paths it reads are set)
 
@@ -274,7 +274,7 @@ def out_of_memory():
             b"__asan_init" in symbols or b"__tsan_init" in symbols:
         print("out of memory: skipped under the sanitizers")
         return
-    kernel_spec("vexal-limited", ["prlimit", f"--as={512 * 1024 * 1024}"])
+    write_kernelspec("vexal-limited", ["prlimit", f"--as={512 * 1024 * 1024}"])
     k = Kernel("vexal-limited")
     try:
         k.run("h = x+2\nn:1\nk = h")

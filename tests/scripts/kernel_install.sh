@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The notebook kernel as users install it: `cmake --install` (make install) puts vexal-kernel and
-# its kernel spec under the prefix, where `jupyter kernelspec list` finds it and `jupyter console
+# its kernelspec under the prefix, where `jupyter kernelspec list` finds it and `jupyter console
 # --kernel vexal` runs it with no further step; CPack makes of the same build a second package,
 # vexal-jupyter, with those files and the Depends they need, while vexal's own stays small.
 # Usage: kernel_install.sh VEXAL (the built program; its folder is the build tree). Skipped (77)
@@ -14,7 +14,7 @@ trap 'rm -rf "$tmp"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 spec_files="./usr/bin/vexal-kernel ./usr/share/doc/vexal-jupyter/copyright ./usr/share/jupyter/kernels/vexal/kernel.json ./usr/share/jupyter/kernels/vexal/logo-32x32.png ./usr/share/jupyter/kernels/vexal/logo-64x64.png "
 
-# The component's files, and a kernel spec that names the installed binary.
+# The component's files, and a kernelspec that names the installed binary.
 DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr --component jupyter >/dev/null
 files=$(cd "$tmp/root" && find . -type f | sort | tr '\n' ' ')
 [ "$files" = "$spec_files" ] || fail "installed files: $files"
