@@ -105,6 +105,11 @@ struct CellReader {
 
     CellReader(Session& session, const OutputSink& out, const LargeOutputSink& large_out)
         : s(session), sink(out), large_sink(large_out), pending_begin(session.position) {}
+    CellReader(const CellReader&) = delete;
+    CellReader& operator=(const CellReader&) = delete;
+    ~CellReader() {
+        if (large != nullptr && large->file != nullptr) std::fclose(large->file);  // left by a failure
+    }
 
     // The statements' output is handed on in fewer, larger pieces: a notebook drops the output of
     // a cell that sends more than about a thousand messages a second. A piece waits at most
