@@ -1,8 +1,10 @@
 # The everyday commands (the README says more):
 #   make run          builds vexal (Release) and starts it; standard output is the program's alone
 #   make test         builds everything and runs every test: the one command for all of it
-#   make package      the Debian package, build/vexal_<version>_<arch>.deb
-#   make install      installs vexal and its manual page under PREFIX (/usr/local: needs root)
+#   make package      the Debian packages, build/vexal_<version>_<arch>.deb and, for the notebook
+#                     kernel, build/vexal-jupyter_<version>_<arch>.deb
+#   make install      installs vexal and its manual page under PREFIX (/usr/local: needs root),
+#                     and the notebook kernel vexal-kernel with its Jupyter kernelspec
 #   make check-fresh  make test, make run and the package on a new minimal Debian 12 (needs root)
 #   make check-loaded make test on two cores kept busy by eight loops: a test that fails there
 #                     bounds time, not work (slow by design, never part of CI)
@@ -61,8 +63,10 @@ test-sanitize: build-sanitize
 	@cd $(SAN_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # ThreadSanitizer (clang): the engine's unit tests, and the transcripts and terminal scripts on
-# four threads with every product that can be shared shared, however small.
-TSAN_TARGETS = vexal unit_poly golden_runner pty_check
+# four threads with every product that can be shared shared, however small; and the notebook
+# kernel's tests (kernel/tsan.supp leaves out the stacks inside Debian's uninstrumented xeus and
+# ZeroMQ).
+TSAN_TARGETS = vexal unit_poly golden_runner pty_check vexal-kernel kernel_cell_inputs_made
 build-tsan:
 	@scripts/bootstrap.sh test
 	@CC=clang CXX=clang++ cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXAL_TSAN=ON \
@@ -71,7 +75,7 @@ build-tsan:
 
 test-tsan: build-tsan
 	@cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) \
-	    -R '^(unit_poly(_.*)?|golden_.*|regress_.*|pty_.*)$$'
+	    -R '^(unit_poly(_.*)?|golden_.*|regress_.*|pty_.*|kernel_.*)$$'
 
 build-fuzz:
 	@scripts/bootstrap.sh test
@@ -186,15 +190,20 @@ bench-engine:
 
 # The program, its manual page and its copyright file under PREFIX; a PREFIX that is not yours
 # (the default /usr/local) needs root.
+# The notebook kernel needs Debian's xeus (the bootstrap group jupyter); the build folder is
+# configured again so that it finds it.
+install: PACKAGES = run jupyter
 install: program
+	@cmake -S . -B $(BUILD) >/dev/null
 	@p='$(PREFIX)'; while [ ! -e "$$p" ]; do p=$$(dirname "$$p"); done; [ -w "$$p" ] || { \
 	    echo "make install: $(PREFIX) is not writable: run it as root, or choose another prefix," \
 	         "as in make install PREFIX=\$$HOME/.local" >&2; exit 1; }
 	@cmake --build $(BUILD) -j $(JOBS) >&2
 	@cmake --install $(BUILD) --prefix '$(PREFIX)'
 
-package: PACKAGES = package
+package: PACKAGES = package jupyter
 package: program
+	@cmake -S . -B $(BUILD) >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target package
 
 # A new minimal Debian 12 root, made from this machine's apt sources, in which a newcomer's

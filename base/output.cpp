@@ -29,6 +29,7 @@ char out_buffer[OUT_CAPACITY];
 size_t out_length = 0;
 size_t out_sent = 0;
 size_t out_complete = 0;
+uint64_t out_removed = 0;  // bytes that left the buffer (or never entered it) since output_init
 
 // The timer that writes completed output while a long statement runs.
 constexpr long FLUSH_DELAY_US = 100000;
@@ -118,7 +119,8 @@ size_t write_out(size_t end, bool keep_tail, int* error) {
 // Writes the buffer. With keep_tail, a two-byte character cut off at the end of the buffer stays
 // there for the next write.
 void flush_buffer(bool keep_tail = true) {
-    if (out_length == out_sent) {
+    if (out_length == out_sent) {  // all of it written already (flush_complete)
+        out_removed += out_length;
         out_length = out_sent = out_complete = 0;
         return;
     }
@@ -126,6 +128,7 @@ void flush_buffer(bool keep_tail = true) {
     size_t tail = write_out(out_length, keep_tail, &error);
     if (error != 0) output_failed(error);
     size_t written = out_length - tail;
+    out_removed += written;
     std::memmove(out_buffer, out_buffer + written, tail);
     out_complete = out_complete > written ? out_complete - written : 0;
     out_length = tail;
@@ -254,6 +257,7 @@ void stream_failed(const char* what, int error) {
 
 void output_init() {
     out_length = out_sent = out_complete = 0;
+    out_removed = 0;
     for (iconv_t* cd : {&to_terminal, &from_terminal, &cp932_check}) {
         if (*cd != NO_CONVERSION) iconv_close(*cd);
         *cd = NO_CONVERSION;
@@ -297,6 +301,7 @@ void out_write(const char* s, size_t n) {
         flush_buffer();
         int error = write_all(1, s, n);
         if (error != 0) output_failed(error);
+        out_removed += n;
         return;
     }
     if (out_length + n > OUT_CAPACITY) flush_buffer();
@@ -348,6 +353,7 @@ void out_echo(const char* s, size_t n, bool typed) {
     flush_buffer(false);
     int error = write_all(1, s, n);
     if (error != 0) output_failed(error);
+    out_removed += n;
 }
 
 char* out_reserve(size_t n) {
@@ -358,6 +364,8 @@ char* out_reserve(size_t n) {
 void out_commit(size_t n) { out_length += n; }
 
 void out_flush() { flush_buffer(false); }
+
+uint64_t out_position() { return out_removed + out_length; }
 
 void out_statement_done() {
     out_complete = out_length;

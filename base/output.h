@@ -30,6 +30,8 @@ void out_echo(const char* s, size_t n, bool typed);  // "$" text typed at a term
 char* out_reserve(size_t n);                  // room for n bytes (n <= 4096) at the end of the buffer
 void out_commit(size_t n);                    // the first n reserved bytes are written
 void out_flush();                             // writes what is buffered
+uint64_t out_position();                      // bytes given to standard output since output_init,
+                                              // written or still buffered
 
 // Everything buffered so far is the output of completed statements (the statement loop says so
 // after each statement). Once the timer runs, it is written within about 100 ms even if the

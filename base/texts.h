@@ -34,6 +34,9 @@ extern const char LIMITS_FORMAT_SUBSTITUTIONS[]; // "%u": auto_substitution_coun
 
 // Writes "<program_name>: Error <message>\n" on standard output and returns; nothing else changes.
 void report_error(const char* message);
+// Called, when set, after each report with the out_position of its line's first byte and of the
+// byte after its line feed: a front end that shows the reports apart from the other output.
+extern void (*report_listener)(uint64_t begin, uint64_t end);
 
 // Writes the help text on standard output (the "h:" command, and a command-line argument).
 void help_command();

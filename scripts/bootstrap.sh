@@ -10,6 +10,8 @@
 #            page; taskset (util-linux) for the thread count test (make test, make fuzz-coverage)
 #   web      the page: emscripten, Node, headless Chromium, a static server (python3), a
 #            Japanese font, and the console's font with fontTools to cut it, with run (make web)
+#   jupyter  the notebook kernel: Debian's xeus and what its headers need, with run
+#                                                          (make install, make package)
 #   check    the fresh-machine check: debootstrap                              (make check-fresh)
 #   bench    the peers of the benchmarks, with run                             (make bench)
 #
@@ -26,12 +28,15 @@ group_members() {
         run)     echo g++ cmake make libedit-dev ;;
         package) echo @run file dpkg-dev ;;
         test)    echo @run @package @web libgtest-dev libgmock-dev clang libclang-rt-14-dev llvm-14 \
-                      man-db groff-base bsdextrautils util-linux libc-bin ;;
+                      man-db groff-base bsdextrautils util-linux libc-bin \
+                      @jupyter python3-jupyter-client jupyter-client python3-nbconvert \
+                      python3-nbformat jupyter-console ;;
         web)     echo @run emscripten chromium python3 fonts-ipafont-gothic fonts-noto-cjk python3-fonttools \
                       python3-brotli
                  # Node may come from elsewhere than Debian (it then brings its own npm): any
                  # node will do.
                  command -v node >/dev/null 2>&1 || echo nodejs ;;
+        jupyter) echo @run xeus-dev libzmq3-dev cppzmq-dev nlohmann-json3-dev xtl-dev uuid-dev ;;
         check)   echo debootstrap ;;
         bench)   echo @run libbenchmark-dev libflint-dev pari-gp primesieve hyperfine singular \
                       time coreutils ;;
@@ -39,7 +44,7 @@ group_members() {
     esac
 }
 
-[ $# -gt 0 ] || { echo "usage: $0 GROUP... (run, package, test, web, check, bench)" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 GROUP... (run, package, test, web, jupyter, check, bench)" >&2; exit 2; }
 
 declare -A seen=()
 want=()

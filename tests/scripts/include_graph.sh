@@ -6,11 +6,12 @@
 #   vars       the variable table
 #   expr       scanner, parser, printer
 #   factor, numtheory   the commands "i:", "s:" and "e:" (side by side: neither includes the other)
-#   interp     the statement reader, the loop and the handlers: the top, included by no one
+#   interp     the statement reader, the loop and the handlers
+#   kernel     the notebook kernel, a front end above interp: the top, included by no one
 # Usage: include_graph.sh [VEXAL] (the program is not used; the sources are found from here)
 set -u
 root=$(cd "$(dirname "$0")/../.." && pwd)
-declare -A rank=([base]=0 [poly]=1 [vars]=2 [expr]=3 [factor]=4 [numtheory]=4 [interp]=5)
+declare -A rank=([base]=0 [poly]=1 [vars]=2 [expr]=3 [factor]=4 [numtheory]=4 [interp]=5 [kernel]=6)
 failures=0
 for folder in "${!rank[@]}"; do
     for file in "$root/$folder"/*; do

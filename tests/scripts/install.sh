@@ -12,7 +12,8 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+# The program's own files (the notebook kernel's, where it is built, are kernel_install.sh's).
+DESTDIR="$root" cmake --install "$build" --prefix /usr --component vexal >/dev/null
 files=$(cd "$root" && find . -type f | sort | tr '\n' ' ')
 [ "$files" = "./usr/bin/vexal ./usr/share/doc/vexal/copyright ./usr/share/man/man1/vexal.1.gz " ] ||
     fail "installed files: $files"

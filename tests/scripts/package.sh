@@ -13,7 +13,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$tmp/out" > "$tmp/log" 2>&1 ||
     { cat "$tmp/log" >&2; fail "cpack failed"; }
-debs=("$tmp"/out/*.deb)
+debs=("$tmp"/out/vexal_*.deb)  # beside it, where the kernel is built, vexal-jupyter (kernel_install.sh)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${debs[*]}"
 deb=${debs[0]}
 

@@ -63,3 +63,36 @@ TEST(CompletedOutput, AFullBufferGoesOutWholeAndTheMarkFollows) {
 }
 
 }  // namespace
+
+// out_position counts every byte given to standard output, however it leaves the buffer: the
+// front end that sorts the output by statement relies on it matching what was written.
+TEST(OutputPosition, CountsEveryByteWrittenWhicheverWayItLeaves) {
+    std::string big(100000, 'y');
+    struct Step {
+        const char* what;
+        void (*write)(const std::string& big);
+    };
+    const Step steps[] = {
+        {"a short text, flushed", [](const std::string&) { out_str("short\n"); out_flush(); }},
+        {"a text longer than the buffer", [](const std::string& b) { out_write(b.data(), b.size()); }},
+        {"the completed part, then the rest of the buffer",
+         [](const std::string&) { out_str("done\n"); out_statement_done(); out_write_complete(); out_flush(); }},
+        {"only completed output, then a flush",
+         [](const std::string&) { out_str("all done\n"); out_statement_done(); out_write_complete();
+                                  out_flush(); out_str("next\n"); out_flush(); }},
+        {"a file's echoed bytes", [](const std::string&) { out_echo("echo", 4, false); out_char('\n'); out_flush(); }},
+        {"reserved and committed", [](const std::string&) { std::memcpy(out_reserve(3), "abc", 3); out_commit(3); out_flush(); }},
+    };
+    for (const Step& step : steps) {
+        uint64_t before = 0, after = 0;
+        size_t written = 0;
+        std::string got = capture_stdout([&] {
+            before = out_position();
+            step.write(big);
+            after = out_position();
+            written = bytes_written();
+        });
+        EXPECT_EQ(after - before, written) << step.what;
+        EXPECT_EQ(after - before, got.size()) << step.what;
+    }
+}
