@@ -215,8 +215,15 @@ size_t memory_cgroup_room(const std::string& root) {
     return room;
 }
 
+namespace {
+thread_local int exhaustion_throws = 0;  // MemoryExhaustionThrows living on this thread
+}  // namespace
+
+MemoryExhaustionThrows::MemoryExhaustionThrows() { ++exhaustion_throws; }
+MemoryExhaustionThrows::~MemoryExhaustionThrows() { --exhaustion_throws; }
+
 void out_of_memory() {
-    if (work_role != WorkRole::alone) throw MemoryExhausted{};
+    if (work_role != WorkRole::alone || exhaustion_throws > 0) throw MemoryExhausted{};
     report_error(MSG_OUT_OF_MEMORY);
     out_flush();
     std::exit(1);

@@ -91,12 +91,18 @@ struct Chunk {
     size_t length = 0;
 };
 
-void print_shared(const Poly& p, int slots, const Name* names, size_t longest) {
+// False, having printed nothing, when the budget has no room for the buffers: the text is then
+// written on one thread, which needs none, so that threads never change whether a result fits.
+bool print_shared(const Poly& p, int slots, const Name* names, size_t longest) {
     const size_t chunk = chunk_terms();
     const size_t chunks = (p.length + chunk - 1) / chunk;
     const size_t wave = 2 * static_cast<size_t>(threads_count());  // buffers filled at a time
     const size_t room = chunk * longest;
-    MemoryReservation work(wave * room);
+    if (!memory_reserve(wave * room)) return false;
+    struct Unreserve {
+        size_t bytes;
+        ~Unreserve() { memory_unreserve(bytes); }
+    } work{wave * room};
     std::unique_ptr<Chunk[]> buffers(new Chunk[wave]);
     for (size_t w = 0; w < wave; ++w) buffers[w].text.reset(new char[room]);
     for (size_t first = 0; first < chunks; first += wave) {
@@ -110,6 +116,7 @@ void print_shared(const Poly& p, int slots, const Name* names, size_t longest) {
         threads_for(n, job);
         for (size_t k = 0; k < n; ++k) out_write(buffers[k].text.get(), buffers[k].length);
     }
+    return true;
 }
 
 }  // namespace
@@ -127,8 +134,7 @@ void poly_print(const Poly& p) {
         longest += names[v].length + MARKS;
     }
     if (p.length >= shared_terms() && longest <= ROOM && threads_count() > 1) {
-        print_shared(p, slots, names, longest);
-        return;
+        if (print_shared(p, slots, names, longest)) return;
     }
     for (size_t t = 0; t < p.length; ++t) {
         const uint64_t* mono = poly_monomial(p, t);
