@@ -14,6 +14,7 @@
 
 #include "base/memory.h"
 #include "base/output.h"
+#include "base/stack.h"
 #include "poly/monomial.h"
 #include "poly/threads.h"
 #include "vars/vartable.h"
@@ -122,6 +123,7 @@ bool print_shared(const Poly& p, int slots, const Name* names, size_t longest) {
 }  // namespace
 
 void poly_print(const Poly& p) {
+    stack_require(STACK_FOR_PRINT);
     if (poly_is_zero(p)) {
         out_char('0');
         return;

@@ -6,6 +6,7 @@
 #include "base/ascii.h"
 #include "base/interrupt.h"
 #include "base/output.h"
+#include "base/stack.h"
 #include "base/texts.h"
 #include "factor/factor.h"
 #include "interp/handlers.h"
@@ -160,6 +161,7 @@ bool read_statement() {
 }
 
 bool run_statement(char* s) {
+    stack_require(STACK_FOR_STATEMENT);  // a stack too small for any statement is reported
     unsigned char first = static_cast<unsigned char>(s[0]);
     if (s[1] == ':') {
         char letter = static_cast<char>(first >= 'A' && first <= 'Z' ? first - 'A' + 'a' : first);

@@ -13,6 +13,7 @@
 
 #include "base/interrupt.h"
 #include "base/memory.h"
+#include "base/stack.h"
 #include "poly/dense_index.h"
 #include "poly/engine.h"
 #include "poly/threads.h"
@@ -88,6 +89,7 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
 }
 
 Poly poly_mul(const Poly& a, const Poly& b) {
+    stack_require(STACK_FOR_PRODUCT);
     if (threads_count() <= 1 || work_role != WorkRole::alone) return mul_using(a, b, MulMethod::automatic);
     // Shared among threads a product holds more at once (each range's terms, then the product's
     // own): when the budget cannot hold that, the product is made again on this thread alone, so
