@@ -80,8 +80,12 @@ void wait_writable(int fd) {
     }
 }
 
-// The alarm that cuts short a write blocked past what is left of STALL_MS (0: none).
+volatile std::sig_atomic_t stall_alarm_ready = 0;  // the alarm's handler cuts writes short
+
+// The alarm that cuts short a write blocked past what is left of STALL_MS (0: none); only once
+// its handler is in place, which output_ending_signal_came puts there.
 void set_stall_alarm(int64_t ms) {
+    if (!stall_alarm_ready) return;
     itimerval once{};
     once.it_value.tv_sec = static_cast<time_t>(ms / 1000);
     once.it_value.tv_usec = static_cast<suseconds_t>(ms % 1000 * 1000);
@@ -440,7 +444,8 @@ void output_ending_signal_came() {
     action.sa_handler = on_stall_alarm;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;
-    sigaction(SIGALRM, &action, nullptr);
+    if (sigaction(SIGALRM, &action, nullptr) != 0) return;
+    stall_alarm_ready = 1;
     alarm(1);  // cuts short a write that was about to block as the signal came
 }
 
