@@ -84,17 +84,22 @@ build-fuzz:
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 # The fuzz target's seeds: the inputs of every transcript case (made at every build) and the
-# corpus kept in the repository (tests/fuzz/corpus: what fuzzing at length found, minimised).
+# corpus kept in the repository (tests/fuzz/corpus: inputs written by hand, and what fuzzing at
+# length found, minimised and named by their SHA-1).
 FUZZ_SEEDS = $(CURDIR)/$(FUZZ_BUILD)/seed-corpus $(CURDIR)/tests/fuzz/corpus
 FUZZ_FLAGS = -max_len=4096 -timeout=120 -report_slow_units=120 -rss_limit_mb=2048 -dict=$(CURDIR)/tests/fuzz/vexal.dict
 
 # A short, fixed run on a fresh copy of the seeds; any finding fails it (its input is left in
-# $(FUZZ_BUILD)/findings/).
+# $(FUZZ_BUILD)/findings/). Its seeds are the transcripts' inputs and the corpus's inputs written
+# by hand, not the thousands that fuzzing at length found (make fuzz replays those).
+TEST_FUZZ_SEEDS = $(CURDIR)/$(FUZZ_BUILD)/seed-corpus $(CURDIR)/$(FUZZ_BUILD)/seeds-by-hand
 test-fuzz: build-fuzz
-	@rm -rf $(FUZZ_BUILD)/corpus-run && mkdir -p $(FUZZ_BUILD)/corpus-run $(FUZZ_BUILD)/findings
+	@rm -rf $(FUZZ_BUILD)/corpus-run $(FUZZ_BUILD)/seeds-by-hand
+	@mkdir -p $(FUZZ_BUILD)/corpus-run $(FUZZ_BUILD)/seeds-by-hand $(FUZZ_BUILD)/findings
+	@$(FUZZ_FOUND) ! -regex '.*/[0-9a-f]{40}' -exec cp {} $(FUZZ_BUILD)/seeds-by-hand/ \;
 	@$(FUZZ_BUILD)/tests/fuzz/fuzz_statements -max_total_time=$(FUZZ_SECONDS) $(FUZZ_FLAGS) \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus-run \
-	    $(FUZZ_SEEDS) </dev/null 2>$(FUZZ_BUILD)/fuzz.log \
+	    $(TEST_FUZZ_SEEDS) </dev/null 2>$(FUZZ_BUILD)/fuzz.log \
 	    || { tail -60 $(FUZZ_BUILD)/fuzz.log; exit 1; }
 	@grep -E '^(stat::number_of_executed_units|Done)' $(FUZZ_BUILD)/fuzz.log || true
 

@@ -18,6 +18,7 @@ extern "C" void on_interrupt(int) { interrupt_pending = INTERRUPT_STATEMENT; }
 extern "C" void on_ending_signal(int sig) {
     ending_signal = sig;
     interrupt_pending = INTERRUPT_STATEMENT;
+    output_ending_signal_came();
 }
 
 // Without SA_RESTART, so that a read waiting for input returns and sees the flag. An ending
@@ -131,8 +132,12 @@ void interrupt_statement_begins() {
 void interrupt_prompt_begins() { drop_request(ANY_REQUEST); }
 
 void end_by_signal() {
-    int sig = ending_signal;
     out_write_complete();
+    end_by_signal_at_once();
+}
+
+void end_by_signal_at_once() {
+    int sig = ending_signal;
     std::signal(sig, SIG_DFL);
     sigset_t only;
     sigemptyset(&only);

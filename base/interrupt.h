@@ -77,6 +77,9 @@ void interrupt_prompt_begins();
 // Writes the completed output and ends the program by ending_signal: its usual exit status, with
 // nothing else in the process group signalled.
 [[noreturn]] void end_by_signal();
+// Ends the program by ending_signal at once, writing nothing more: for output that its reader
+// has stopped taking.
+[[noreturn]] void end_by_signal_at_once();
 
 // Counting polls, for tests (as Lua's ltests.h counts steps). interrupt_count_start makes every
 // later interrupt_poll come to interrupt_service, which counts it, by its place in the source

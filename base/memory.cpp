@@ -23,7 +23,7 @@ std::atomic<size_t> bytes_held{0};  // everything counted by memory_reserve, by 
 size_t budget = 0;      // 0 until first computed
 
 // The budget: three quarters of the least of these, the quarter kept back being for what the
-// program allocates outside the budget (line buffers, containers) and for the rest of the
+// program allocates outside the budget (containers, the threads' stacks) and for the rest of the
 // system: the physical memory; what the address-space limit, when one is set, leaves beside the
 // memory the process maps already (code, libraries, stacks, buffers); and what the memory limit
 // of the control group the process runs in (a container's, a service's) leaves beside what the
@@ -215,8 +215,15 @@ size_t memory_cgroup_room(const std::string& root) {
     return room;
 }
 
+namespace {
+thread_local int exhaustion_throws = 0;  // MemoryExhaustionThrows living on this thread
+}  // namespace
+
+MemoryExhaustionThrows::MemoryExhaustionThrows() { ++exhaustion_throws; }
+MemoryExhaustionThrows::~MemoryExhaustionThrows() { --exhaustion_throws; }
+
 void out_of_memory() {
-    if (work_role != WorkRole::alone) throw MemoryExhausted{};
+    if (work_role != WorkRole::alone || exhaustion_throws > 0) throw MemoryExhausted{};
     report_error(MSG_OUT_OF_MEMORY);
     out_flush();
     std::exit(1);

@@ -11,6 +11,15 @@
 // thread that shared the work out carries back and there ends the program.
 [[noreturn]] void out_of_memory();
 struct MemoryExhausted : std::bad_alloc {};
+// While one lives on a thread, memory that runs out on that thread throws MemoryExhausted instead
+// of ending the program: for an operation that can be done again in less memory (a product that
+// threads share holds more at once than one thread's).
+struct MemoryExhaustionThrows {
+    MemoryExhaustionThrows();
+    MemoryExhaustionThrows(const MemoryExhaustionThrows&) = delete;
+    MemoryExhaustionThrows& operator=(const MemoryExhaustionThrows&) = delete;
+    ~MemoryExhaustionThrows();
+};
 size_t  memory_budget();             // bytes the engine may hold
 void    memory_set_budget(size_t bytes);  // replaces the computed budget (sanitized and fuzzed runs,
                                           // where the address space tells nothing)

@@ -2,16 +2,20 @@
 // conversion between code page 932 and the encoding of a terminal.
 #include "base/output.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <iconv.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <strings.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -46,14 +50,73 @@ std::string terminal_encoding;          // the terminal's character set; "": byt
 bool stdout_converts = false;           // standard output is a terminal that wants its own encoding
 bool stderr_converts = false;
 
-// Writes all n bytes to fd, retrying after signals; returns errno of a failure, or 0.
+// After a signal that ends the program, how long the output may take no byte before the program
+// gives up on the rest of it.
+constexpr int64_t STALL_MS = 1000;
+int64_t took_bytes_at = -1;  // after that signal, when the output last took bytes (ms), or -1
+
+int64_t now_ms() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// After a signal that ends the program: what is left of STALL_MS since the output last took
+// bytes; when nothing is left the program ends by the signal, writing nothing more.
+int64_t stall_left() {
+    if (took_bytes_at < 0) took_bytes_at = now_ms();
+    const int64_t left = STALL_MS - (now_ms() - took_bytes_at);
+    if (left <= 0) end_by_signal_at_once();
+    return left;
+}
+
+// Waits until fd takes bytes (a descriptor made non-blocking is waited on, never failed); after a
+// signal that ends the program, for what is left of STALL_MS.
+void wait_writable(int fd) {
+    for (;;) {
+        pollfd ready = {fd, POLLOUT, 0};
+        const int r = ::poll(&ready, 1, ending_signal ? static_cast<int>(stall_left()) : -1);
+        if (r > 0) return;  // room, or an error that the next write reports
+        if (r < 0 && errno != EINTR) return;  // the write tells what is wrong
+    }
+}
+
+volatile std::sig_atomic_t stall_alarm_ready = 0;  // the alarm's handler cuts writes short
+
+// The alarm that cuts short a write blocked past what is left of STALL_MS (0: none); only once
+// its handler is in place, which output_ending_signal_came puts there.
+void set_stall_alarm(int64_t ms) {
+    if (!stall_alarm_ready) return;
+    itimerval once{};
+    once.it_value.tv_sec = static_cast<time_t>(ms / 1000);
+    once.it_value.tv_usec = static_cast<suseconds_t>(ms % 1000 * 1000);
+    setitimer(ITIMER_REAL, &once, nullptr);
+}
+
+// Writes all n bytes to fd, retrying after signals and waiting while fd is full; returns errno of
+// a failure, or 0. Once a signal that ends the program has come, each write is one that a pipe
+// with room takes at once, and the output may take no byte for STALL_MS (an alarm cuts a write
+// short) before the program gives up, so that a reader that stops reading cannot keep the
+// program from ending.
 int write_all(int fd, const char* s, size_t n) {
     while (n > 0) {
-        ssize_t w = ::write(fd, s, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return errno;
+        const bool ending = ending_signal != 0;
+        if (ending) {
+            wait_writable(fd);
+            set_stall_alarm(stall_left());
         }
+        ssize_t w = ::write(fd, s, ending ? std::min<size_t>(n, PIPE_BUF) : n);
+        const int reason = errno;
+        if (ending) set_stall_alarm(0);
+        if (w < 0) {
+            if (reason == EINTR) continue;  // after the alarm, stall_left ends the program
+            if (reason == EAGAIN || reason == EWOULDBLOCK) {
+                wait_writable(fd);
+                continue;
+            }
+            return reason;
+        }
+        if (ending) took_bytes_at = now_ms();
         s += w;
         n -= static_cast<size_t>(w);
     }
@@ -144,6 +207,8 @@ void flush_complete(bool quiet) {
     if (error != 0 && !quiet) output_failed(error);
     out_sent = out_complete;  // the bytes stay where they are until the buffer is written
 }
+
+extern "C" void on_stall_alarm(int) {}
 
 extern "C" void on_flush_timer(int) {
     flush_timer_armed = 0;
@@ -396,6 +461,17 @@ void out_flush_due() {
 }
 
 void out_write_complete() { flush_complete(true); }
+
+void output_ending_signal_came() {
+    // From now on the alarm only bounds a stalled write, which it must cut short, not restart.
+    struct sigaction action {};
+    action.sa_handler = on_stall_alarm;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;
+    if (sigaction(SIGALRM, &action, nullptr) != 0) return;
+    stall_alarm_ready = 1;
+    alarm(1);  // cuts short a write that was about to block as the signal came
+}
 
 void err_write(const char* s, size_t n) {
     flush_buffer(false);

@@ -11,6 +11,7 @@
 // variable VEXAL_TERMINAL_CHARSET chooses another (CP932, or "bytes": shown as they are). A
 // redirected stream gets the code page 932 bytes as they are, and so does a terminal of the code
 // page 932 family or one that is shown the bytes.
+// A stream made non-blocking is waited on while it is full, never taken for a failed one.
 // A write to standard output that fails ends the program: quietly, as by SIGPIPE, when the reader
 // of a pipe has gone; with a short message on standard error and status 2 otherwise.
 #pragma once
@@ -42,6 +43,10 @@ void out_flush_timer_start();                 // once, by the program (SIGALRM);
 void out_flush_due();                         // writes the completed output if its time is up
 void out_write_complete();                    // writes the completed output, letting a failure
                                               // pass: for a program that is ending on a signal
+// Called by the handler of a signal that ends the program (async-signal-safe): from then on a
+// write that takes nothing for a second gives up the rest of the output and ends the program by
+// the signal (end_by_signal_at_once), whatever the reader does.
+void output_ending_signal_came();
 
 // Text typed at a terminal, in the terminal's encoding, as code page 932 in text. False when it
 // holds a character that code page 932 cannot hold, or bytes that are no text of the encoding.

@@ -29,6 +29,7 @@
 
 #include "base/ascii.h"
 #include "base/interrupt.h"
+#include "base/stack.h"
 #include "base/texts.h"
 #include "expr/scan.h"
 #include "poly/monomial.h"
@@ -98,9 +99,14 @@ size_t stack_allowance() {
     return allowance;
 }
 
+// The stack a level leaves below it, at the least, for what the deepest group does (a product,
+// a division, a report); measured from the real bound of the stack, since what ran before the
+// parse (and the environment above it) may already take much of a small one.
+constexpr size_t STACK_KEPT = STACK_FOR_DIVISION + (size_t{4} << 10);  // and the report
+
 bool stack_nearly_full() {
     uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    return here < stack_base && stack_base - here > stack_allowance();
+    return (here < stack_base && stack_base - here > stack_allowance()) || stack_left() < STACK_KEPT;
 }
 
 struct PartialSum {

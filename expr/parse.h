@@ -3,7 +3,8 @@
 // and the caller always receives a Poly (possibly zero), which it owns.
 //
 // The one exception is nesting: parentheses nested deeper than MAX_NESTING_DEPTH, or deeper
-// than three quarters of the stack can hold, report "括弧の入れ子が深すぎます." once and abandon
+// than three quarters of the stack can hold, or so deep that the stack left would not hold the
+// work of the deepest group (base/stack.h), report "括弧の入れ子が深すぎます." once and abandon
 // the statement as Ctrl-C does: StatementAbandoned (base/interrupt.h) unwinds to the statement
 // loop, and every polynomial of the statement is freed on the way.
 #pragma once

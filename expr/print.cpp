@@ -14,6 +14,7 @@
 
 #include "base/memory.h"
 #include "base/output.h"
+#include "base/stack.h"
 #include "poly/monomial.h"
 #include "poly/threads.h"
 #include "vars/vartable.h"
@@ -93,13 +94,19 @@ struct Chunk {
     size_t length = 0;
 };
 
-// threads: the threads that write.
-void print_shared(const Poly& p, int slots, const Name* names, size_t longest, size_t threads) {
+// threads: the threads that write. False, having printed nothing, when the budget has no room
+// for the buffers: the text is then written on one thread, which needs none, so that threads
+// never change whether a result fits.
+bool print_shared(const Poly& p, int slots, const Name* names, size_t longest, size_t threads) {
     const size_t wave = 2 * threads;  // buffers filled at a time
     const size_t chunk = chunk_terms(p.length, wave, longest);
     const size_t chunks = (p.length + chunk - 1) / chunk;
     const size_t room = chunk * longest;
-    MemoryReservation work(wave * room);
+    if (!memory_reserve(wave * room)) return false;
+    struct Unreserve {
+        size_t bytes;
+        ~Unreserve() { memory_unreserve(bytes); }
+    } work{wave * room};
     std::unique_ptr<Chunk[]> buffers(new Chunk[wave]);
     for (size_t w = 0; w < wave; ++w) buffers[w].text.reset(new char[room]);
     for (size_t first = 0; first < chunks; first += wave) {
@@ -113,11 +120,13 @@ void print_shared(const Poly& p, int slots, const Name* names, size_t longest, s
         threads_for(n, job);
         for (size_t k = 0; k < n; ++k) out_write(buffers[k].text.get(), buffers[k].length);
     }
+    return true;
 }
 
 }  // namespace
 
 void poly_print(const Poly& p) {
+    stack_require(STACK_FOR_PRINT);
     if (poly_is_zero(p)) {
         out_char('0');
         return;
@@ -131,8 +140,7 @@ void poly_print(const Poly& p) {
     }
     const size_t tasks = threads_tasks_for(SharedWork::printing, p.length);
     if (tasks > 1 && longest <= ROOM) {
-        print_shared(p, slots, names, longest, std::min(tasks, static_cast<size_t>(threads_count())));
-        return;
+        if (print_shared(p, slots, names, longest, std::min(tasks, static_cast<size_t>(threads_count())))) return;
     }
     for (size_t t = 0; t < p.length; ++t) {
         const uint64_t* mono = poly_monomial(p, t);

@@ -18,5 +18,13 @@ bool input_read_line(std::string& line);
 // StatementInterrupted; SIGTERM and SIGHUP end the program (end_by_signal) with the terminal
 // restored. False at the end of input (Ctrl-D on an empty line), the terminal's line ended.
 bool read_console_line(std::string& line, const char* prompt);
+// The next redirected line piece by piece, so that a line of any length is never held whole:
+// input_line_begin starts it (false at the end of input; a UTF-8 byte order mark that begins the
+// input is dropped), each input_line_piece gives the next of its bytes (at least one, in the
+// reader's own buffer, good until the next call) and is false once the line has ended, its line
+// end not given; input_line_skip drops the rest of the line.
+bool input_line_begin();
+bool input_line_piece(const char** piece, size_t* n);
+void input_line_skip();
 void input_from_memory(const char* data, size_t n);  // later lines come from data (tests, fuzzing)
 size_t input_unread();  // bytes of that block of memory not read yet

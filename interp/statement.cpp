@@ -6,6 +6,7 @@
 #include "base/ascii.h"
 #include "base/interrupt.h"
 #include "base/output.h"
+#include "base/stack.h"
 #include "base/texts.h"
 #include "factor/factor.h"
 #include "interp/handlers.h"
@@ -14,36 +15,88 @@
 #include "poly/threads.h"
 #include "vars/vartable.h"
 
-std::string statement_buffer;
+TextBuffer statement_buffer;
 
 namespace {
 
-std::string line_buffer;  // one physical line, without its line end
+std::string line_buffer;  // one line typed at the terminal, without its line end
 
-// Scans one physical line into the statement buffer. Returns true when the statement continues
-// on the next line (the line had a "\").
-bool scan_line(const std::string& line, bool typed) {
-    const char* p = line.c_str();  // the line's text ends at its first NUL byte
-    for (;; ++p) {
+// How the scan of a line's bytes stopped.
+enum class ScanEnd {
+    piece,      // at the end of the bytes given: the line goes on
+    line,       // the statement ends with this line (a NUL byte, "#", ";"): the rest is not read
+    continues,  // "\": the statement continues on the next line; the rest is not read
+    echo,       // "$": the rest of the line, from *p on, is echoed
+};
+
+// Scans bytes [p, end) of a physical line into the statement buffer, up to what ends the scan.
+ScanEnd scan_bytes(const char*& p, const char* end) {
+    for (; p != end; ++p) {
         unsigned char c = static_cast<unsigned char>(*p);
         switch (c) {
         case '\0':
         case '#':
         case ';':
-            return false;
+            return ScanEnd::line;
         case ' ':
         case '\t':
             continue;
         case '$':  // the rest of the line is echoed at once, ahead of the statement's own output
-            out_echo(p + 1, std::strlen(p + 1), typed);
-            out_char('\n');
-            return false;
+            ++p;
+            return ScanEnd::echo;
         case '\\':  // bytewise: the second byte of a two-byte character counts too
-            return true;
+            return ScanEnd::continues;
         default:
             statement_buffer.push_back(static_cast<char>(c));
         }
     }
+    return ScanEnd::piece;
+}
+
+// Scans one line typed at the terminal. Returns true when the statement continues on the next
+// line (the line had a "\").
+bool scan_line(const std::string& line, bool typed) {
+    const char* p = line.c_str();  // the line's text ends at its first NUL byte
+    switch (scan_bytes(p, line.c_str() + line.size())) {
+    case ScanEnd::continues: return true;
+    case ScanEnd::echo:
+        out_echo(p, std::strlen(p), typed);
+        out_char('\n');
+        return false;
+    default: return false;
+    }
+}
+
+// Scans the next redirected line piece by piece, so that only the statement's own bytes are
+// held, never the line: a comment, an echo, or what follows a NUL byte or a "\" is not kept.
+// Returns true when the statement continues on the next line.
+bool scan_redirected_line() {
+    const char* piece;
+    size_t n;
+    while (input_line_piece(&piece, &n)) {
+        const char* p = piece;
+        switch (scan_bytes(p, piece + n)) {
+        case ScanEnd::piece: continue;
+        case ScanEnd::line: input_line_skip(); return false;
+        case ScanEnd::continues: input_line_skip(); return true;
+        case ScanEnd::echo:
+            // The echo's text, too, ends at the line's first NUL byte.
+            for (;;) {
+                const size_t left = static_cast<size_t>(piece + n - p);
+                const char* nul = static_cast<const char*>(std::memchr(p, '\0', left));
+                out_echo(p, nul != nullptr ? static_cast<size_t>(nul - p) : left, false);
+                if (nul != nullptr) {
+                    input_line_skip();
+                    break;
+                }
+                if (!input_line_piece(&piece, &n)) break;
+                p = piece;
+            }
+            out_char('\n');
+            return false;
+        }
+    }
+    return false;
 }
 
 void run_command(char letter, char* text) {
@@ -97,15 +150,18 @@ bool read_statement() {
                 continuation = false;
                 continue;
             }
-        } else if (!input_read_line(line_buffer)) {
-            return false;
+            continuation = true;
+            if (!scan_line(line_buffer, typed)) return true;
+        } else {
+            if (!input_line_begin()) return false;
+            continuation = true;
+            if (!scan_redirected_line()) return true;
         }
-        continuation = true;
-        if (!scan_line(line_buffer, typed)) return true;
     }
 }
 
 bool run_statement(char* s) {
+    stack_require(STACK_FOR_STATEMENT);  // a stack too small for any statement is reported
     unsigned char first = static_cast<unsigned char>(s[0]);
     if (s[1] == ':') {
         char letter = static_cast<char>(first >= 'A' && first <= 'Z' ? first - 'A' + 'a' : first);

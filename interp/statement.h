@@ -1,9 +1,10 @@
 // interp/statement.h: the statement reader and the statement loop.
 #pragma once
-#include <string>
+#include "base/text_buffer.h"
 
-extern std::string statement_buffer;  // the statement being assembled: no blanks, tabs, comments
-                                      // or "$" text; NUL-terminated; handlers may write into it
+extern TextBuffer statement_buffer;  // the statement being assembled: no blanks, tabs, comments
+                                      // or "$" text; NUL-terminated; handlers may write into it;
+                                      // held inside the memory budget
 
 bool read_statement();     // the next statement into statement_buffer (possibly empty); false at
                            // the end of input, where an unfinished continued statement is dropped

@@ -43,7 +43,7 @@ bool run_cell(const std::string& cell) {
     while (read_statement()) {
         if (!statement_buffer.empty()) {
             interrupt_statement_begins();
-            text = statement_buffer;  // the handlers may write into the buffer
+            text.assign(statement_buffer.data(), statement_buffer.size());  // the handlers may write into the buffer
             bool interrupted = false;
             try {
                 if (!run_statement(statement_buffer.data())) {

@@ -13,6 +13,7 @@
 // remainder beside it.
 #include <algorithm>
 
+#include "base/stack.h"
 #include "base/texts.h"
 #include "poly/engine.h"
 
@@ -83,6 +84,7 @@ Poly poly_divide(Poly& r, const Poly& d) {
         report_error(MSG_DIVISION_BY_ZERO);
         return q;  // r stays the dividend
     }
+    stack_require(STACK_FOR_DIVISION);
     divide_using(r, d, &q, &r, DivMethod::automatic);
     return q;
 }
@@ -93,6 +95,7 @@ Poly poly_quotient(const Poly& a, const Poly& b) {
         report_error(MSG_DIVISION_BY_ZERO);
         return q;
     }
+    stack_require(STACK_FOR_DIVISION);
     divide_using(a, b, &q, nullptr, DivMethod::automatic);
     return q;
 }
@@ -104,6 +107,7 @@ Poly poly_remainder(const Poly& a, const Poly& b) {
         poly_copy(r, a);
         return r;
     }
+    stack_require(STACK_FOR_DIVISION);
     divide_using(a, b, nullptr, &r, DivMethod::automatic);
     return r;
 }

@@ -7,7 +7,13 @@
 // small dense array, and where the degrees add up to more than 32767 the result is put in the
 // engine's signed order afterwards. Otherwise the rows are sorted one by one and merged two by two.
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include "base/interrupt.h"
+#include "base/memory.h"
+#include "base/stack.h"
 #include "poly/dense_index.h"
 #include "poly/engine.h"
 #include "poly/threads.h"
@@ -82,4 +88,27 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
     return mul_rows(a, b);
 }
 
-Poly poly_mul(const Poly& a, const Poly& b) { return mul_using(a, b, MulMethod::automatic); }
+Poly poly_mul(const Poly& a, const Poly& b) {
+    stack_require(STACK_FOR_PRODUCT);
+    if (threads_count() <= 1 || work_role != WorkRole::alone) return mul_using(a, b, MulMethod::automatic);
+    // Shared among threads a product holds more at once (each range's terms, then the product's
+    // own): when the budget cannot hold that, the product is made again on this thread alone, so
+    // that threads never change whether a statement fits.
+    try {
+        MemoryExhaustionThrows throws;
+        return mul_using(a, b, MulMethod::automatic);
+    } catch (const MemoryExhausted&) {
+    }
+    // What the shared attempt kept (blocks for reuse, the heap's free top) goes back to the
+    // system first, under an address-space limit the room the one thread needs.
+    poly_memory_trim();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+    struct OneThread {
+        int count = threads_count();
+        OneThread() { threads_set_count(1); }
+        ~OneThread() { threads_set_count(count); }
+    } alone;
+    return mul_using(a, b, MulMethod::automatic);
+}

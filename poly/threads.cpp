@@ -16,8 +16,11 @@
 #include "base/output.h"
 
 #ifndef __EMSCRIPTEN__
+#include <climits>
+#include <malloc.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <condition_variable>
@@ -38,6 +41,15 @@ constexpr size_t TASKS_PER_THREAD = 16;
 // A worker's stack: the kernels need little, and the address space an 8 MiB default takes per
 // thread matters under an address-space limit.
 [[maybe_unused]] constexpr size_t STACK_BYTES = size_t{4} << 20;
+// Under an address-space limit the workers' stacks together take at most this share of the
+// memory budget (a small part of the quarter that the budget keeps back), each at least
+// STACK_BYTES_LEAST (four times what the kernels were seen to need); where that leaves room for
+// fewer workers, fewer are made. Below WORKERS_FROM_BUDGET there are none: what a shared
+// operation leaves behind in the C library's heap would take the room that the same operation
+// on one thread needs.
+[[maybe_unused]] constexpr size_t STACKS_SHARE_OF_BUDGET = 32;
+[[maybe_unused]] constexpr size_t STACK_BYTES_LEAST = size_t{128} << 10;
+[[maybe_unused]] constexpr size_t WORKERS_FROM_BUDGET = size_t{64} << 20;
 
 #ifndef __EMSCRIPTEN__
 
@@ -52,6 +64,19 @@ void spin_while(const Busy& busy) {
         __builtin_ia32_pause();
 #endif
     }
+}
+
+bool address_space_limited() {
+    struct rlimit as;
+    return getrlimit(RLIMIT_AS, &as) == 0 && as.rlim_cur != RLIM_INFINITY;
+}
+
+size_t stack_least() { return STACK_BYTES_LEAST + static_cast<size_t>(PTHREAD_STACK_MIN); }
+
+// The workers an address-space limit leaves room for (see STACKS_SHARE_OF_BUDGET).
+size_t workers_allowed() {
+    if (memory_budget() < WORKERS_FROM_BUDGET) return 0;
+    return memory_budget() / STACKS_SHARE_OF_BUDGET / stack_least();
 }
 
 struct Pool {
@@ -127,14 +152,27 @@ struct Pool {
     // Makes threads up to n, with every signal blocked in them, and gives the number there is:
     // fewer when the system refuses more (an address-space limit leaves no room for their
     // stacks), and the work is then shared among those.
+    // Under an address-space limit the threads take nothing the statements could have had:
+    // their stacks fit in a share of what the budget keeps back (so the count may be smaller),
+    // and the C library keeps one arena for all of them, where it would reserve 64 MiB of
+    // address space for each thread's own.
     size_t grow(size_t n) {
         if (threads.size() >= n) return n;
+        size_t stack_bytes = STACK_BYTES;
+        if (address_space_limited()) {
+#ifdef __GLIBC__
+            if (threads.empty()) mallopt(M_ARENA_MAX, 1);
+#endif
+            n = std::min(n, workers_allowed());
+            if (threads.size() >= n) return n;
+            stack_bytes = std::clamp(memory_budget() / STACKS_SHARE_OF_BUDGET / n, stack_least(), STACK_BYTES);
+        }
         sigset_t all, old;
         sigfillset(&all);
         pthread_sigmask(SIG_SETMASK, &all, &old);
         pthread_attr_t attr;
         pthread_attr_init(&attr);
-        pthread_attr_setstacksize(&attr, STACK_BYTES);
+        pthread_attr_setstacksize(&attr, stack_bytes);
         while (threads.size() < n) {
             Start* start_arg = new (std::nothrow) Start{this, threads.size()};
             pthread_t id;
@@ -223,6 +261,10 @@ void threads_configure() {
     }
 #ifdef __EMSCRIPTEN__
     n = 1;
+#else
+    // Operations are cut for as many threads as there will be: under an address-space limit,
+    // one more than the workers it leaves room for.
+    if (address_space_limited()) n = static_cast<int>(std::min<size_t>(static_cast<size_t>(n), workers_allowed() + 1));
 #endif
     threads_set_count(n);
 }

@@ -117,7 +117,7 @@ struct InputAllowance {
 // Runs one statement of the input (not empty) as the loop does, with its budget, perhaps an
 // interrupt at one of its polls, and the checks after it. False for "q:".
 bool run_checked(uint64_t choice, InputAllowance& allowance) {
-    const std::string statement = statement_buffer;  // the handlers may write into the buffer
+    const std::string statement(statement_buffer.data(), statement_buffer.size());  // the handlers may write into the buffer
     interrupt_statement_begins();
     // The estimate evaluates the constants and builds the operand of "i:" as the statement will:
     // what that took counts too.

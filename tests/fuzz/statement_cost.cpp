@@ -338,10 +338,14 @@ Shape parse_sum(Estimate& e, int depth) {
     return r;
 }
 
-// The shape of an expression after the substitution passes, its work added.
-Shape expression_shape(Estimate& e, const char* text) {
+// The shape of an expression read with its defined names replaced where they stand (in_place)
+// or read as written, after the substitution passes, its work added.
+Shape read_and_substitute(Estimate& e, const char* text, bool in_place) {
+    const int16_t passes = auto_substitution_count;
+    if (!in_place) auto_substitution_count = 0;  // parse_factor then leaves the names as they are
     scan_start(text);
     Shape s = parse_sum(e, 0);
+    auto_substitution_count = passes;
     for (int pass = 0; pass < auto_substitution_count; ++pass) {
         const double left = auto_substitution_count - pass;
         if (!mentions_defined(s)) {  // nothing to put in: the other passes rebuild it term by term
@@ -362,6 +366,21 @@ Shape expression_shape(Estimate& e, const char* text) {
         }
     }
     return s;
+}
+
+// The shape of an expression after the substitution passes, its work added. The program reads
+// the text again with the values in place only where that is sure to give the same polynomial
+// (no division or remainder, no negative exponent, no highest degree lost to cancellation), and
+// otherwise substitutes into what the text gives as written, which for a long sum of powers of
+// a defined name costs the square of its terms: both ways are estimated, the costlier counts.
+Shape expression_shape(Estimate& e, const char* text) {
+    if (auto_substitution_count <= 0) return read_and_substitute(e, text, true);
+    Estimate in_place = e, as_written = e;
+    const Shape replaced = read_and_substitute(in_place, text, true);
+    const Shape substituted = read_and_substitute(as_written, text, false);
+    const bool first = in_place.most() >= as_written.most();
+    e = first ? in_place : as_written;
+    return first ? replaced : substituted;
 }
 
 void add_printing(Estimate& e, const Shape& s) {

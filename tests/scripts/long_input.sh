@@ -60,5 +60,11 @@ numbers=$(echo 'e:1-900000' | "$vexal" 2>/dev/null | sed -n '65534,65537p' | tr 
     || fail "a 100 MB echo: $(wc -c < "$tmp/out") bytes"
 [ "$(tail -1 "$tmp/out")" = "$table" ] || fail "a 100 MB echo: table $(tail -1 "$tmp/out" | head -c 100)"
 
+# A line read in pieces (a slow writer): a byte order mark, a carriage return before the line
+# feed and an echo each cut between two reads read as when they come in one.
+pieces() { for p in "$@"; do printf "$p"; sleep 0.05; done; }
+out=$(pieces '\xef' '\xbb\xbf1+1\r' '\n$a\r' 'b\r' '\n2+\\' ' junk\n2\r' '\n' | "$vexal" 2>/dev/null | od -An -c | tr -s ' ')
+[ "$out" = " 2 \n a \r b \n 4 \n" ] || fail "a line read in pieces: $out"
+
 [ "$failures" -eq 0 ] && echo "long input: all passed"
 exit $((failures != 0))

@@ -2,7 +2,8 @@
 # Under a control group's memory limit (a container's), memory that runs out is reported, not
 # met by the kernel killing the program: in a group of its own limited to 128 MB, a statement
 # that needs far more ends the program with "vexal: Error メモリ不足です." and status 1, after the
-# output of the statement before it. Needs root (to make the group); reports a skip (77)
+# output of the statement before it; so does a line of 150 MB in 200 MB, while a comment line or
+# a line of NUL bytes as long is skipped. Needs root (to make the group); reports a skip (77)
 # otherwise, under the sanitizers, and where no memory controller can be had.
 # Usage: memory_cgroup.sh VEXAL
 set -u
@@ -59,20 +60,34 @@ trap cleanup EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-echo $((128 * 1024 * 1024)) > "$group/$limit_file" || skip "cannot set the group's limit"
-
-# The expected output, in code page 932: the first statement's result, then the report.
-printf '2\nvexal: Error \x83\x81\x83\x82\x83\x8a\x95\x73\x91\xab\x82\xc5\x82\xb7.\n' > "$tmp/want"
+oom=$(printf 'vexal: Error \x83\x81\x83\x82\x83\x8a\x95\x73\x91\xab\x82\xc5\x82\xb7.')
+repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }  # the byte $1, $2 times
 # A product of 49 million terms: more than the group holds, whatever the engine's layout.
-printf '1+1\n((x^7000-1)/(x-1))*((y^7000-1)/(y-1))\n$ not reached\n' > "$tmp/in"
+printf '1+1\n((x^7000-1)/(x-1))*((y^7000-1)/(y-1))\n$ not reached\n' > "$tmp/product"
+# Lines of 150 MB in a group of 200 MB: one that ends its text at once (a NUL byte, a comment) is
+# skipped without being held; a statement of 150 MB cannot be held beside the rest.
+{ printf '1+1\n'; head -c 150000000 /dev/zero; printf '\n2+2\n'; } > "$tmp/nul_line"
+{ printf '1+1\n#'; repeat x 150000000; printf '\n2+2\n'; } > "$tmp/comment_line"
+{ printf '1+1\n'; repeat x 150000000 | sed 's/xx/1+/g'; printf '1\n2+2\n'; } > "$tmp/sum_line"
 
-sh -c 'echo $$ > "$0/cgroup.procs" && exec "$1"' "$group" "$vexal" < "$tmp/in" > "$tmp/out" 2>"$tmp/err"
-status=$?
-[ "$status" -eq 1 ] || fail "status $status, expected 1 (137 is the kernel's kill)"
-cmp -s "$tmp/out" "$tmp/want" || fail "standard output: $(head -c 200 "$tmp/out" | od -c | head -3)"
-if grep -q '^oom_kill [1-9]' "$group/$events_file" 2>/dev/null; then
-    fail "the kernel killed a process of the group: $(tr '\n' ' ' < "$group/$events_file")"
-fi
+# limit in MB | input | status | expected standard output (lines joined by \n)
+cases=(
+    "128|product|1|2\n$oom"
+    "200|nul_line|0|2\n4"
+    "200|comment_line|0|2\n4"
+    "200|sum_line|1|2\n$oom"
+)
+for c in "${cases[@]}"; do
+    IFS='|' read -r mb input want_status want <<< "$c"
+    echo $((mb * 1024 * 1024)) > "$group/$limit_file" || skip "cannot set the group's limit"
+    sh -c 'echo $$ > "$0/cgroup.procs" && exec "$1"' "$group" "$vexal" < "$tmp/$input" > "$tmp/out" 2>"$tmp/err"
+    status=$?
+    [ "$status" -eq "$want_status" ] || fail "$input in $mb MB: status $status, expected $want_status (137 is the kernel's kill)"
+    printf "$want\n" | cmp -s - "$tmp/out" || fail "$input in $mb MB: standard output: $(head -c 200 "$tmp/out" | od -c | head -3)"
+    if grep -q '^oom_kill [1-9]' "$group/$events_file" 2>/dev/null; then
+        fail "$input in $mb MB: the kernel killed a process of the group: $(tr '\n' ' ' < "$group/$events_file")"
+    fi
+done
 
 [ "$failures" -eq 0 ] && echo "memory cgroup: all passed"
 exit $((failures != 0))

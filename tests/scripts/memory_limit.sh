@@ -2,7 +2,8 @@
 # Memory that runs out is reported: under a small address-space limit, a statement that needs
 # more terms than fit (on one thread, and shared among several, whose stacks take address space
 # too), and a line longer than the memory left for buffers, both end with
-# "vexal: Error メモリ不足です." on standard output and status 1, never with a signal.
+# "vexal: Error メモリ不足です." on standard output and status 1, never with a signal. Threads
+# never change whether a statement fits.
 # Usage: memory_limit.sh VEXAL (exits with 77, skipped, when VEXAL is built with the sanitizers)
 set -u
 vexal=$1
@@ -43,6 +44,26 @@ done
 # With room enough, the 100 MB line is an ordinary statement.
 result=$(prlimit --as=$((1024 * 1024 * 1024)) "$vexal" < "$tmp/line.txt" 2>/dev/null)
 [ "$result" = 50000001 ] || fail "a 100 MB line with room: $(head -c 200 <<< "$result")"
+
+# Threads never change whether a statement fits: at each limit (from where one thread runs out
+# of room to where it has plenty), 8 and 15 threads give the bytes and the status that one
+# thread gives; their stacks and the C library's arenas take no room the statement needs.
+printf '(1+x+y+z+t+u)^30\n' > "$tmp/power30.txt"
+printf '(1+x+y+z+t+u)^16*((1+x+y+z+t+u)^16+1)\n' > "$tmp/product.txt"
+for input in power30.txt product.txt; do
+    for kb in 20000 24000 26000 30000 100000 200000 400000 600000 1000000; do
+        prlimit --as=$((kb * 1024)) env VEXAL_THREADS=1 "$vexal" < "$tmp/$input" > "$tmp/one" 2>&1
+        one_status=$?
+        for threads in 8 15; do
+            prlimit --as=$((kb * 1024)) env VEXAL_THREADS=$threads "$vexal" < "$tmp/$input" > "$tmp/out" 2>&1
+            status=$?
+            [ "$status" -eq "$one_status" ] || fail "$input under $kb KB on $threads threads: status $status, one thread's $one_status"
+            cmp -s "$tmp/out" "$tmp/one" || fail "$input under $kb KB on $threads threads: not one thread's bytes"
+        done
+    done
+done
+prlimit --as=$((1000000 * 1024)) env VEXAL_THREADS=15 "$vexal" < "$tmp/power30.txt" 2>/dev/null | cmp -s - <("$vexal" < "$tmp/power30.txt" 2>/dev/null) \
+    || fail "power30.txt under 1000000 KB on 15 threads: not the whole result"
 
 [ "$failures" -eq 0 ] && echo "memory limit: all passed"
 exit $((failures != 0))
