@@ -341,10 +341,9 @@ struct ReadingScope {
 
 // Whether some defined variable occurs in p.
 bool holds_defined(const Poly& p, const Substitution& values) {
-    uint64_t any[MAX_WORDS];
-    monomials_or(p.exps, p.length, p.words, any);
+    const VarSet used = poly_vars_in_use(p);
     for (int s = 0; s < poly_slots(p); ++s)
-        if (values.value[s] != nullptr && (any[lane_word(s + 1)] >> lane_shift(s + 1) & 0xFFFFu) != 0) return true;
+        if (values.value[s] != nullptr && used.has(s)) return true;
     return false;
 }
 
@@ -359,12 +358,12 @@ bool substituting_is_cheap(const Poly& literal, const Substitution& values) {
     if (reading.seen_count != 1) return false;
     const int slot = reading.seen[0];
     const Poly& value = *values.value[slot];
-    const int16_t d = monomial_degree(poly_monomial(value, 0));
+    const int16_t d = poly_term_degree(value, 0);
     for (size_t t = 1; t < value.length; ++t)
-        if (monomial_degree(poly_monomial(value, t)) != d) return false;
+        if (poly_term_degree(value, t) != d) return false;
     std::vector<int64_t> degrees(literal.length);
     for (size_t t = 0; t < literal.length; ++t)
-        degrees[t] = monomial_degree(poly_monomial(literal, t)) + int64_t{poly_exponent(literal, t, slot)} * (d - 1);
+        degrees[t] = poly_term_degree(literal, t) + int64_t{poly_exponent(literal, t, slot)} * (d - 1);
     std::sort(degrees.begin(), degrees.end());
     return std::adjacent_find(degrees.begin(), degrees.end()) == degrees.end();
 }
@@ -387,12 +386,10 @@ Poly parse_substituted(const char* text, int16_t passes) {
     const int64_t top = defined_degree(literal);
     bool again = !reading.division && !reading.negative && reading.degree <= 32767 && top == reading.degree;
     if (again) {
-        uint64_t any[MAX_WORDS];
-        monomials_or(literal.exps, literal.length, literal.words, any);
+        const VarSet used = poly_vars_in_use(literal);
         for (int k = 0; k < reading.seen_count && again; ++k) {
-            const int slot = reading.seen[k], lane = slot + 1;
-            again = lane_word(lane) < literal.words && (any[lane_word(lane)] >> lane_shift(lane) & 0xFFFFu) != 0 &&
-                    (passes == 1 || !holds_defined(*values.value[slot], values));
+            const int slot = reading.seen[k];
+            again = used.has(slot) && (passes == 1 || !holds_defined(*values.value[slot], values));
         }
     }
     if (again && !substituting_is_cheap(literal, values)) {

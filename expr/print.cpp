@@ -58,14 +58,23 @@ char* write_variable(char* o, const Name& name, uint16_t e, bool after_another) 
     return o;
 }
 
+// names[v] is the name of lane 1 + v, for the slots lanes of mono.
 char* write_term(char* o, int32_t c, bool first, const uint64_t* mono, int slots, const Name* names) {
     o = write_sign_and_coef(o, c, first, mono);
     bool variable_written = false;
-    for (int v = 0; v < slots; ++v) {
-        const uint16_t e = static_cast<uint16_t>(monomial_lane(mono, v + 1));
-        if (e == 0) continue;
-        o = write_variable(o, names[v], e, variable_written);
-        variable_written = true;
+    // Word by word, the non-zero lanes only, the first (the most significant) first: a term of
+    // a few of many variables costs its variables.
+    const int words = monomial_words_for(slots);
+    for (int w = 0; w < words; ++w) {
+        uint64_t x = w == 0 ? mono[0] & ~(uint64_t{0xFFFF} << lane_shift(0)) : mono[w];  // not the degree
+        while (x != 0) {
+            const int k = __builtin_clzll(x) / 16, shift = 48 - 16 * k;
+            const int v = 4 * w + k - 1;
+            if (v >= slots) break;
+            o = write_variable(o, names[v], static_cast<uint16_t>(x >> shift), variable_written);
+            x &= ~(uint64_t{0xFFFF} << shift);
+            variable_written = true;
+        }
     }
     return o;
 }
@@ -76,6 +85,14 @@ size_t longest_text(const uint64_t* mono, int slots, const Name* names) {
     for (int v = 0; v < slots; ++v)
         if (monomial_lane(mono, v + 1) != 0) n += names[v].length + MARKS;
     return n;
+}
+
+// Term t's monomial in 16-bit lanes: p's own words, or its 8-bit lanes widened into room (twice
+// p's words, the last ones 0).
+const uint64_t* monomial_at(const Poly& p, size_t t, uint64_t* room) {
+    if (p.lane_bits == 16) return poly_monomial(p, t);
+    monomial_from_narrow(poly_monomial(p, t), room, 2 * p.words);
+    return room;
 }
 
 // Terms per buffer of the shared printer (which poly/threads.cpp decides to use, from the
@@ -114,7 +131,8 @@ bool print_shared(const Poly& p, int slots, const Name* names, size_t longest, s
         auto job = [&](size_t k) {
             const size_t from = (first + k) * chunk, to = std::min(p.length, from + chunk);
             char* o = buffers[k].text.get();
-            for (size_t t = from; t < to; ++t) o = write_term(o, p.coefs[t], t == 0, poly_monomial(p, t), slots, names);
+            uint64_t wide[MAX_WORDS];
+            for (size_t t = from; t < to; ++t) o = write_term(o, p.coefs[t], t == 0, monomial_at(p, t, wide), slots, names);
             buffers[k].length = static_cast<size_t>(o - buffers[k].text.get());
         };
         threads_for(n, job);
@@ -131,19 +149,21 @@ void poly_print(const Poly& p) {
         out_char('0');
         return;
     }
-    const int slots = poly_slots(p);
+    uint8_t slot_of[MAX_VARIABLES];  // lane 1 + v holds the variable of slot slot_of[v]
+    const int slots = vars_list(p.vars, slot_of);
     Name names[MAX_VARIABLES];
     size_t longest = SIGN_AND_COEF;  // no term's text is longer
     for (int v = 0; v < slots; ++v) {
-        names[v] = Name{var_table[v].name, std::strlen(var_table[v].name)};
+        names[v] = Name{var_table[slot_of[v]].name, std::strlen(var_table[slot_of[v]].name)};
         longest += names[v].length + MARKS;
     }
     const size_t tasks = threads_tasks_for(SharedWork::printing, p.length);
     if (tasks > 1 && longest <= ROOM) {
         if (print_shared(p, slots, names, longest, std::min(tasks, static_cast<size_t>(threads_count())))) return;
     }
+    uint64_t room[MAX_WORDS];
     for (size_t t = 0; t < p.length; ++t) {
-        const uint64_t* mono = poly_monomial(p, t);
+        const uint64_t* mono = monomial_at(p, t, room);
         if (longest <= ROOM || longest_text(mono, slots, names) <= ROOM) {
             char* start = out_reserve(longest <= ROOM ? longest : ROOM);
             out_commit(static_cast<size_t>(write_term(start, p.coefs[t], t == 0, mono, slots, names) - start));

@@ -4,6 +4,7 @@
 void poly_merge(Poly& out, const Poly& a, const Poly& b, bool negate_b) {
     const int words = a.words;
     poly_reset(out, words, a.length + b.length);
+    out.vars = a.vars;
     size_t i = 0, j = 0;
     while (i < a.length || j < b.length) {
         int order;
@@ -76,8 +77,8 @@ void add_signed(Poly& d, const Poly& s, bool negate) {
         return;
     }
     Poly spare;
-    poly_widen(d, s.words);
-    merge_into(d, poly_at_width(s, d.words, spare), negate);
+    poly_remap(d, vars_union(d.vars, s.vars));
+    merge_into(d, poly_at_vars(s, d.vars, spare), negate);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 namespace {
 
-// p widened as far as e needs, and e packed at that width into m.
+// p laid out on a set that holds e's variables, and e packed on it into m.
 void pack_for(Poly& p, const Exponents& e, uint64_t* m) {
-    poly_widen(p, exponents_words(e));
-    monomial_pack(m, p.words, e);
+    poly_remap(p, vars_union(p.vars, exponents_vars(e)));
+    monomial_pack_vars(m, p.words, p.vars, e);
 }
 
 }  // namespace

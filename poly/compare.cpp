@@ -5,9 +5,10 @@
 
 int poly_compare(const Poly& a, const Poly& b) {
     Poly spare_a, spare_b;
-    const int words = std::max(a.words, b.words);
-    const Poly& x = poly_at_width(a, words, spare_a);
-    const Poly& y = poly_at_width(b, words, spare_b);
+    const VarSet vars = vars_union(a.vars, b.vars);
+    const Poly& x = poly_at_vars(a, vars, spare_a);
+    const Poly& y = poly_at_vars(b, vars, spare_b);
+    const int words = x.words;
     size_t i = 0;
     for (; i < x.length && i < y.length; ++i) {
         const int order = monomial_compare(poly_monomial(x, i), poly_monomial(y, i), words);

@@ -83,7 +83,7 @@ int dense_index_degree(const DenseIndex& L, uint64_t x) {
 
 void block_layout_measure(BlockLayout& L, const Poly& a, const Poly& b) {
     L.words = a.words;
-    const int words = a.words, slots = poly_slots(a);
+    const int words = a.words, slots = poly_lanes(a);
     const Poly* side[2] = {&a, &b};
     // Lane by lane over whole words: each operand's least and largest values.
     uint64_t low[2][MAX_WORDS], top[2][MAX_WORDS];

@@ -33,28 +33,8 @@ bool exact_with_lanes(const Poly& p, uint64_t* any) {
     return bound <= 32767 || poly_exact(p, max_degree);
 }
 
-}  // namespace
-
-void divide_using(const Poly& a0, const Poly& d0, Poly* q, Poly* r, DivMethod method, DivMethod* used) {
-    if (used != nullptr) *used = DivMethod::list;
-    if (a0.length == 0) {
-        if (q != nullptr) poly_release(*q);
-        if (r != nullptr) poly_release(*r);
-        return;
-    }
-    Poly spare_a, spare_d;
-    const int words = std::max(a0.words, d0.words);
-    const Poly& a = poly_at_width(a0, words, spare_a);
-    const Poly& d = poly_at_width(d0, words, spare_d);
-    if (method == DivMethod::automatic) {
-        // Most divisions that divide nothing stop at the first term: no method is needed.
-        if (!monomial_divides(poly_monomial(a, 0), poly_monomial(d, 0), words) ||
-            magnitude(a.coefs[0]) < magnitude(d.coefs[0])) {
-            if (q != nullptr) poly_release(*q);
-            if (r != nullptr && r != &a0) poly_copy(*r, a0);
-            return;
-        }
-    }
+// The division of a by d (not zero), laid out on one set, by the method asked for.
+void divide_laid_out(const Poly& a, const Poly& d, Poly* q, Poly* r, DivMethod method, DivMethod* used) {
     if (d.length == 1 && (method == DivMethod::automatic || method == DivMethod::monomial)) {
         if (used != nullptr) *used = DivMethod::monomial;
         divide_monomial(a, d, q, r);
@@ -76,6 +56,34 @@ void divide_using(const Poly& a0, const Poly& d0, Poly* q, Poly* r, DivMethod me
         }
     }
     divide_list(a, d, q, r);
+}
+
+}  // namespace
+
+void divide_using(const Poly& a0, const Poly& d0, Poly* q, Poly* r, DivMethod method, DivMethod* used) {
+    if (used != nullptr) *used = DivMethod::list;
+    if (a0.length == 0) {
+        if (q != nullptr) poly_release(*q);
+        if (r != nullptr) poly_release(*r);
+        return;
+    }
+    Poly spare_a, spare_d;
+    const VarSet vars = vars_union(a0.vars, d0.vars);
+    const Poly& a = poly_at_vars(a0, vars, spare_a);
+    const Poly& d = poly_at_vars(d0, vars, spare_d);
+    const int words = a.words;
+    if (method == DivMethod::automatic) {
+        // Most divisions that divide nothing stop at the first term: no method is needed.
+        if (!monomial_divides(poly_monomial(a, 0), poly_monomial(d, 0), words) ||
+            magnitude(a.coefs[0]) < magnitude(d.coefs[0])) {
+            if (q != nullptr) poly_release(*q);
+            if (r != nullptr && r != &a0) poly_copy(*r, a0);
+            return;
+        }
+    }
+    divide_laid_out(a, d, q, r, method, used);
+    if (q != nullptr) poly_set_vars(*q, vars);
+    if (r != nullptr) poly_set_vars(*r, vars);
 }
 
 Poly poly_divide(Poly& r, const Poly& d) {

@@ -21,7 +21,7 @@ bool plan(const Poly& a, const Poly& d, const uint64_t* any_a, const uint64_t* a
     const int min_degree = std::min(monomial_degree(poly_monomial(a, a.length - 1)),
                                     monomial_degree(poly_monomial(d, d.length - 1)));
     X.words = a.words;
-    for (int s = 0; s < poly_slots(a); ++s) {
+    for (int s = 0; s < poly_lanes(a); ++s) {
         const int lane = s + 1;
         if (((any_a[lane_word(lane)] | any_d[lane_word(lane)]) >> lane_shift(lane) & 0xFFFFu) == 0) continue;
         X.slot[X.nslots] = static_cast<uint8_t>(s);

@@ -80,10 +80,15 @@ struct PagedArray {
 void poly_fit_length(Poly& p, size_t n);
 // An empty polynomial of the given width with room for n terms (p's terms are dropped).
 void poly_reset(Poly& p, int words, size_t n);
-// Widens p to the given words (more than it has); the new lanes are 0.
-void poly_widen(Poly& p, int words);
-// a with at least the given words: a itself, or a widened copy kept in spare.
-const Poly& poly_at_width(const Poly& a, int words, Poly& spare);
+// Lays p out on the set vars, which holds p's own: each lane moves to its slot's place in vars,
+// and the new slots' lanes are 0.
+void poly_remap(Poly& p, const VarSet& vars);
+// a laid out on vars (which holds a's set), in 16-bit lanes: a itself where its lanes already sit
+// where vars puts them (its own set may then name fewer slots), or a copy laid out so, kept in
+// spare. The methods read only the words; the caller gives the result its set (poly_set_vars).
+const Poly& poly_at_vars(const Poly& a, const VarSet& vars, Poly& spare);
+// p, formed by a method from operands laid out on vars, takes that set (the empty set when p is 0).
+void poly_set_vars(Poly& p, const VarSet& vars);
 // Appends a term (the caller keeps the order); room must be there. With poly_append_grow below,
 // the way arrays are filled in order; poly_add_term_packed is the way a term finds its place.
 inline void poly_append(Poly& p, int32_t c, const uint64_t* m) {
@@ -146,6 +151,24 @@ struct ProductShape {
 // blocks are little more than the heap's single monomials, and the heap is faster.
 constexpr uint64_t DENSE_PRODUCTS_PER_PAIR = 2;
 ProductShape product_shape(const Poly& a, const Poly& b);
+
+// Keys of a few words for the heap product of exact operands, packed after the product's own
+// bounds: lane k of every product is at most the OR of lane k over a's terms plus that over b's,
+// so a field of as many bits as that sum needs holds it, and the sum of two keys, word by word,
+// never carries out of a field. The lanes that are 0 in both have no field; the others go in
+// lane order from the top of the first word down, none split between two words, so that keys
+// compare as unsigned words, the first most significant, as the monomials' lanes read unsigned do.
+// Where every lane's bound is at most 255, the product comes in 8-bit lanes (Poly::lane_bits).
+constexpr int FIELD_KEY_MAX_WORDS = 8;
+struct FieldKeyLayout {
+    int     words = 0;  // of a key; 0 when the fields need more than FIELD_KEY_MAX_WORDS
+    bool    narrow = false;  // every lane of the product is at most 255
+    int     fields = 0;
+    uint8_t lane[1 + MAX_VARIABLES]{};   // field k holds lane lane[k]
+    uint8_t word[1 + MAX_VARIABLES]{};   // in word word[k] of the key,
+    uint8_t shift[1 + MAX_VARIABLES]{};  // from bit shift[k] up
+};
+void field_key_layout(FieldKeyLayout& F, const Poly& a, const Poly& b);  // a and b exact, of one set
 
 // The product by the given method; when that method does not apply to the operands, by rows.
 // used, when not null, receives the method that formed the product.

@@ -128,3 +128,55 @@ void compact_unpack(const CompactLayout& L, const uint64_t* key, uint64_t* m) {
         m[lane_word(L.lane[k])] |= v << lane_shift(L.lane[k]);
     }
 }
+
+int vars_list(const VarSet& v, uint8_t* slots) {
+    int n = 0;
+    for (int w = 0; w < 4; ++w)
+        for (uint64_t b = v.bits[w]; b != 0; b &= b - 1) slots[n++] = static_cast<uint8_t>(64 * w + __builtin_ctzll(b));
+    return n;
+}
+
+void monomial_pack_vars(uint64_t* m, int words, const VarSet& vars, const Exponents& e) {
+    uint16_t degree = 0;
+    for (int w = 0; w < words; ++w) m[w] = 0;
+    int lane = 1;
+    for (int w = 0; w < 4; ++w)
+        for (uint64_t b = vars.bits[w]; b != 0; b &= b - 1, ++lane) {
+            const uint16_t v = static_cast<uint16_t>(e[static_cast<size_t>(64 * w + __builtin_ctzll(b))]);
+            degree = static_cast<uint16_t>(degree + v);
+            m[lane_word(lane)] |= static_cast<uint64_t>(v) << lane_shift(lane);
+        }
+    m[0] |= static_cast<uint64_t>(degree) << lane_shift(0);
+}
+
+void monomial_unpack_vars(const uint64_t* m, const VarSet& vars, Exponents& e) {
+    e = ZERO_EXPONENTS;
+    int lane = 1;
+    for (int w = 0; w < 4; ++w)
+        for (uint64_t b = vars.bits[w]; b != 0; b &= b - 1, ++lane)
+            e[static_cast<size_t>(64 * w + __builtin_ctzll(b))] = monomial_lane(m, lane);
+}
+
+VarSet exponents_vars(const Exponents& e) {
+    VarSet v;
+    // Four slots at a time: most monomials have few variables.
+    for (int s = 0; s + 4 <= MAX_VARIABLES; s += 4) {
+        uint64_t four;
+        std::memcpy(&four, e.data() + s, sizeof four);
+        if (four == 0) continue;
+        for (int k = 0; k < 4; ++k)
+            if (e[static_cast<size_t>(s + k)] != 0) v.add(s + k);
+    }
+    for (int s = MAX_VARIABLES / 4 * 4; s < MAX_VARIABLES; ++s)
+        if (e[static_cast<size_t>(s)] != 0) v.add(s);
+    return v;
+}
+
+void monomial_from_narrow(const uint64_t* n, uint64_t* m, int words) {
+    for (int w = 0; w < words; ++w) {
+        // Four bytes spread to four 16-bit lanes, the first still the most significant.
+        uint64_t x = w % 2 ? n[w / 2] & 0xFFFFFFFFu : n[w / 2] >> 32;
+        x = (x | x << 16) & 0x0000FFFF0000FFFFu;
+        m[w] = (x | x << 8) & 0x00FF00FF00FF00FFu;
+    }
+}

@@ -1,10 +1,11 @@
 // poly/monomial.h: packed monomials.
 //
 // A monomial is a row of 64-bit words, each holding four 16-bit lanes, the most significant lane
-// first. Lane 0 (the top of word 0) is the total degree, wrapped to 16 bits; lane 1 + s is the
-// exponent of slot s. A polynomial's monomials all have the same number of words, as many as its
-// highest slot needs (monomial_words_for); the monomial 1 is all-zero words. Lanes hold signed
-// 16-bit values in two's complement.
+// first. Lane 0 (the top of word 0) is the total degree, wrapped to 16 bits; lane 1 + k is the
+// exponent of the k-th slot of its polynomial's variable set (with the full set, lane 1 + s is
+// slot s). A polynomial's monomials all have the same number of words, as many as its lanes need
+// (monomial_words_for), the lanes past the last one 0; the monomial 1 is all-zero words. Lanes
+// hold signed 16-bit values in two's complement.
 //
 // The order: flipping the top bit of every lane (XOR LANE_TOPS) turns the signed lanes into
 // unsigned ones with the same order, so comparing the flipped words one by one as unsigned
@@ -26,6 +27,20 @@ constexpr int MAX_WORDS = (1 + MAX_VARIABLES + 3) / 4;  // 64: the degree and al
 
 // Words a monomial needs to hold slots 0 .. slots-1.
 constexpr int monomial_words_for(int slots) { return (1 + slots + 3) / 4; }
+
+// The slot lanes p's words hold (its set's and the zero lanes after them), as the methods read them.
+inline int poly_lanes(const Poly& p) { return 4 * p.words - 1 < MAX_VARIABLES ? 4 * p.words - 1 : MAX_VARIABLES; }
+// Narrow monomials: eight 8-bit lanes per word, the most significant first, lane 0 the degree,
+// lane 1 + k the k-th slot of the set; only where every lane, the degree's included, is 0 .. 255.
+// Their raw words compare as unsigned numbers in the engine's order.
+constexpr int narrow_words_for(int slots) { return (1 + slots + 7) / 8; }
+constexpr int narrow_lane_shift(int lane) { return 56 - 8 * (lane % 8); }
+inline int16_t narrow_lane(const uint64_t* m, int lane) {
+    return static_cast<int16_t>(m[lane / 8] >> narrow_lane_shift(lane) & 0xFFu);
+}
+// The narrow monomial n in 16-bit lanes, into words words (at most twice n's words): each
+// narrow word becomes two.
+void monomial_from_narrow(const uint64_t* n, uint64_t* m, int words);
 
 // The word and the shift of lane k (0 is the degree, 1 + s slot s).
 constexpr int lane_word(int lane) { return lane / 4; }
@@ -132,6 +147,12 @@ void monomial_pack(uint64_t* m, int words, const Exponents& e);
 void monomial_unpack(const uint64_t* m, int words, Exponents& e);
 // Words the highest non-zero slot of e needs (1 for the monomial 1).
 int  exponents_words(const Exponents& e);
+// The same for monomials laid out on a variable set: lane 1 + k holds the k-th slot of vars, and
+// every slot e holds outside vars must be 0.
+void monomial_pack_vars(uint64_t* m, int words, const VarSet& vars, const Exponents& e);
+void monomial_unpack_vars(const uint64_t* m, const VarSet& vars, Exponents& e);
+// The slots e has a non-zero exponent of.
+VarSet exponents_vars(const Exponents& e);
 // Whether the degree lane is the wrapped sum of the slot lanes.
 bool monomial_degree_consistent(const uint64_t* m, int words);
 // The sum of the slot lanes as ints, unwrapped; with negative set when some lane (the degree's

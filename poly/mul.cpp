@@ -28,7 +28,9 @@ ProductShape shape_of(const Poly& a, const Poly& b, BlockLayout& L) {
     if (!poly_exact(a, da) || !poly_exact(b, db)) return s;
     s.exact = true;
     block_layout_measure(L, a, b);
-    s.heap = a.words <= HEAP_MAX_WORDS || (L.ranked > 0 && block_layout_cut(L, L.ranked));
+    FieldKeyLayout F;
+    if (a.words > HEAP_MAX_WORDS) field_key_layout(F, a, b);
+    s.heap = a.words <= HEAP_MAX_WORDS || (L.ranked > 0 && block_layout_cut(L, L.ranked)) || F.words > 0;
     s.dense = mul_dense_cut(L);
     if (s.dense) {
         s.box = L.box;
@@ -42,18 +44,15 @@ ProductShape shape_of(const Poly& a, const Poly& b, BlockLayout& L) {
 ProductShape product_shape(const Poly& a0, const Poly& b0) {
     if (a0.length == 0 || b0.length == 0) return ProductShape{false, false, false, 0, 0, 0};
     Poly spare_a, spare_b;
-    const int words = std::max(a0.words, b0.words);
+    const VarSet vars = vars_union(a0.vars, b0.vars);
     BlockLayout L;
-    return shape_of(poly_at_width(a0, words, spare_a), poly_at_width(b0, words, spare_b), L);
+    return shape_of(poly_at_vars(a0, vars, spare_a), poly_at_vars(b0, vars, spare_b), L);
 }
 
-Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used) {
-    if (used != nullptr) *used = MulMethod::rows;
-    if (a0.length == 0 || b0.length == 0) return Poly{};
-    Poly spare_a, spare_b;
-    const int words = std::max(a0.words, b0.words);
-    const Poly& a = poly_at_width(a0, words, spare_a);
-    const Poly& b = poly_at_width(b0, words, spare_b);
+namespace {
+
+// The product of a and b, not zero, laid out on one set.
+Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* used) {
     if (method == MulMethod::rows) return mul_rows(a, b);
     if (method == MulMethod::sort || (method == MulMethod::automatic && a.length * b.length <= SORT_MAX_PRODUCTS &&
                                       a.length > 1 && b.length > 1)) {
@@ -86,6 +85,18 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
         return p;
     }
     return mul_rows(a, b);
+}
+
+}  // namespace
+
+Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used) {
+    if (used != nullptr) *used = MulMethod::rows;
+    if (a0.length == 0 || b0.length == 0) return Poly{};
+    Poly spare_a, spare_b;
+    const VarSet vars = vars_union(a0.vars, b0.vars);
+    Poly p = mul_laid_out(poly_at_vars(a0, vars, spare_a), poly_at_vars(b0, vars, spare_b), method, used);
+    poly_set_vars(p, vars);
+    return p;
 }
 
 Poly poly_mul(const Poly& a, const Poly& b) {

@@ -7,7 +7,9 @@
 // The heap's keys are one word where the product's monomials fit in one with fields just wide
 // enough (a BlockLayout whose every ranked lane is in the key; the last slot in use follows
 // from the degree): each term's key is packed once, a product's key is the sum of two, and each
-// term of the result is unpacked once. Otherwise the keys are the monomials' own words.
+// term of the result is unpacked once. Otherwise, where the fields of the product's bounds
+// (FieldKeyLayout) take fewer words than the monomials, or the monomials take more than
+// HEAP_MAX_WORDS, the keys are those fields; else the monomials' own words.
 #include <algorithm>
 #include <bit>
 #include <vector>
@@ -26,6 +28,8 @@ struct WordKeys {
     using Key = HeapKey<W>;
     const Poly &a, &b;
     Key operator()(uint32_t i, uint32_t j) const { return heap_key_sum<W>(poly_monomial(a, i), poly_monomial(b, j)); }
+    int out_words() const { return a.words; }
+    int out_lane_bits() const { return 16; }
     void monomial(const Key& k, uint32_t, uint32_t, uint64_t* m) const {
         for (int w = 0; w < W; ++w) m[w] = k.w[w];
     }
@@ -43,8 +47,67 @@ struct PackedKeys {
         for (size_t j = 0; j < b.length; ++j) key_b[j] = block_key(L, poly_monomial(b, j), side_b);
     }
     Key operator()(uint32_t i, uint32_t j) const { return Key{{key_a[i] + key_b[j]}}; }
+    int out_words() const { return a.words; }
+    int out_lane_bits() const { return 16; }
     void monomial(const Key&, uint32_t i, uint32_t j, uint64_t* m) const {
         monomial_add(m, poly_monomial(a, i), poly_monomial(b, j), a.words);
+    }
+};
+
+// Keys of KW words packed after a FieldKeyLayout; the result's monomial is that of the product
+// (i, j) at hand: in 8-bit lanes, where the layout allows, the sum of the two terms' monomials in
+// 8-bit lanes, which no lane carries out of.
+template <int KW>
+struct FieldKeys {
+    using Key = HeapKey<KW>;
+    const Poly &a, &b;
+    WorkArray<uint64_t> key_a, key_b;
+    size_t narrow_words = 0;  // of the result's monomials in 8-bit lanes; 0 for 16-bit lanes
+    WorkArray<uint64_t> narrow_a, narrow_b;
+    static void to_narrow(const Poly& p, size_t words, WorkArray<uint64_t>& out) {
+        const size_t w = static_cast<size_t>(p.words);
+        for (size_t t = 0; t < p.length * words; ++t) out[t] = 0;
+        for (size_t t = 0; t < p.length; ++t)
+            for (int lane = 0; lane < 4 * p.words; ++lane)
+                out[t * words + static_cast<size_t>(lane / 8)] |=
+                    (p.exps[t * w + static_cast<size_t>(lane_word(lane))] >> lane_shift(lane) & 0xFFu) << narrow_lane_shift(lane);
+    }
+    int out_words() const { return narrow_words ? static_cast<int>(narrow_words) : a.words; }
+    int out_lane_bits() const { return narrow_words ? 8 : 16; }
+    static void pack(const FieldKeyLayout& F, const Poly& p, WorkArray<uint64_t>& keys) {
+        const size_t w = static_cast<size_t>(p.words);
+        for (size_t t = 0; t < p.length * KW; ++t) keys[t] = 0;
+        for (int f = 0; f < F.fields; ++f) {  // a field at a time over all the terms
+            const size_t from = static_cast<size_t>(lane_word(F.lane[f])), to = F.word[f];
+            const int down = lane_shift(F.lane[f]), up = F.shift[f];
+            for (size_t t = 0; t < p.length; ++t) keys[t * KW + to] |= ((p.exps[t * w + from] >> down) & 0xFFFFu) << up;
+        }
+    }
+    FieldKeys(const FieldKeyLayout& F, const Poly& x, const Poly& y)
+        : a(x), b(y), key_a(x.length * KW), key_b(y.length * KW) {
+        pack(F, a, key_a);
+        pack(F, b, key_b);
+        if (!F.narrow || a.words < 2) return;
+        narrow_words = static_cast<size_t>(narrow_words_for(poly_lanes(a)));
+        narrow_a.resize(a.length * narrow_words);
+        narrow_b.resize(b.length * narrow_words);
+        to_narrow(a, narrow_words, narrow_a);
+        to_narrow(b, narrow_words, narrow_b);
+    }
+    Key operator()(uint32_t i, uint32_t j) const {
+        Key k;
+        constexpr size_t kw = KW;
+        for (size_t w = 0; w < kw; ++w) k.w[w] = key_a[i * kw + w] + key_b[j * kw + w];
+        return k;
+    }
+    void monomial(const Key&, uint32_t i, uint32_t j, uint64_t* m) const {
+        if (narrow_words == 0) {
+            monomial_add(m, poly_monomial(a, i), poly_monomial(b, j), a.words);
+            return;
+        }
+        const uint64_t* x = narrow_a.data + size_t{i} * narrow_words;
+        const uint64_t* y = narrow_b.data + size_t{j} * narrow_words;
+        for (size_t w = 0; w < narrow_words; ++w) m[w] = x[w] + y[w];
     }
 };
 
@@ -149,7 +212,8 @@ Poly heap_product(const Poly& a, const Poly& b, const Keys& key) {
     heap.nodes.reserve(na);
     heap.insert(key(0, 0), 0, 0);
     Poly out;
-    poly_reset(out, a.words, na + nb);
+    poly_reset(out, key.out_words(), na + nb);
+    out.lane_bits = key.out_lane_bits();
     ToPoly<Keys> to{key, out};
     merge_rows(heap, a, b, key, Rows{key, static_cast<uint32_t>(na), static_cast<uint32_t>(nb)}, to);
     return out;
@@ -225,7 +289,8 @@ Poly product(const Poly& a, const Poly& b, const Keys& key) {
     std::vector<size_t> at(ranges + 1, 0);
     for (size_t k = 0; k < ranges; ++k) at[k + 1] = at[k] + parts[k].terms;
     Poly out;
-    poly_reset(out, a.words, at[ranges]);
+    poly_reset(out, key.out_words(), at[ranges]);
+    out.lane_bits = key.out_lane_bits();
     auto write = [&](size_t k) { parts[k].write(key, out, at[k]); };
     threads_for(ranges, write);
     out.length = at[ranges];
@@ -237,7 +302,42 @@ Poly word_product(const Poly& a, const Poly& b) {
     return product(a, b, WordKeys<W>{a, b});
 }
 
+template <int KW>
+Poly field_product(const FieldKeyLayout& F, const Poly& a, const Poly& b) {
+    return product(a, b, FieldKeys<KW>(F, a, b));
+}
+
 }  // namespace
+
+void field_key_layout(FieldKeyLayout& F, const Poly& a, const Poly& b) {
+    uint64_t any_a[MAX_WORDS], any_b[MAX_WORDS];
+    monomials_or(a.exps, a.length, a.words, any_a);
+    monomials_or(b.exps, b.length, b.words, any_b);
+    F.fields = 0;
+    F.narrow = true;
+    int word = 0, free_bits = 64;  // below the fields placed so far in that word
+    const int lanes = 1 + poly_lanes(a);
+    for (int lane = 0; lane < lanes; ++lane) {
+        const uint32_t top = static_cast<uint32_t>(static_cast<uint16_t>(monomial_lane(any_a, lane))) +
+                             static_cast<uint16_t>(monomial_lane(any_b, lane));
+        if (top == 0) continue;
+        if (top > 255) F.narrow = false;
+        const int bits = static_cast<int>(std::bit_width(top));  // 1 .. 17
+        if (bits > free_bits) {
+            if (++word == FIELD_KEY_MAX_WORDS) {
+                F.words = 0;
+                return;
+            }
+            free_bits = 64;
+        }
+        free_bits -= bits;
+        const int k = F.fields++;
+        F.lane[k] = static_cast<uint8_t>(lane);
+        F.word[k] = static_cast<uint8_t>(word);
+        F.shift[k] = static_cast<uint8_t>(free_bits);
+    }
+    F.words = word + 1;
+}
 
 Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L) {
     const bool swap = a.length > b.length;  // one heap node per row of the shorter
@@ -246,6 +346,20 @@ Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L) {
     // Keys of one word where the monomials have more and pack into one.
     if (a.words > 1 && L.ranked > 0 && block_layout_cut(L, L.ranked))
         return product(x, y, PackedKeys(L, x, swap ? 1 : 0, y, swap ? 0 : 1));
+    if (a.words > 1) {
+        FieldKeyLayout F;
+        field_key_layout(F, x, y);
+        if (F.words > 0 && (F.words < a.words || a.words > HEAP_MAX_WORDS)) switch (F.words) {
+            case 1: return field_product<1>(F, x, y);
+            case 2: return field_product<2>(F, x, y);
+            case 3: return field_product<3>(F, x, y);
+            case 4: return field_product<4>(F, x, y);
+            case 5: return field_product<5>(F, x, y);
+            case 6: return field_product<6>(F, x, y);
+            case 7: return field_product<7>(F, x, y);
+            default: return field_product<8>(F, x, y);
+            }
+    }
     switch (a.words) {
     case 1: return word_product<1>(x, y);
     case 2: return word_product<2>(x, y);

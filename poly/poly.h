@@ -2,14 +2,24 @@
 // all polynomial arithmetic.
 //
 // A Poly owns two arrays: `length` monomials of `words` 64-bit words each (poly/monomial.h says
-// how a monomial packs into 16-bit lanes: the total degree, then slot 0, 1, ...) and `length`
-// coefficients, leading term first. The zero polynomial has no terms. A Poly made by the engine
-// has no zero coefficient, no repeated monomial, a degree lane that is the wrapped sum of its
-// exponents, and its terms in monomial order: higher total degree first, then the larger exponent
-// in the lowest slot first. A Poly is as wide as the highest slot it has met needs; operands of
-// different widths are widened to the wider one, and a term in a higher slot widens the Poly it
-// joins. Exponents (all 255 slots unpacked) is the form at the edges: terms are made from it
-// and read back into it, never stored that way.
+// how a monomial packs into 16-bit lanes: the total degree, then one lane per variable) and
+// `length` coefficients, leading term first. The zero polynomial has no terms. A Poly made by the
+// engine has no zero coefficient, no repeated monomial, a degree lane that is the wrapped sum of
+// its exponents, and its terms in monomial order: higher total degree first, then the larger
+// exponent in the lowest slot first.
+// A Poly's lanes hold only the slots of its own variable set `vars`, in ascending slot order: lane
+// 1 + k is the k-th slot of the set, and `words` is what the set's size needs. A slot outside the
+// set has exponent 0 in every term. So a Poly costs what its own variables cost, whatever the
+// size of the variable table. Operands of different sets are laid out on the union of their sets
+// before the work starts: the order is unchanged, since a slot absent from both is 0 in both, and
+// a term with a new variable widens the set of the Poly it joins. A set only grows (a variable
+// whose terms cancel keeps its lane) but for the zero polynomial, which has the empty set.
+// A large product whose every exponent and degree lies in 0 .. 255 may come in 8-bit lanes
+// (`lane_bits` 8, poly/monomial.h): half the words. Every operation widens such an operand to
+// 16-bit lanes before it computes, so exponents wrap as they always do, and reading a term reads
+// either width.
+// Exponents (all 255 slots unpacked) is the form at the edges: terms are made from it and read
+// back into it, never stored that way.
 // Coefficients are 32-bit and wrap modulo 2^32; exponents and total degrees are 16-bit and wrap
 // modulo 2^16; every exponent comparison is signed.
 // A Poly is a move-only handle: it frees its arrays when it goes out of scope, so a statement
@@ -29,12 +39,58 @@ using Exponents = std::array<int16_t, MAX_VARIABLES>;  // element i: exponent of
 
 inline constexpr Exponents ZERO_EXPONENTS{};  // the monomial 1
 
+// The bits set in x, without a call where the processor's own instruction may not be assumed.
+inline int bits_set(uint64_t x) {
+    x = x - (x >> 1 & 0x5555555555555555u);
+    x = (x & 0x3333333333333333u) + (x >> 2 & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
+// A set of table slots: slot s is bit s % 64 of bits[s / 64].
+struct VarSet {
+    uint64_t bits[4] = {};
+
+    bool has(int slot) const { return (bits[slot >> 6] >> (slot & 63) & 1u) != 0; }
+    void add(int slot) { bits[slot >> 6] |= uint64_t{1} << (slot & 63); }
+    void remove(int slot) { bits[slot >> 6] &= ~(uint64_t{1} << (slot & 63)); }
+    int  count() const {
+        return bits_set(bits[0]) + bits_set(bits[1]) + bits_set(bits[2]) + bits_set(bits[3]);
+    }
+    // The slots of the set below slot: the lane of a slot in the set is 1 + rank(slot).
+    int rank(int slot) const {
+        const int w = slot >> 6;
+        int n = bits_set(bits[w] & ((uint64_t{1} << (slot & 63)) - 1));
+        for (int k = 0; k < w; ++k) n += bits_set(bits[k]);
+        return n;
+    }
+    int highest() const {  // -1 for the empty set
+        for (int w = 3; w >= 0; --w)
+            if (bits[w] != 0) return 64 * w + 63 - __builtin_clzll(bits[w]);
+        return -1;
+    }
+    bool empty() const { return (bits[0] | bits[1] | bits[2] | bits[3]) == 0; }
+    bool operator==(const VarSet& o) const {
+        return bits[0] == o.bits[0] && bits[1] == o.bits[1] && bits[2] == o.bits[2] && bits[3] == o.bits[3];
+    }
+    bool operator!=(const VarSet& o) const { return !(*this == o); }
+};
+inline VarSet vars_union(const VarSet& a, const VarSet& b) {
+    VarSet u;
+    for (int w = 0; w < 4; ++w) u.bits[w] = a.bits[w] | b.bits[w];
+    return u;
+}
+// The slots of the set in ascending order into slots (room for MAX_VARIABLES); returns how many.
+int vars_list(const VarSet& v, uint8_t* slots);
+
 struct Poly {
     uint64_t* exps = nullptr;   // length * words packed monomials, leading term first
     int32_t*  coefs = nullptr;  // length coefficients, never 0 (in the same block, after exps)
     size_t    length = 0;       // number of terms; 0 is the zero polynomial
     size_t    alloc = 0;        // terms both arrays have room for
-    int       words = 1;        // 64-bit words per monomial, 1 to 64; grows with the slots in use
+    int       words = 1;        // 64-bit words per monomial, 1 to 64: what the lanes of vars need
+    VarSet    vars;             // the slots the lanes hold, ascending
+    int       lane_bits = 16;   // 16, or 8 where every lane, the degree's included, is 0 .. 255
 
     Poly() = default;
     Poly(Poly&& other) noexcept;
@@ -47,11 +103,14 @@ struct Poly {
 // Reading terms ------------------------------------------------------------------------------
 inline bool poly_is_zero(const Poly& p) { return p.length == 0; }
 inline const uint64_t* poly_monomial(const Poly& p, size_t i) { return p.exps + i * static_cast<size_t>(p.words); }
-int16_t poly_exponent(const Poly& p, size_t i, int slot);      // term i's exponent of slot (0 past the width)
+int16_t poly_exponent(const Poly& p, size_t i, int slot);      // term i's exponent of slot (0 outside p's set)
 int16_t poly_term_degree(const Poly& p, size_t i);             // term i's total degree, 16-bit, wrapped
 bool    poly_term_is_constant(const Poly& p, size_t i);        // term i's monomial is 1
 void    poly_term_exponents(const Poly& p, size_t i, Exponents& out);  // term i's monomial, unpacked
-int     poly_slots(const Poly& p);   // the slots p's width can hold: 0 .. poly_slots(p)-1
+int     poly_slots(const Poly& p);   // past p's highest slot: p's variables are in 0 .. poly_slots(p)-1
+// The slots some term of p has a non-zero exponent of; with negative, when not null, receiving
+// those some term has a negative exponent of.
+VarSet  poly_vars_in_use(const Poly& p, VarSet* negative = nullptr);
 
 // Making and changing polynomials ------------------------------------------------------------
 void poly_release(Poly& p);          // frees p's arrays; p becomes zero

@@ -23,6 +23,7 @@ Poly term_power(const Poly& p, uint32_t n) {
     Poly out;
     if (c == 0) return out;
     poly_reset(out, p.words, 1);
+    out.vars = p.vars;
     uint64_t m[MAX_WORDS];
     for (int w = 0; w < p.words; ++w) m[w] = lanes_times(poly_monomial(p, 0)[w], n);
     poly_append(out, static_cast<int32_t>(c), m);
@@ -31,13 +32,15 @@ Poly term_power(const Poly& p, uint32_t n) {
 
 }  // namespace
 
-Poly poly_pow(const Poly& p, int16_t n) {
+Poly poly_pow(const Poly& p0, int16_t n) {
     if (n < 0) {  // a count of 32768 to 65535 read as signed: no such power, treated as a count of 0
         report_error(MSG_BAD_NUMBER);
         n = 0;
     }
     if (n == 0) return constant_one();
-    if (p.length == 0) return Poly{};
+    if (p0.length == 0) return Poly{};
+    Poly spare;
+    const Poly& p = poly_at_vars(p0, p0.vars, spare);  // in 16-bit lanes
     const uint32_t count = static_cast<uint32_t>(n);
     if (p.length == 1) return term_power(p, count);
     if (count == 1) {
@@ -45,7 +48,11 @@ Poly poly_pow(const Poly& p, int16_t n) {
         poly_copy(copy, p);
         return copy;
     }
-    if (p.length == 2) return pow_binomial(p, count);
+    if (p.length == 2) {
+        Poly r = pow_binomial(p, count);
+        poly_set_vars(r, p.vars);
+        return r;
+    }
     Poly result, base;
     poly_copy(base, p);
     bool have_result = false;

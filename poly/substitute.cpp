@@ -52,12 +52,16 @@ void add_piece(std::vector<PartialSum>& sums, Poly&& piece) {
 
 }  // namespace
 
-Poly poly_substitute(const Poly& p, const Substitution& values) {
-    const int slots = poly_slots(p);
+Poly poly_substitute(const Poly& p0, const Substitution& values) {
+    Poly spare;
+    const Poly& p = poly_at_vars(p0, p0.vars, spare);  // in 16-bit lanes
+    uint8_t slot_of[MAX_VARIABLES];  // lane 1 + k holds slot slot_of[k]
+    const int lanes = vars_list(p.vars, slot_of);
     PowerTable table;
     for (size_t t = 0; t < p.length; ++t)
-        for (int s = 0; s < slots; ++s) {
-            const int16_t e = monomial_lane(poly_monomial(p, t), s + 1);
+        for (int k = 0; k < lanes; ++k) {
+            const int s = slot_of[k];
+            const int16_t e = monomial_lane(poly_monomial(p, t), k + 1);
             if (e > 0 && values.value[s] != nullptr) table.entries.push_back(PowerTable::Entry{s, e, 1, Poly{}});
         }
     std::sort(table.entries.begin(), table.entries.end(), [](const PowerTable::Entry& x, const PowerTable::Entry& y) {
@@ -86,28 +90,40 @@ Poly poly_substitute(const Poly& p, const Substitution& values) {
         interrupt_poll();
     }
 
+    // The variables that stay keep their lanes, laid out on their own set.
+    VarSet stay = p.vars;
+    for (int k = 0; k < lanes; ++k)
+        if (values.value[slot_of[k]] != nullptr) stay.remove(slot_of[k]);
+    int to[MAX_VARIABLES];  // the lane of stay that lane 1 + k goes to; 0 when its slot has a value
+    for (int k = 0; k < lanes; ++k) to[k] = stay.has(slot_of[k]) ? 1 + stay.rank(slot_of[k]) : 0;
+    const int words = monomial_words_for(stay.count());
     std::vector<PartialSum> sums;
     std::vector<PowerTable::Entry*> factors;
-    const size_t w = static_cast<size_t>(p.words);
     uint64_t kept[MAX_WORDS];  // the monomial of the variables that stay
     for (size_t t = 0; t < p.length; ++t) {
-        std::memcpy(kept, poly_monomial(p, t), w * sizeof(uint64_t));
+        const uint64_t* m = poly_monomial(p, t);
+        for (int w = 0; w < words; ++w) kept[w] = 0;
         factors.clear();
-        for (int s = 0; s < slots; ++s) {
-            const int16_t e = monomial_lane(kept, s + 1);
-            if (e == 0 || values.value[s] == nullptr) continue;
-            monomial_set_lane(kept, s + 1, 0);
+        for (int k = 0; k < lanes; ++k) {
+            const int s = slot_of[k];
+            const int16_t e = monomial_lane(m, k + 1);
+            if (to[k] != 0) {
+                monomial_set_lane(kept, to[k], e);
+                continue;
+            }
+            if (e == 0) continue;
             if (e < 0) {
                 poly_pow(*values.value[s], e);  // reports the bad count; the factor is 1
                 continue;
             }
             factors.push_back(table.find(s, e));
         }
-        monomial_set_degree(kept, p.words);
+        monomial_set_degree(kept, words);
         Poly acc;
-        poly_reset(acc, p.words, 1);
+        poly_reset(acc, words, 1);
+        acc.vars = stay;
         poly_append(acc, p.coefs[t], kept);
-        const bool unit = p.coefs[t] == 1 && monomial_is_one(kept, p.words);
+        const bool unit = p.coefs[t] == 1 && monomial_is_one(kept, words);
         if (unit && factors.size() == 1 && factors[0]->uses == 1) {
             acc = std::move(factors[0]->power);  // its last use: no copy
         } else {

@@ -13,6 +13,7 @@
 //   flint_peer compose_u K  U^K composed with U = 1+x+y+z+t (vexal: u=1+x+y+z+t, n:1, u^K)
 //   flint_peer compose_a K  (A+1)^K composed with A = x+y+z+t (vexal: a=x+y+z+t, n:1, (a+1)^K)
 //   flint_peer scale N    ((x^N-1)/(x-1)) * ((y^N-1)/(y-1))
+//   flint_peer many N     g = (1+a1+...+aN)^2, then g*(g+1)
 //
 // A third argument, THREADS, is FLINT's thread limit (flint_set_num_threads; 1 when absent):
 // FLINT 2.9's nmod_mpoly_mul and nmod_mpoly_pow_ui share their work among that many threads.
@@ -177,7 +178,7 @@ void compose_power(nmod_mpoly_t result, const nmod_mpoly_t c, bool plus_one, ulo
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: flint_peer mul|pow4|pow2|powq|sparse|sparse0|sdiv|udiv|compose_u|compose_a|scale K [THREADS]\n");
+        std::fprintf(stderr, "usage: flint_peer mul|pow4|pow2|powq|sparse|sparse0|sdiv|udiv|compose_u|compose_a|scale|many K [THREADS]\n");
         return 2;
     }
     if (argc == 4) flint_set_num_threads(std::atoi(argv[3]));
@@ -191,8 +192,14 @@ int main(int argc, char** argv)
     const char* names4[] = {"x", "y", "z", "t"};
     const char* names2[] = {"x", "y"};
     const char** names = five ? names5 : four ? names4 : names2;
+    const bool many = mode == "many";
+    std::vector<std::string> many_names;
+    std::vector<const char*> many_name_texts;
+    for (ulong v = 1; many && v <= k; v++) many_names.push_back("a" + std::to_string(v));
+    for (const std::string& n : many_names) many_name_texts.push_back(n.c_str());
+    if (many) names = many_name_texts.data();
     nmod_mpoly_ctx_t ctx;
-    nmod_mpoly_ctx_init(ctx, five ? 5 : four ? 4 : 2, ORD_DEGLEX, modulus);
+    nmod_mpoly_ctx_init(ctx, many ? slong(k) : five ? 5 : four ? 4 : 2, ORD_DEGLEX, modulus);
 
     nmod_mpoly_t base, term, result;
     nmod_mpoly_init(base, ctx);
@@ -201,6 +208,12 @@ int main(int argc, char** argv)
 
     if (five || mode == "scale") {
         // built below
+    } else if (many) {
+        nmod_mpoly_set_ui(base, 1, ctx);
+        for (slong v = 0; v < slong(k); v++) {
+            nmod_mpoly_gen(term, v, ctx);
+            nmod_mpoly_add(base, base, term, ctx);
+        }
     } else if (four) {
         nmod_mpoly_set_ui(base, 1, ctx);
         for (slong v = 0; v < 4; v++) {
@@ -235,11 +248,11 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    if (mode == "mul") {
+    if (mode == "mul" || many) {
         nmod_mpoly_t f, g;
         nmod_mpoly_init(f, ctx);
         nmod_mpoly_init(g, ctx);
-        nmod_mpoly_pow_ui(f, base, k, ctx);
+        nmod_mpoly_pow_ui(f, base, many ? 2 : k, ctx);
         nmod_mpoly_add_ui(g, f, 1, ctx);
         nmod_mpoly_mul(result, f, g, ctx);
         nmod_mpoly_clear(f, ctx);

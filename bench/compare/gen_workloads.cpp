@@ -71,6 +71,24 @@ void mul_workload(int k)
                                    ";\npoly g = f*(f+1);\nprint(g);\nquit;\n");
 }
 
+// The same statements after `names` other names were defined, none of them used there.
+void unused_names_workload(int k, int names)
+{
+    std::string defs;
+    for (int i = 1; i <= names; ++i) defs += "w" + std::to_string(i) + "=1\n";
+    std::string f = "(1+x+y+z+t)^" + std::to_string(k);
+    write_file("mul" + std::to_string(k) + "_names" + std::to_string(names) + ".vx", defs + "f=" + f + "\nn:1\nf*(f+1)\n");
+}
+
+// g = (1+a1+...+aN)^2, then g*(g+1): a product of many variables.
+void many_variables_workload(int n)
+{
+    std::string g = "(1";
+    for (int i = 1; i <= n; ++i) g += "+a" + std::to_string(i);
+    g += ")^2";
+    write_file("many" + std::to_string(n) + ".vx", "g=" + g + "\nn:1\ng*(g+1)\n");
+}
+
 // The sparse product of two five-variable factors, each raised to the power k; with `times_zero`
 // the product is multiplied by 0 (it is formed, but not printed); with `divide` it is divided by
 // its second factor again; with `unit` the second factor has x^5 in place of 5x^5, so that the
@@ -248,6 +266,8 @@ int main(int argc, char** argv)
     write_file("plain_product.vx", "(x+1)^16384*(x+1)^16383\n");
     substitution_workload("subst_y2000", "x=y+1", "(x+1)^2000");
     write_file("written_y2000.vx", "(y+2)^2000\n");
+    unused_names_workload(20, 240);
+    for (int n : {28, 60, 100}) many_variables_workload(n);
     small_statements(100000);
     factor_workload("factor_small", FACTOR_SMALL, 200);
     factor_workload("factor_large", FACTOR_LARGE, 20);

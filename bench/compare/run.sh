@@ -334,6 +334,15 @@ workload wrap "(x+1)^16384·(x+1)^16384 (degrees wrap)" none "$(p_vexal wrap_pro
 GOALS[subst_y2000.written]="ratio:2;rssratio:2"
 workload subst_y2000 "x=y+1; n:1; (x+1)^2000" identical "$(p_vexal subst_y2000)" \
     "$(p_vexal_as written "vexal, (y+2)^2000 written out" written_y2000)"
+GOALS[names240.fresh]="ratio:1.1;rssratio:1.1"
+workload names240 "f=(1+x+y+z+t)^20; n:1; f·(f+1) after 240 names it does not use" identical \
+    "$(p_vexal mul20_names240)" "$(p_vexal_as fresh "vexal, the same in a fresh program" mul20)"
+
+# many variables
+for n in 28 60 100; do
+    GOALS[many$n.flint]="ratio:1;rssratio:1.5"
+    run_poly "many$n" "g=(1+a1+…+a$n)^2; n:1; g·(g+1)" many "$n"
+done
 
 # powering
 for k in 10 20 30 40; do

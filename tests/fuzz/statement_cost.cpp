@@ -57,12 +57,7 @@ struct Shape {
 
 // What a term of s costs beside a term of one word: terms of more words take longer to copy,
 // compare and merge.
-int highest_slot(const Shape& s) {
-    for (int slot = MAX_VARIABLES - 1; slot > 0; --slot)
-        if (s.vars.test(static_cast<size_t>(slot))) return slot;
-    return 0;
-}
-double width_factor(const Shape& s) { return 1 + monomial_words_for(highest_slot(s) + 1) / 2.0; }
+double width_factor(const Shape& s) { return 1 + monomial_words_for(static_cast<int>(s.vars.count())) / 2.0; }
 
 double most_terms() { return static_cast<double>(memory_budget()) / 12; }  // one word and a coefficient each
 
@@ -122,21 +117,18 @@ const Shape& value_shape(int slot) {
     v.length = p.length;
     v.shape = Shape{};
     v.shape.terms = static_cast<double>(std::max<size_t>(p.length, 1));
-    uint64_t any[MAX_WORDS] = {};
-    const size_t words = static_cast<size_t>(p.words);
     int most = 0;
     for (size_t t = 0; t < p.length; ++t) {
-        for (size_t k = 0; k < words; ++k) any[k] |= p.exps[t * words + k];
         const int d = poly_term_degree(p, t);
         most = std::max(most, d < 0 ? -d : d);
         if (d < 0) v.shape.exact = false;
     }
     v.shape.degree = most;
-    for (int s = 0; s < poly_slots(p); ++s) {
-        const int16_t e = monomial_lane(any, 1 + s);
-        if (e != 0) v.shape.vars.set(static_cast<size_t>(s));
-        if (e < 0) v.shape.exact = false;
-    }
+    VarSet negative;
+    const VarSet used = poly_vars_in_use(p, &negative);
+    for (int s = 0; s < poly_slots(p); ++s)
+        if (used.has(s)) v.shape.vars.set(static_cast<size_t>(s));
+    if (!negative.empty()) v.shape.exact = false;
     return v.shape;
 }
 
@@ -175,7 +167,7 @@ Shape divide(Estimate& e, const Shape& a, const Shape& b) {
     // for a divisor of one term and for terms wider than the heap takes; a divisor whose bound
     // says more terms may still have one term.
     const double list = PRODUCT_UNITS * quotient * (a.terms + quotient * b.terms) * width;
-    if (!q.exact || b.terms <= 1 || monomial_words_for(highest_slot(q) + 1) > HEAP_MAX_WORDS) e.work += list;
+    if (!q.exact || b.terms <= 1 || monomial_words_for(static_cast<int>(q.vars.count())) > HEAP_MAX_WORDS) e.work += list;
     else e.unusual += list;
     return q;
 }
@@ -520,7 +512,7 @@ StatementCost statement_cost(const char* s) {
         auto_substitution_count = 0;  // a definition stores its value as written
         const Shape value = expression_shape(e, equals + 1);
         auto_substitution_count = passes;
-        return of(value.terms * (1 + CHECK_UNITS_PER_WORD * (2 + monomial_words_for(highest_slot(value) + 1))));
+        return of(value.terms * (1 + CHECK_UNITS_PER_WORD * (2 + monomial_words_for(static_cast<int>(value.vars.count())))));
     }
     const Shape value = expression_shape(e, s);
     add_printing(e, value);

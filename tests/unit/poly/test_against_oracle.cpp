@@ -18,6 +18,13 @@ struct Case {
     RandomShape shape;
 };
 
+// Variables far apart in the table: each polynomial's lanes hold only its own, so operands drawn
+// from these meet with different sets, interleaved, and are laid out on their union.
+const int SLOTS_0_AND_250[] = {0, 250};
+const int SPREAD_SLOTS[] = {0, 3, 4, 63, 64, 65, 127, 200, 250, 254};
+const int WIDE_SPREAD_SLOTS[] = {1, 5, 9, 13, 17, 21, 25, 29, 33, 37, 41, 45, 49,
+                                 60, 80, 100, 120, 140, 160, 180, 200, 220, 240, 250, 253, 254};
+
 const Case SHAPES[] = {
     {"small", {3, 12, 0, 4, false, 0.3}},
     {"one variable", {1, 10, 0, 9, false, 0.0}},
@@ -36,6 +43,13 @@ const Case SHAPES[] = {
     {"products past 32767 in two slots", {3, 8, 5000, 10900, false, 0.4}},
     {"products past 32767 in five slots", {5, 8, 3000, 6500, true, 0.5}},
     {"long runs", {2, 16, 0, 40, false, 0.1}},
+    {"slots 0 and 250", {2, 10, 0, 9, false, 0.3, SLOTS_0_AND_250}},
+    {"slots 0 and 250, products past 32767", {2, 8, 8000, 16383, true, 0.2, SLOTS_0_AND_250}},
+    {"slots 0 and 250 near 65535", {2, 8, 65500, 65535, true, 0.2, SLOTS_0_AND_250}},
+    {"interleaved slots", {10, 10, 0, 5, false, 0.75, SPREAD_SLOTS}},
+    {"interleaved slots near 32767", {10, 8, 32700, 32800, true, 0.75, SPREAD_SLOTS}},
+    {"interleaved slots, degrees past 32767", {10, 8, 3000, 8000, false, 0.6, SPREAD_SLOTS}},
+    {"interleaved slots, wider than the heap", {26, 8, 0, 9, false, 0.5, WIDE_SPREAD_SLOTS}},
 };
 
 // Every operand set is seeded by the shape and the round, so a failure names what to replay.
@@ -59,6 +73,10 @@ TEST(AgainstModel, SumsDifferencesAndCopies) {
             OPoly a = random_oracle(rng, c.shape), b = random_oracle(rng, c.shape);
             const std::string what = case_text(c, round, a, b);
             const Poly pa = from_oracle(a), pb = from_oracle(b);
+            // Every slot's exponent read back, inside the set and outside it.
+            for (size_t t = 0; t < a.size() && t < pa.length; ++t)
+                for (int s = 0; s < MAX_VARIABLES; ++s)
+                    ASSERT_EQ(poly_exponent(pa, t, s), a[t].exps[static_cast<size_t>(s)]) << "term " << t << " slot " << s << ", " << what;
             Poly d;
             poly_copy(d, pa);
             expect_same(d, a, "copy of " + what);
@@ -119,10 +137,10 @@ TEST(AgainstModel, DenseProductsByEveryCut) {
             OPoly a = random_oracle(rng, c.shape), b = random_oracle(rng, c.shape);
             const std::string what = case_text(c, round, a, b);
             const Poly pa0 = from_oracle(a), pb0 = from_oracle(b);
-            Poly spare_a, spare_b;  // the dense product takes operands of one width
-            const int words = std::max(pa0.words, pb0.words);
-            const Poly& pa = poly_at_width(pa0, words, spare_a);
-            const Poly& pb = poly_at_width(pb0, words, spare_b);
+            Poly spare_a, spare_b;  // the dense product takes operands laid out on one set
+            const VarSet vars = vars_union(pa0.vars, pb0.vars);
+            const Poly& pa = poly_at_vars(pa0, vars, spare_a);
+            const Poly& pb = poly_at_vars(pb0, vars, spare_b);
             int da = 0, db = 0;
             if (!poly_exact(pa, da) || !poly_exact(pb, db) || poly_is_zero(pa) || poly_is_zero(pb)) continue;
             const OPoly literal = oracle_mul(a, b);
@@ -133,7 +151,8 @@ TEST(AgainstModel, DenseProductsByEveryCut) {
                 for (BlockSums how : {BlockSums::automatic, BlockSums::runs, BlockSums::marked, BlockSums::listed})
                     for (int threads : {1, 3}) {
                         ThreadsForTest shared(threads);
-                        const Poly p = mul_dense(pa, pb, L, how);
+                        Poly p = mul_dense(pa, pb, L, how);
+                        poly_set_vars(p, vars);
                         expect_same(p, literal, "cut " + std::to_string(outer) + " sums " + std::to_string(static_cast<int>(how)) +
                                                     ", " + std::to_string(threads) + " threads, " + what);
                     }
@@ -172,10 +191,10 @@ TEST(AgainstModel, LargerProductsByEveryMethodAgreeWithRows) {
     };
     for (Pair& p : pairs) {
         const Poly want = mul_using(p.a, p.b, MulMethod::rows);
-        Poly spare_a, spare_b;  // the dense product takes operands of one width
-        const int words = std::max(p.a.words, p.b.words);
-        const Poly& a = poly_at_width(p.a, words, spare_a);
-        const Poly& b = poly_at_width(p.b, words, spare_b);
+        Poly spare_a, spare_b;  // the dense product takes operands laid out on one set
+        const VarSet vars = vars_union(p.a.vars, p.b.vars);
+        const Poly& a = poly_at_vars(p.a, vars, spare_a);
+        const Poly& b = poly_at_vars(p.b, vars, spare_b);
         for (int outer = 0;; ++outer) {
             BlockLayout L, R;  // for a times b, and for b times a
             block_layout_measure(L, a, b);
@@ -184,7 +203,8 @@ TEST(AgainstModel, LargerProductsByEveryMethodAgreeWithRows) {
             if (!mul_dense_cut(L, outer) || !mul_dense_cut(R, outer)) continue;
             for (BlockSums how : {BlockSums::runs, BlockSums::marked, BlockSums::listed})
                 for (bool swapped : {false, true}) {
-                    const Poly got = swapped ? mul_dense(b, a, R, how) : mul_dense(a, b, L, how);
+                    Poly got = swapped ? mul_dense(b, a, R, how) : mul_dense(a, b, L, how);
+                    poly_set_vars(got, vars);
                     EXPECT_EQ(poly_compare(got, want), 0) << p.name << " cut " << outer << " sums " << static_cast<int>(how);
                 }
         }
@@ -329,10 +349,15 @@ TEST(AgainstModel, Quotients) {
                 // Small non-negative exponents: the heap always applies, the dense array when
                 // the box of a few variables is small (a zero dividend needs neither).
                 const bool small = !a.empty() && c.shape.exp_lo >= 0 && c.shape.exp_hi < 100 && std::max(pa.words, pb.words) <= HEAP_MAX_WORDS;
+                // Whether the divisor's one term divides the dividend's first, on the lanes of both.
+                Poly spare_a, spare_b;
+                const VarSet both = vars_union(pa.vars, pb.vars);
+                const Poly& la = poly_at_vars(pa, both, spare_a);
+                const Poly& lb = poly_at_vars(pb, both, spare_b);
                 if ((m == DivMethod::heap && small && pb.length > 1) ||
                     (m == DivMethod::dense && small && c.shape.vars <= 3 && pb.length > 1) ||
                     ((m == DivMethod::monomial || m == DivMethod::automatic) && pb.length == 1 && !a.empty() &&
-                     monomial_divides(poly_monomial(pa, 0), poly_monomial(pb, 0), std::max(pa.words, pb.words)) &&
+                     monomial_divides(poly_monomial(la, 0), poly_monomial(lb, 0), la.words) &&
                      magnitude(pa.coefs[0]) >= magnitude(pb.coefs[0]))) {
                     EXPECT_EQ(used, m == DivMethod::automatic ? DivMethod::monomial : m) << what;
                 }

@@ -47,12 +47,15 @@ TEST_F(Arith, CoefficientSumsWrap) {
     EXPECT_EQ(p.coefs[0], INT32_MIN);
     EXPECT_TRUE(poly_is_zero(make({{INT32_MIN, {1}}, {INT32_MIN, {1}}})));  // sums to 0 modulo 2^32
     EXPECT_TRUE(poly_is_zero(make({{0, {1}}})));
-    // A term in a higher slot widens the polynomial; cancelling it keeps the other terms.
+    // A term in a far slot adds one lane to the polynomial, not the slots below it; cancelling
+    // it keeps the other terms.
     Exponents far{};
     far[200] = 3;
     Poly q = make({{5, {1}}, {-1, {}}});
     poly_add_term(q, 7, far);
-    EXPECT_EQ(q.words, monomial_words_for(201));
+    EXPECT_EQ(q.words, monomial_words_for(2));
+    EXPECT_EQ(poly_slots(q), 201);
+    EXPECT_EQ(poly_exponent(q, 0, 200), 3);
     EXPECT_EQ(poly_exponent(q, 1, 0), 1);
     poly_add_term(q, -7, far);
     EXPECT_EQ(poly_compare(q, make({{5, {1}}, {-1, {}}})), 0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "poly/monomial.h"
 #include "support/oracle.h"
@@ -219,6 +220,63 @@ TEST(Monomial, CompactKeysAgreeWithTheLanes) {
         }
     }
     EXPECT_GT(sums_checked, 1000);  // the limits left room for sums
+}
+
+// Monomials on a set of slots: the slots of the set, in ascending order, take lanes 1, 2, ...; a
+// slot outside it reads 0. The sets cross every border of the set's words and of the lanes'.
+TEST(Monomial, PackedOnASetOfSlots) {
+    std::mt19937 rng(2024);
+    const std::vector<std::vector<int>> sets = {
+        {}, {0}, {254}, {0, 250}, {63, 64}, {0, 63, 64, 127, 128, 191, 192, 254}, {1, 2, 3, 4, 5, 6, 7}};
+    for (const std::vector<int>& slots : sets) {
+        VarSet vars;
+        for (int s : slots) vars.add(s);
+        ASSERT_EQ(vars.count(), static_cast<int>(slots.size()));
+        EXPECT_EQ(vars.highest(), slots.empty() ? -1 : slots.back());
+        uint8_t listed[MAX_VARIABLES];
+        ASSERT_EQ(vars_list(vars, listed), vars.count());
+        for (size_t k = 0; k < slots.size(); ++k) {
+            EXPECT_EQ(listed[k], slots[k]);
+            EXPECT_EQ(vars.rank(slots[k]), static_cast<int>(k));
+        }
+        const int words = monomial_words_for(vars.count());
+        for (int round = 0; round < 50; ++round) {
+            const Exponents all = random_exponents(rng, MAX_VARIABLES);
+            Exponents e{};
+            for (int s : slots) e[static_cast<size_t>(s)] = all[static_cast<size_t>(s)];
+            EXPECT_EQ(exponents_vars(e) == vars, [&] {
+                for (int s : slots)
+                    if (e[static_cast<size_t>(s)] == 0) return false;
+                return true;
+            }());
+            Packed p;
+            monomial_pack_vars(p.w, words, vars, e);
+            EXPECT_EQ(monomial_degree(p.w), oracle_degree(e));
+            EXPECT_TRUE(monomial_degree_consistent(p.w, words));
+            for (size_t k = 0; k < slots.size(); ++k) EXPECT_EQ(monomial_lane(p.w, 1 + static_cast<int>(k)), e[static_cast<size_t>(slots[k])]);
+            for (int lane = 1 + vars.count(); lane < 4 * words; ++lane) EXPECT_EQ(monomial_lane(p.w, lane), 0);
+            Exponents back;
+            monomial_unpack_vars(p.w, vars, back);
+            EXPECT_EQ(back, e);
+        }
+    }
+}
+
+// 8-bit lanes widen to the 16-bit lanes of the same values, for every byte value and every
+// position in a word.
+TEST(Monomial, NarrowLanesWiden) {
+    for (int v : {0, 1, 2, 127, 128, 200, 255})
+        for (int lanes : {1, 2, 5, 8, 9, 16, 101, 256}) {
+            uint64_t narrow[MAX_WORDS / 2] = {}, wide[MAX_WORDS];
+            for (int lane = 0; lane < lanes; ++lane)
+                narrow[lane / 8] |= static_cast<uint64_t>((v + lane) % 256) << narrow_lane_shift(lane);
+            const int words = (lanes + 3) / 4;
+            monomial_from_narrow(narrow, wide, words);
+            for (int lane = 0; lane < 4 * words; ++lane) {
+                EXPECT_EQ(narrow_lane(narrow, lane), lane < lanes ? (v + lane) % 256 : 0);
+                EXPECT_EQ(monomial_lane(wide, lane), narrow_lane(narrow, lane)) << v << " lane " << lane;
+            }
+        }
 }
 
 }  // namespace

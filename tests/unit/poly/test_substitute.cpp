@@ -1,6 +1,8 @@
 // One substitution pass: defined variables replaced by their values, others left in place.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "base/texts.h"
 #include "vars/vartable.h"
 #include "poly/poly.h"
@@ -103,6 +105,60 @@ TEST_F(Substitute, AgreesWithTheModel) {
         EXPECT_EQ(oracle_poly_compare(to_oracle(q), want), 0)
             << "round " << round << "\n p = " << describe(p) << "\n engine: " << describe(to_oracle(q))
             << "\n model:  " << describe(want);
+    }
+}
+
+TEST_F(Substitute, AgreesWithTheModelOnSlotsFarApart) {
+    // a in slot 0, b in 120, c = a + 2b - 1 defined in 200 and d = 3a^2 - b in 254, the slots
+    // between them taken by names no polynomial here uses.
+    const int a = 0, b = 120, c = 200, d = 254;
+    int next = 0;
+    auto take_slots_up_to = [&](int slot) {
+        for (; next < slot; ++next) {
+            char name[8];
+            std::snprintf(name, sizeof name, "n%d", next);
+            ASSERT_EQ(var_lookup(name, VAR_MODE_REFERENCE, nullptr), next);
+        }
+    };
+    auto at = [](std::initializer_list<std::pair<int, int>> e) {
+        Exponents x{};
+        for (const auto& [slot, v] : e) x[static_cast<size_t>(slot)] = static_cast<int16_t>(v);
+        return x;
+    };
+    ASSERT_EQ(var_lookup("a", VAR_MODE_REFERENCE, nullptr), a);
+    next = a + 1;
+    take_slots_up_to(b);
+    ASSERT_EQ(var_lookup("b", VAR_MODE_REFERENCE, nullptr), b);
+    next = b + 1;
+    take_slots_up_to(c);
+    OPoly vc, vd;
+    oracle_add_term(vc, 1, at({{a, 1}}));
+    oracle_add_term(vc, 2, at({{b, 1}}));
+    oracle_add_term(vc, -1, at({}));
+    oracle_add_term(vd, 3, at({{a, 2}}));
+    oracle_add_term(vd, -1, at({{b, 1}}));
+    Poly pc = from_oracle(vc), pd = from_oracle(vd);
+    ASSERT_EQ(var_lookup("c", VAR_MODE_DEFINE, &pc), c);
+    next = c + 1;
+    take_slots_up_to(d);
+    ASSERT_EQ(var_lookup("d", VAR_MODE_DEFINE, &pd), d);
+    std::vector<const OPoly*> values(MAX_VARIABLES, nullptr);
+    values[c] = &vc;
+    values[d] = &vd;
+    static const int slots[] = {a, b, c, d};
+    const RandomShape shapes[] = {{4, 12, 0, 4, true, 0.4, slots}, {4, 6, 0, 7, false, 0.6, slots}};
+    std::mt19937 rng(78);
+    for (int round = 0; round < 40; ++round) {
+        const OPoly p = random_oracle(rng, shapes[round % 2]);
+        const Poly pp = from_oracle(p);
+        const Poly q = poly_substitute(pp, var_substitution());
+        const OPoly want = oracle_substitute(p, values);
+        EXPECT_TRUE(poly_is_canonical(q));
+        EXPECT_EQ(oracle_poly_compare(to_oracle(q), want), 0)
+            << "round " << round << "\n p = " << describe(p) << "\n engine: " << describe(to_oracle(q))
+            << "\n model:  " << describe(want);
+        // The substituted variables leave the result's set: it holds a and b only.
+        EXPECT_FALSE(q.vars.has(c) || q.vars.has(d)) << "round " << round;
     }
 }
 

@@ -43,10 +43,11 @@ std::string describe(const OPoly& p);  // coefficients and the exponents of the 
 // exponents given as ints and wrapped to 16 bits, so 40000 is a negative exponent); coefficients
 // either small or near the ends of the 32-bit range.
 struct RandomShape {
-    int  vars;        // slots 0 .. vars-1
+    int  vars;        // slots 0 .. vars-1, or slots[0 .. vars-1] when slots is given
     int  max_terms;   // up to this many insertions (cancellations may leave fewer terms)
     int  exp_lo, exp_hi;
     bool big_coefs;   // coefficients near +-2^31 and other values whose products wrap
     double zero_exponent_chance;  // chance that a slot of a term is 0
+    const int* slots = nullptr;   // the table slots of the variables, when not 0 .. vars-1
 };
 OPoly random_oracle(std::mt19937& rng, const RandomShape& shape);

@@ -89,12 +89,9 @@ std::string table_invariant_violation() {
         for (int j = 0; j < i; ++j)
             if (name_hash[j] == name_hash[i] && std::strcmp(var_table[j].name, e.name) == 0)
                 return broken("the name of slot " + std::to_string(j) + " again");
-        // A lane of the words or-ed over all terms is non-zero where some term has that variable.
-        uint64_t any[MAX_WORDS] = {};
-        const size_t words = static_cast<size_t>(e.value.words);
-        for (size_t k = 0; k < e.value.length * words; ++k) any[k % words] |= e.value.exps[k];
+        const VarSet used = poly_vars_in_use(e.value);
         for (int s = 0; s < poly_slots(e.value); ++s)
-            if (monomial_lane(any, 1 + s) != 0 && !in_use(s))
+            if (used.has(s) && !in_use(s))
                 return broken("the value mentions the unused slot " + std::to_string(s));
     }
     return "";
