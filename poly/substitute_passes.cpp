@@ -1,0 +1,74 @@
+// poly/substitute_passes.cpp: several passes of substitution, each over the terms still to change.
+//
+// A pass changes only the terms that hold a variable with a value; every other term it keeps as
+// it is, and so does every later pass. A pass is the sum of the images of the terms, so the
+// terms that no value reaches are set aside before each pass and added back after the last:
+// the same sum, without carrying them through every pass. A chain of definitions, where each
+// pass replaces one variable in one term, then costs each pass that term, not the whole
+// polynomial grown so far.
+#include <vector>
+
+#include "base/interrupt.h"
+#include "poly/engine.h"
+
+namespace {
+
+// Sums of the set-aside terms, two by two as a binary counter, so that each term is moved about
+// log(passes) times.
+struct SetAside {
+    struct Part {
+        Poly     sum;
+        uint64_t weight;
+    };
+    std::vector<Part> parts;
+
+    void add(Poly&& piece) {
+        parts.push_back(Part{std::move(piece), 1});
+        while (parts.size() >= 2 && parts[parts.size() - 2].weight == parts.back().weight) {
+            Part top = std::move(parts.back());
+            parts.pop_back();
+            poly_add(parts.back().sum, top.sum);
+            parts.back().weight += top.weight;
+        }
+    }
+};
+
+}  // namespace
+
+Poly poly_substitute_passes(Poly p, const Substitution& values, int passes) {
+    uint64_t reached[MAX_WORDS] = {};  // the lanes of the slots that have a value
+    for (int s = 0; s < MAX_VARIABLES; ++s)
+        if (values.value[s] != nullptr) reached[lane_word(s + 1)] |= uint64_t{0xFFFF} << lane_shift(s + 1);
+    SetAside aside;
+    for (int pass = 0; pass < passes && p.length > 0; ++pass) {
+        // The terms no value reaches move to kept; the others close up in p, in their order.
+        const size_t w = static_cast<size_t>(p.words);
+        Poly kept;
+        size_t active = 0;
+        for (size_t t = 0; t < p.length; ++t) {
+            const uint64_t* m = poly_monomial(p, t);
+            bool reaches = false;
+            for (size_t k = 0; k < w; ++k) reaches |= (m[k] & reached[k]) != 0;
+            if (!reaches) {
+                if (kept.length == 0) poly_reset(kept, p.words, p.length - t);
+                poly_append(kept, p.coefs[t], m);
+            } else {
+                if (active != t) {
+                    std::memmove(p.exps + active * w, m, w * sizeof(uint64_t));
+                    p.coefs[active] = p.coefs[t];
+                }
+                ++active;
+            }
+        }
+        p.length = active;
+        if (kept.length > 0) aside.add(std::move(kept));
+        p = poly_substitute(p, values);
+        interrupt_poll();
+    }
+    while (!aside.parts.empty()) {
+        if (p.length == 0) p = std::move(aside.parts.back().sum);
+        else poly_add(p, aside.parts.back().sum);
+        aside.parts.pop_back();
+    }
+    return p;
+}
