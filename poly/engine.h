@@ -197,6 +197,12 @@ bool divide_dense(const Poly& a, const Poly& d, const uint64_t* any_a, const uin
 // wrap; without this, such a division may cycle for ever.
 constexpr long DIVIDE_MAX_STALLS = 1L << 16;
 
+// Substitution ---------------------------------------------------------------------------------
+// The lanes (of MAX_WORDS words) of the slots that have a value, all 16 bits of each set.
+void substitution_lanes(const Substitution& values, uint64_t* reached);
+// poly_substitute with those lanes already found.
+Poly substitute_lanes(const Poly& p, const Substitution& values, const uint64_t* reached);
+
 // Powers -------------------------------------------------------------------------------------
 // (a + b)^n for p = a + b of two terms, from the binomial coefficients; n >= 2.
 Poly pow_binomial(const Poly& p, uint32_t n);

@@ -50,16 +50,39 @@ void add_piece(std::vector<PartialSum>& sums, Poly&& piece) {
     }
 }
 
+// Calls f(slot) for each slot, lowest first, that has a value and a non-zero exponent in m: only
+// the lanes that reached marks are looked at, a word at a time.
+template <typename F>
+void for_each_reached(const uint64_t* m, int words, const uint64_t* reached, const F& f) {
+    for (int w = 0; w < words; ++w) {
+        const uint64_t hit = m[w] & reached[w];
+        if (hit == 0) continue;
+        for (int l = 0; l < 4; ++l)
+            if ((hit >> (48 - 16 * l) & 0xFFFFu) != 0) f(4 * w + l - 1);
+    }
+}
+
 }  // namespace
 
+void substitution_lanes(const Substitution& values, uint64_t* reached) {
+    for (int w = 0; w < MAX_WORDS; ++w) reached[w] = 0;
+    for (int s = 0; s < MAX_VARIABLES; ++s)
+        if (values.value[s] != nullptr) reached[lane_word(s + 1)] |= uint64_t{0xFFFF} << lane_shift(s + 1);
+}
+
 Poly poly_substitute(const Poly& p, const Substitution& values) {
-    const int slots = poly_slots(p);
+    uint64_t reached[MAX_WORDS];
+    substitution_lanes(values, reached);
+    return substitute_lanes(p, values, reached);
+}
+
+Poly substitute_lanes(const Poly& p, const Substitution& values, const uint64_t* reached) {
     PowerTable table;
     for (size_t t = 0; t < p.length; ++t)
-        for (int s = 0; s < slots; ++s) {
+        for_each_reached(poly_monomial(p, t), p.words, reached, [&](int s) {
             const int16_t e = monomial_lane(poly_monomial(p, t), s + 1);
-            if (e > 0 && values.value[s] != nullptr) table.entries.push_back(PowerTable::Entry{s, e, 1, Poly{}});
-        }
+            if (e > 0) table.entries.push_back(PowerTable::Entry{s, e, 1, Poly{}});
+        });
     std::sort(table.entries.begin(), table.entries.end(), [](const PowerTable::Entry& x, const PowerTable::Entry& y) {
         return x.slot != y.slot ? x.slot < y.slot : x.e < y.e;
     });
@@ -93,17 +116,18 @@ Poly poly_substitute(const Poly& p, const Substitution& values) {
     for (size_t t = 0; t < p.length; ++t) {
         std::memcpy(kept, poly_monomial(p, t), w * sizeof(uint64_t));
         factors.clear();
-        for (int s = 0; s < slots; ++s) {
+        bool changed = false;
+        for_each_reached(poly_monomial(p, t), p.words, reached, [&](int s) {
             const int16_t e = monomial_lane(kept, s + 1);
-            if (e == 0 || values.value[s] == nullptr) continue;
             monomial_set_lane(kept, s + 1, 0);
+            changed = true;
             if (e < 0) {
                 poly_pow(*values.value[s], e);  // reports the bad count; the factor is 1
-                continue;
+                return;
             }
             factors.push_back(table.find(s, e));
-        }
-        monomial_set_degree(kept, p.words);
+        });
+        if (changed) monomial_set_degree(kept, p.words);
         Poly acc;
         poly_reset(acc, p.words, 1);
         poly_append(acc, p.coefs[t], kept);

@@ -36,9 +36,8 @@ struct SetAside {
 }  // namespace
 
 Poly poly_substitute_passes(Poly p, const Substitution& values, int passes) {
-    uint64_t reached[MAX_WORDS] = {};  // the lanes of the slots that have a value
-    for (int s = 0; s < MAX_VARIABLES; ++s)
-        if (values.value[s] != nullptr) reached[lane_word(s + 1)] |= uint64_t{0xFFFF} << lane_shift(s + 1);
+    uint64_t reached[MAX_WORDS];
+    substitution_lanes(values, reached);
     SetAside aside;
     for (int pass = 0; pass < passes && p.length > 0; ++pass) {
         // The terms no value reaches move to kept; the others close up in p, in their order.
@@ -62,7 +61,7 @@ Poly poly_substitute_passes(Poly p, const Substitution& values, int passes) {
         }
         p.length = active;
         if (kept.length > 0) aside.add(std::move(kept));
-        p = poly_substitute(p, values);
+        p = substitute_lanes(p, values, reached);
         interrupt_poll();
     }
     while (!aside.parts.empty()) {
