@@ -223,9 +223,9 @@ size_t convolve_transform_length(size_t na, size_t nb, size_t& excess) {
     // ones; those are summed directly (about excess^2 / 2 products, each far cheaper than a
     // level of the transform on one entry) and taken off again.
     if (n / 2 >= std::max(na, nb)) {
-        const size_t e = total - n / 2;
-        if (e / 2 * e <= n * bits) {
-            excess = e;
+        const uint64_t e = total - n / 2;
+        if (e / 2 * e <= uint64_t{n} * bits) {
+            excess = static_cast<size_t>(e);
             return n / 2;
         }
     }

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "base/memory.h"
+
 #include "poly/dense_index.h"
 #include "poly/engine.h"
 
@@ -84,6 +86,9 @@ bool mul_kronecker_pays(const ProductShape& s) {
     size_t excess = 0;
     const size_t half = static_cast<size_t>(s.line + 1) / 2;  // the operands' arrays, as if alike
     const size_t n = convolve_transform_length(half, half, excess);
+    // Its arrays (the operands', the product's, three residues, the twiddles and a transform of
+    // the second operand: about 7n entries of 4 bytes) must leave the budget room to spare.
+    if (uint64_t{n} * 28 > memory_budget() / 2) return false;
     const double levels = static_cast<double>(std::bit_width(n));
     const double transform = static_cast<double>(n) * levels + static_cast<double>(excess) * static_cast<double>(excess) / 8.0;
     const double other = s.dense ? static_cast<double>(s.products) + DENSE_PAIR_COST * static_cast<double>(s.pairs)
