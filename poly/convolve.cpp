@@ -119,16 +119,46 @@ VEXAL_VECTOR_LOOP void join_level(uint32_t* x, size_t m, uint32_t s) { join_halv
 // Blocks of up to this many entries (64 KiB) are transformed level by level while in the cache.
 constexpr size_t CACHE_BLOCK = size_t{1} << 14;
 
+// The levels whose halves are M < 8 entries long, written with M known, so that the loop over the
+// blocks, each with its own twiddle, is the one that vectorizes.
+template <uint32_t P, size_t M>
+inline __attribute__((always_inline)) void split_short(uint32_t* __restrict a, size_t blocks, const uint32_t* __restrict twiddle) {
+    using M_ = Mod<P>;
+    for (size_t b = 0; b < blocks; ++b)
+        for (size_t j = 0; j < M; ++j) {
+            const uint32_t u = a[2 * M * b + j], v = M_::mul(a[2 * M * b + M + j], twiddle[b]);
+            a[2 * M * b + j] = M_::add(u, v);
+            a[2 * M * b + M + j] = M_::sub(u, v);
+        }
+}
+template <uint32_t P, size_t M>
+inline __attribute__((always_inline)) void join_short(uint32_t* __restrict a, size_t blocks, const uint32_t* __restrict twiddle) {
+    using M_ = Mod<P>;
+    for (size_t b = 0; b < blocks; ++b)
+        for (size_t j = 0; j < M; ++j) {
+            const uint32_t u = a[2 * M * b + j], v = a[2 * M * b + M + j];
+            a[2 * M * b + j] = M_::add(u, v);
+            a[2 * M * b + M + j] = M_::mul(M_::sub(u, v), twiddle[b]);
+        }
+}
+
 // Every level of block k of size n, at most CACHE_BLOCK, in a.
 template <uint32_t P>
 VEXAL_VECTOR_LOOP void forward_block(uint32_t* a, size_t n, size_t k, const uint32_t* table) {
-    for (size_t blocks = 1, m = n / 2; m >= 1; blocks *= 2, m /= 2)
+    size_t blocks = 1, m = n / 2;
+    for (; m >= 8; blocks *= 2, m /= 2)
         for (size_t b = 0; b < blocks; ++b) split_halves<P>(a + 2 * m * b, a + 2 * m * b + m, m, table[k * blocks + b]);
+    if (m == 4) split_short<P, 4>(a, blocks, table + k * blocks), blocks *= 2, m /= 2;
+    if (m == 2) split_short<P, 2>(a, blocks, table + k * blocks), blocks *= 2, m /= 2;
+    if (m == 1) split_short<P, 1>(a, blocks, table + k * blocks);
 }
 template <uint32_t P>
 VEXAL_VECTOR_LOOP void backward_block(uint32_t* a, size_t n, size_t k, const uint32_t* inverse) {
-    size_t blocks = n / 2;
-    for (size_t m = 1; m < n; m *= 2, blocks /= 2)
+    size_t blocks = n / 2, m = 1;
+    if (m < n) join_short<P, 1>(a, blocks, inverse + k * blocks), m *= 2, blocks /= 2;
+    if (m < n) join_short<P, 2>(a, blocks, inverse + k * blocks), m *= 2, blocks /= 2;
+    if (m < n) join_short<P, 4>(a, blocks, inverse + k * blocks), m *= 2, blocks /= 2;
+    for (; m < n; m *= 2, blocks /= 2)
         for (size_t b = 0; b < blocks; ++b) join_halves<P>(a + 2 * m * b, a + 2 * m * b + m, m, inverse[k * blocks + b]);
 }
 
