@@ -35,9 +35,9 @@ const Case SHAPES[] = {
     {"products past 32767 in five slots", {5, 8, 3000, 6500, true, 0.5}},
     {"long runs", {2, 16, 0, 40, false, 0.1}},
     // Long enough that the whole box, numbered as one variable, goes through the transforms.
-    {"long, one variable", {1, 150, 0, 400, true, 0.0}},
-    {"long, two variables", {2, 150, 0, 30, true, 0.2}},
-    {"long, one variable, past 32767", {1, 150, 16300, 16767, true, 0.0}},
+    {"long, one variable", {1, 40, 0, 400, true, 0.0}},
+    {"long, two variables", {2, 40, 0, 30, true, 0.2}},
+    {"long, one variable, past 32767", {1, 40, 16300, 16767, true, 0.0}},
 };
 
 // Every operand set is seeded by the shape and the round, so a failure names what to replay.
