@@ -197,6 +197,19 @@ bool divide_dense(const Poly& a, const Poly& d, const uint64_t* any_a, const uin
 // wrap; without this, such a division may cycle for ever.
 constexpr long DIVIDE_MAX_STALLS = 1L << 16;
 
+// Sums of many polynomials -------------------------------------------------------------------
+// Polynomials added two by two as a binary counter: a part of weight 2^k is the sum of 2^k of
+// them, and two parts of one weight merge, so each term is moved about log(count) times.
+struct BinarySums {
+    struct Part {
+        Poly     sum;
+        uint64_t weight;
+    };
+    std::vector<Part> parts;
+    void add(Poly&& piece);
+    Poly total();  // the sum of everything added; the parts are used up
+};
+
 // Substitution ---------------------------------------------------------------------------------
 // The lanes (of MAX_WORDS words) of the slots that have a value, all 16 bits of each set.
 void substitution_lanes(const Substitution& values, uint64_t* reached);

@@ -35,21 +35,6 @@ struct PowerTable {
     }
 };
 
-struct PartialSum {
-    Poly     sum;
-    uint64_t weight;
-};
-
-void add_piece(std::vector<PartialSum>& sums, Poly&& piece) {
-    sums.push_back(PartialSum{std::move(piece), 1});
-    while (sums.size() >= 2 && sums[sums.size() - 2].weight == sums.back().weight) {
-        PartialSum top = std::move(sums.back());
-        sums.pop_back();
-        poly_add(sums.back().sum, top.sum);
-        sums.back().weight += top.weight;
-    }
-}
-
 // Calls f(slot) for each slot, lowest first, that has a value and a non-zero exponent in m: only
 // the lanes that reached marks are looked at, a word at a time.
 template <typename F>
@@ -109,7 +94,7 @@ Poly substitute_lanes(const Poly& p, const Substitution& values, const uint64_t*
         interrupt_poll();
     }
 
-    std::vector<PartialSum> sums;
+    BinarySums sums;
     std::vector<PowerTable::Entry*> factors;
     const size_t w = static_cast<size_t>(p.words);
     uint64_t kept[MAX_WORDS];  // the monomial of the variables that stay
@@ -139,14 +124,8 @@ Poly substitute_lanes(const Poly& p, const Substitution& values, const uint64_t*
         }
         for (PowerTable::Entry* f : factors)
             if (--f->uses == 0) poly_release(f->power);
-        add_piece(sums, std::move(acc));
+        sums.add(std::move(acc));
         interrupt_poll();
     }
-    Poly result;
-    while (!sums.empty()) {
-        if (result.length == 0) result = std::move(sums.back().sum);
-        else poly_add(result, sums.back().sum);
-        sums.pop_back();
-    }
-    return result;
+    return sums.total();
 }

@@ -6,39 +6,13 @@
 // the same sum, without carrying them through every pass. A chain of definitions, where each
 // pass replaces one variable in one term, then costs each pass that term, not the whole
 // polynomial grown so far.
-#include <vector>
-
 #include "base/interrupt.h"
 #include "poly/engine.h"
-
-namespace {
-
-// Sums of the set-aside terms, two by two as a binary counter, so that each term is moved about
-// log(passes) times.
-struct SetAside {
-    struct Part {
-        Poly     sum;
-        uint64_t weight;
-    };
-    std::vector<Part> parts;
-
-    void add(Poly&& piece) {
-        parts.push_back(Part{std::move(piece), 1});
-        while (parts.size() >= 2 && parts[parts.size() - 2].weight == parts.back().weight) {
-            Part top = std::move(parts.back());
-            parts.pop_back();
-            poly_add(parts.back().sum, top.sum);
-            parts.back().weight += top.weight;
-        }
-    }
-};
-
-}  // namespace
 
 Poly poly_substitute_passes(Poly p, const Substitution& values, int passes) {
     uint64_t reached[MAX_WORDS];
     substitution_lanes(values, reached);
-    SetAside aside;
+    BinarySums aside;  // the terms set aside, pass by pass
     for (int pass = 0; pass < passes && p.length > 0; ++pass) {
         // The terms no value reaches move to kept; the others close up in p, in their order.
         const size_t w = static_cast<size_t>(p.words);
@@ -64,10 +38,8 @@ Poly poly_substitute_passes(Poly p, const Substitution& values, int passes) {
         p = substitute_lanes(p, values, reached);
         interrupt_poll();
     }
-    while (!aside.parts.empty()) {
-        if (p.length == 0) p = std::move(aside.parts.back().sum);
-        else poly_add(p, aside.parts.back().sum);
-        aside.parts.pop_back();
-    }
+    Poly rest = aside.total();
+    if (p.length == 0) return rest;
+    poly_add(p, rest);
     return p;
 }
