@@ -408,9 +408,5 @@ Poly parse_substituted(const char* text, int16_t passes) {
         reading.replace = nullptr;
         literal = parse_expression(text);
     }
-    for (int16_t pass = 0; pass < passes; ++pass) {
-        literal = poly_substitute(literal, values);
-        interrupt_poll();
-    }
-    return literal;
+    return poly_substitute_passes(std::move(literal), values, passes);
 }

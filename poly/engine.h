@@ -131,10 +131,14 @@ struct BlockLayout;
 //          whose monomials pack into one word or have at most HEAP_MAX_WORDS words
 //   sort:  every product written out, then sorted; works for any operands, meant for a few
 //          dozen products (automatic takes it up to SORT_MAX_PRODUCTS)
+//   kronecker: the whole box of possible monomials numbered as one variable (graded, so that
+//          descending number is the monomial order), the two long arrays multiplied at once by
+//          convolve_mod_2_32 and read out in order; only for exact operands whose box has at most
+//          CONVOLVE_MAX_LENGTH entries; pays where the box is mostly filled and long
 // The dense and the heap product read lanes as unsigned: where exact operands' degrees add up to
 // more than 32767 they form the product in that order, and mul_restore_signed_order puts it in
 // the engine's.
-enum class MulMethod { automatic, rows, dense, heap, sort };
+enum class MulMethod { automatic, rows, dense, heap, sort, kronecker };
 constexpr size_t SORT_MAX_PRODUCTS = 64;
 constexpr int HEAP_MAX_WORDS = 4;
 
@@ -146,6 +150,7 @@ struct ProductShape {
     uint64_t box;       // the entries of one block of the dense method
     uint64_t pairs;     // the pairs of groups of terms that the dense method takes, one at a time
     uint64_t products;  // |a| * |b|
+    uint64_t line;      // the entries of the kronecker method's array; 0 when it does not apply
 };
 // The dense method wants this many products per pair of groups on average; with fewer, its
 // blocks are little more than the heap's single monomials, and the heap is faster.
@@ -192,6 +197,28 @@ bool mul_dense_cut(BlockLayout& L, int outer = -1);
 void mul_dense_cut_finer(BlockLayout& L, uint64_t blocks);
 // The pairs of groups the dense product of a and b takes with the blocks of L.
 uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b);
+// The kronecker product of a and b (exact, of the same width), with L measured for them; L's cut
+// is not used. Its array must have at most CONVOLVE_MAX_LENGTH entries (mul_kronecker_line).
+Poly mul_kronecker(const Poly& a, const Poly& b, const BlockLayout& L);
+// The entries of that array (one past the number of the leading product), or 0 when more than
+// CONVOLVE_MAX_LENGTH.
+uint64_t mul_kronecker_line(const BlockLayout& L);
+// Whether automatic takes the kronecker product: its estimated cost, from the array's length,
+// below that of the dense product's products and pairs, or of the heap's when the dense does not
+// apply (the crossover measured in bench/engine).
+bool mul_kronecker_pays(const ProductShape& s);
+
+// Univariate products ---------------------------------------------------------------------------
+// out[k] = the sum of a[i] * b[k - i] modulo 2^32, for k < na + nb - 1 (out has that many entries,
+// na and nb at least 1, na + nb - 1 at most CONVOLVE_MAX_LENGTH). a may be b; out is neither.
+// Summed directly when one array is at most CONVOLVE_DIRECT_LENGTH long, else by transforms.
+void convolve_mod_2_32(const uint32_t* a, size_t na, const uint32_t* b, size_t nb, uint32_t* out);
+constexpr size_t CONVOLVE_MAX_LENGTH = size_t{1} << 25;
+// The length of the transforms convolve_mod_2_32 takes for arrays of na and nb entries, and in
+// excess the entries of the product past it (summed directly), 0 when the product fits.
+size_t convolve_transform_length(size_t na, size_t nb, size_t& excess);
+constexpr size_t CONVOLVE_DIRECT_LENGTH = 24;
+
 // p, whose terms are in the order of unsigned lanes, put in the engine's order.
 void mul_restore_signed_order(Poly& p);
 // a times the single term c*x^m; its terms stay in order when exact is true.
@@ -226,6 +253,19 @@ bool divide_dense(const Poly& a, const Poly& d, const uint64_t* any_a, const uin
 // there, as if the remainder's leading term were not divisible. It can only happen when exponents
 // wrap; without this, such a division may cycle for ever.
 constexpr long DIVIDE_MAX_STALLS = 1L << 16;
+
+// Sums of many polynomials -------------------------------------------------------------------
+// Polynomials added two by two as a binary counter: a part of weight 2^k is the sum of 2^k of
+// them, and two parts of one weight merge, so each term is moved about log(count) times.
+struct BinarySums {
+    struct Part {
+        Poly     sum;
+        uint64_t weight;
+    };
+    std::vector<Part> parts;
+    void add(Poly&& piece);
+    Poly total();  // the sum of everything added; the parts are used up
+};
 
 // Powers -------------------------------------------------------------------------------------
 // (a + b)^n for p = a + b of two terms, from the binomial coefficients; n >= 2.

@@ -23,13 +23,14 @@ namespace {
 // What the methods need to know of a and b (of one width, not zero): their shape, and their
 // layout, measured, and cut for the dense product where it applies.
 ProductShape shape_of(const Poly& a, const Poly& b, BlockLayout& L) {
-    ProductShape s{false, false, false, 0, 0, static_cast<uint64_t>(a.length) * b.length};
+    ProductShape s{false, false, false, 0, 0, static_cast<uint64_t>(a.length) * b.length, 0};
     int da = 0, db = 0;
     if (!poly_exact(a, da) || !poly_exact(b, db)) return s;
     s.exact = true;
     block_layout_measure(L, a, b);
     FieldKeyLayout F;
     if (a.words > HEAP_MAX_WORDS) field_key_layout(F, a, b);
+    s.line = mul_kronecker_line(L);
     s.heap = a.words <= HEAP_MAX_WORDS || (L.ranked > 0 && block_layout_cut(L, L.ranked)) || F.words > 0;
     s.dense = mul_dense_cut(L);
     if (s.dense) {
@@ -42,7 +43,7 @@ ProductShape shape_of(const Poly& a, const Poly& b, BlockLayout& L) {
 }  // namespace
 
 ProductShape product_shape(const Poly& a0, const Poly& b0) {
-    if (a0.length == 0 || b0.length == 0) return ProductShape{false, false, false, 0, 0, 0};
+    if (a0.length == 0 || b0.length == 0) return ProductShape{false, false, false, 0, 0, 0, 0};
     Poly spare_a, spare_b;
     const VarSet vars = vars_union(a0.vars, b0.vars);
     BlockLayout L;
@@ -68,8 +69,13 @@ Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* use
     BlockLayout L;
     const ProductShape s = shape_of(a, b, L);
     if (method == MulMethod::automatic) {
-        if (s.dense && (!s.heap || s.products >= DENSE_PRODUCTS_PER_PAIR * s.pairs)) method = MulMethod::dense;
+        if (mul_kronecker_pays(s)) method = MulMethod::kronecker;
+        else if (s.dense && (!s.heap || s.products >= DENSE_PRODUCTS_PER_PAIR * s.pairs)) method = MulMethod::dense;
         else method = MulMethod::heap;
+    }
+    if (method == MulMethod::kronecker && s.line != 0) {
+        if (used != nullptr) *used = MulMethod::kronecker;
+        return mul_kronecker(a, b, L);
     }
     if (method == MulMethod::dense && s.dense) {
         if (used != nullptr) *used = MulMethod::dense;

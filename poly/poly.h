@@ -143,6 +143,9 @@ struct Substitution {
     const Poly* value[MAX_VARIABLES] = {};
 };
 Poly poly_substitute(const Poly& p, const Substitution& values);  // one pass: every variable with a value is replaced by it
+// The given number of passes of poly_substitute, p taken over: the same polynomial, but the terms
+// that hold no variable with a value are set aside instead of being carried through the passes.
+Poly poly_substitute_passes(Poly p, const Substitution& values, int passes);
 
 // Memory -------------------------------------------------------------------------------------
 size_t poly_bytes_reserved();  // what the engine holds against the memory budget now

@@ -35,21 +35,6 @@ struct PowerTable {
     }
 };
 
-struct PartialSum {
-    Poly     sum;
-    uint64_t weight;
-};
-
-void add_piece(std::vector<PartialSum>& sums, Poly&& piece) {
-    sums.push_back(PartialSum{std::move(piece), 1});
-    while (sums.size() >= 2 && sums[sums.size() - 2].weight == sums.back().weight) {
-        PartialSum top = std::move(sums.back());
-        sums.pop_back();
-        poly_add(sums.back().sum, top.sum);
-        sums.back().weight += top.weight;
-    }
-}
-
 }  // namespace
 
 Poly poly_substitute(const Poly& p0, const Substitution& values) {
@@ -97,7 +82,7 @@ Poly poly_substitute(const Poly& p0, const Substitution& values) {
     int to[MAX_VARIABLES];  // the lane of stay that lane 1 + k goes to; 0 when its slot has a value
     for (int k = 0; k < lanes; ++k) to[k] = stay.has(slot_of[k]) ? 1 + stay.rank(slot_of[k]) : 0;
     const int words = monomial_words_for(stay.count());
-    std::vector<PartialSum> sums;
+    BinarySums sums;
     std::vector<PowerTable::Entry*> factors;
     uint64_t kept[MAX_WORDS];  // the monomial of the variables that stay
     for (size_t t = 0; t < p.length; ++t) {
@@ -131,14 +116,8 @@ Poly poly_substitute(const Poly& p0, const Substitution& values) {
         }
         for (PowerTable::Entry* f : factors)
             if (--f->uses == 0) poly_release(f->power);
-        add_piece(sums, std::move(acc));
+        sums.add(std::move(acc));
         interrupt_poll();
     }
-    Poly result;
-    while (!sums.empty()) {
-        if (result.length == 0) result = std::move(sums.back().sum);
-        else poly_add(result, sums.back().sum);
-        sums.pop_back();
-    }
-    return result;
+    return sums.total();
 }

@@ -178,7 +178,7 @@ void compose_power(nmod_mpoly_t result, const nmod_mpoly_t c, bool plus_one, ulo
 int main(int argc, char** argv)
 {
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: flint_peer mul|pow4|pow2|powq|sparse|sparse0|sdiv|udiv|compose_u|compose_a|scale|many K [THREADS]\n");
+        std::fprintf(stderr, "usage: flint_peer mul|pow4|pow2|powq|sparse|sparse0|sdiv|udiv|compose_u|compose_a|scale|many|dense2|uni|nest K [THREADS]\n");
         return 2;
     }
     if (argc == 4) flint_set_num_threads(std::atoi(argv[3]));
@@ -220,6 +220,15 @@ int main(int argc, char** argv)
             nmod_mpoly_gen(term, v, ctx);
             nmod_mpoly_add(base, base, term, ctx);
         }
+    } else if (mode == "dense2" || mode == "nest") {  // 1 + x + y
+        nmod_mpoly_set_ui(base, 1, ctx);
+        for (slong v = 0; v < 2; v++) {
+            nmod_mpoly_gen(term, v, ctx);
+            nmod_mpoly_add(base, base, term, ctx);
+        }
+    } else if (mode == "uni") {  // x + 1
+        nmod_mpoly_gen(base, 0, ctx);
+        nmod_mpoly_add_ui(base, base, 1, ctx);
     } else if (mode == "pow2") {
         nmod_mpoly_gen(base, 0, ctx);
         nmod_mpoly_gen(term, 1, ctx);
@@ -257,6 +266,24 @@ int main(int argc, char** argv)
         nmod_mpoly_mul(result, f, g, ctx);
         nmod_mpoly_clear(f, ctx);
         nmod_mpoly_clear(g, ctx);
+    } else if (mode == "dense2" || mode == "uni") {
+        // d = base^k; d*(d+1) (dense2) or d*d of two separate powers (uni)
+        nmod_mpoly_t f, g;
+        nmod_mpoly_init(f, ctx);
+        nmod_mpoly_init(g, ctx);
+        nmod_mpoly_pow_ui(f, base, k, ctx);
+        nmod_mpoly_pow_ui(g, base, k, ctx);
+        if (mode == "dense2") nmod_mpoly_add_ui(g, g, 1, ctx);
+        nmod_mpoly_mul(result, f, g, ctx);
+        nmod_mpoly_clear(f, ctx);
+        nmod_mpoly_clear(g, ctx);
+    } else if (mode == "nest") {
+        // k levels of p = p^2 + 1 from p = 1 + x + y
+        nmod_mpoly_set(result, base, ctx);
+        for (ulong level = 0; level < k; level++) {
+            nmod_mpoly_mul(term, result, result, ctx);
+            nmod_mpoly_add_ui(result, term, 1, ctx);
+        }
     } else if (five) {
         nmod_mpoly_t a, b;
         nmod_mpoly_init(a, ctx);

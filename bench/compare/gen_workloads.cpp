@@ -265,6 +265,26 @@ int main(int argc, char** argv)
     write_file("wrap_product.vx", "(x+1)^16384*(x+1)^16384\n");
     write_file("plain_product.vx", "(x+1)^16384*(x+1)^16383\n");
     substitution_workload("subst_y2000", "x=y+1", "(x+1)^2000");
+    // Dense products of few variables: d = (x+y+1)^n, d*(d+1); the one-variable (x+1)^k*(x+1)^k;
+    // and the nested squares ((x+y+1)^2+1)^2 ... of 11 levels.
+    for (int n : {256, 512, 1024})
+        write_file("dense2_" + std::to_string(n) + ".vx", "d=(x+y+1)^" + std::to_string(n) + "\nn:1\nd*(d+1)\n");
+    for (int k : {8000, 16383})
+        write_file("uni_" + std::to_string(k) + ".vx", "(x+1)^" + std::to_string(k) + "*(x+1)^" + std::to_string(k) + "\n");
+    std::string nest = "x+y+1";
+    for (int level = 0; level < 11; ++level) nest = "(" + nest + ")^2+1";
+    write_file("nest11.vx", nest + "\n");
+    // A chain of definitions a0 = x+1, a_i = a_(i-1)*x + y, n:K+1, then aK 200 times; beside
+    // the same definitions alone, so that the difference is the cost of the statements.
+    for (int chain : {50, 100, 150, 200, 250}) {
+        std::string defs = "a0=x+1\n";
+        for (int i = 1; i <= chain; ++i) defs += "a" + std::to_string(i) + "=a" + std::to_string(i - 1) + "*x+y\n";
+        defs += "n:" + std::to_string(chain + 1) + "\n";
+        std::string uses;
+        for (int r = 0; r < 200; ++r) uses += "a" + std::to_string(chain) + "\n";
+        write_file("chain_" + std::to_string(chain) + ".vx", defs + uses);
+        write_file("chain0_" + std::to_string(chain) + ".vx", defs);
+    }
     write_file("written_y2000.vx", "(y+2)^2000\n");
     unused_names_workload(20, 240);
     for (int n : {28, 60, 100}) many_variables_workload(n);

@@ -344,6 +344,22 @@ for n in 28 60 100; do
     run_poly "many$n" "g=(1+a1+…+a$n)^2; n:1; g·(g+1)" many "$n"
 done
 
+# dense products of few variables, and a chain of definitions
+for n in 256 512 1024; do
+    GOALS[dense2_$n.flint]="ratio:1"
+    run_poly "dense2_$n" "d=(x+y+1)^$n; n:1; d·(d+1)" dense2 "$n"
+done
+for k in 8000 16383; do
+    GOALS[uni_$k.flint]="ratio:1"
+    run_poly "uni_$k" "(x+1)^$k·(x+1)^$k" uni "$k"
+done
+GOALS[nest11.flint]="ratio:1"
+run_poly nest11 "((x+y+1)^2+1)^2… of 11 levels" nest 11
+for k in 50 100 150 200 250; do
+    workload "chain_$k" "a0=x+1, a_i=a_(i-1)·x+y, n:$((k + 1)), a$k 200 times" none "$(p_vexal "chain_$k")" \
+        "$(p_vexal_as defs "vexal, the definitions alone" "chain0_$k")"
+done
+
 # powering
 for k in 10 20 30 40; do
     [ "$k" -ge 20 ] && GOALS[pow4_$k.flint]="ratio:1"

@@ -167,7 +167,12 @@ def session():
     version = subprocess.run([VEXAL], input=b"", capture_output=True).stderr.decode().split()[-1]
     folder = os.path.join(TMP, "notebooks")
     os.makedirs(folder)
-    k = Kernel(cwd=folder)
+    # One thread, so that the long statement below stays long on any machine.
+    os.environ["VEXAL_THREADS"] = "1"
+    try:
+        k = Kernel(cwd=folder)
+    finally:
+        del os.environ["VEXAL_THREADS"]
     try:
         info = k.kc.kernel_info(reply=True)["content"]["language_info"]
         check("kernel_info", {key: info.get(key) for key in ("name", "version", "mimetype", "file_extension")},
@@ -233,7 +238,8 @@ def session():
         # Interrupt: the running statement is abandoned, the rest of the cell is not run, the
         # table is kept.
         before = k.run("l:")[1]
-        msg_id = k.kc.execute("(x+y+1)^2000\n$ not reached")
+        # A product of minutes on one thread, whose result (times 0) prints nothing long.
+        msg_id = k.kc.execute("(1+x+y+z+t)^60*(1+x+y+z+t)^60*0\n$ not reached")
         time.sleep(1)
         k.km.interrupt_kernel()
         outputs = []

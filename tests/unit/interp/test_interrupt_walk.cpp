@@ -43,6 +43,7 @@ const WalkCase CASES[] = {
     {"a product by rows (wrapped exponents)", "", "(x+y^65535+1)^10*(x-y+1)^10"},
     {"a product past degree 32767, put back in signed order", "", "(x^2000+y+1)^10*(x^1900+y-1)^10"},
     {"a power", "", "(x+y+z+1)^12"},
+    {"a long product through transforms, a few entries past them summed apart", "", "p=(x+1)^4096*(x-1)^4096"},
     {"a dense division and its remainder", "", "((x+y+1)^10*(x-y+1)^10+x)%(x+y+1)^10"},
     {"a heap division", "",
      "((a^1000+b^1000+c^1000+d^1000+e+1)^4*(a^999+b^998+c^997+d+1)^4)/(a^999+b^998+c^997+d+1)^4"},

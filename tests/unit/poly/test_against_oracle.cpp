@@ -50,6 +50,10 @@ const Case SHAPES[] = {
     {"interleaved slots near 32767", {10, 8, 32700, 32800, true, 0.75, SPREAD_SLOTS}},
     {"interleaved slots, degrees past 32767", {10, 8, 3000, 8000, false, 0.6, SPREAD_SLOTS}},
     {"interleaved slots, wider than the heap", {26, 8, 0, 9, false, 0.5, WIDE_SPREAD_SLOTS}},
+    // Long enough that the whole box, numbered as one variable, goes through the transforms.
+    {"long, one variable", {1, 40, 0, 400, true, 0.0}},
+    {"long, two variables", {2, 40, 0, 30, true, 0.2}},
+    {"long, one variable, past 32767", {1, 40, 16300, 16767, true, 0.0}},
 };
 
 // Every operand set is seeded by the shape and the round, so a failure names what to replay.
@@ -107,17 +111,22 @@ TEST(AgainstModel, ProductsByEveryMethod) {
             const OPoly literal = oracle_mul(a, b);
             const Poly pa = from_oracle(a), pb = from_oracle(b);
             const ProductShape shape = product_shape(pa, pb);
-            for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort}) {
+            for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort,
+                                MulMethod::kronecker}) {
+                // Forced on a box of millions of entries that a few terms hardly fill, the long
+                // product is right but slow; the long shapes give it boxes it fills.
+                if (m == MulMethod::kronecker && shape.line > (uint64_t{1} << 18)) continue;
                 MulMethod used;
                 const Poly p = mul_using(pa, pb, m, &used);
-                const bool applies = m == MulMethod::dense  ? shape.dense
-                                     : m == MulMethod::heap ? shape.heap
+                const bool applies = m == MulMethod::dense       ? shape.dense
+                                     : m == MulMethod::heap      ? shape.heap
+                                     : m == MulMethod::kronecker ? shape.line != 0
                                      : m == MulMethod::sort ? !a.empty() && !b.empty()
                                                             : m == MulMethod::rows;
                 if (applies) { EXPECT_EQ(used, m) << what; }
                 expect_same(p, literal, "method " + std::to_string(static_cast<int>(m)) + ", " + what);
                 // Shared among threads, however small: the same bytes as one thread.
-                if (m != MulMethod::dense && m != MulMethod::heap) continue;
+                if (m != MulMethod::dense && m != MulMethod::heap && m != MulMethod::kronecker) continue;
                 for (int threads : SHARED_THREAD_COUNTS) {
                     ThreadsForTest shared(threads);
                     const Poly q = mul_using(pa, pb, m);
@@ -208,13 +217,14 @@ TEST(AgainstModel, LargerProductsByEveryMethodAgreeWithRows) {
                     EXPECT_EQ(poly_compare(got, want), 0) << p.name << " cut " << outer << " sums " << static_cast<int>(how);
                 }
         }
-        for (MulMethod m : {MulMethod::automatic, MulMethod::dense, MulMethod::heap, MulMethod::sort}) {
+        for (MulMethod m : {MulMethod::automatic, MulMethod::dense, MulMethod::heap, MulMethod::sort, MulMethod::kronecker}) {
             for (bool swapped : {false, true})
                 for (int threads : {1, 2, 3, 8}) {
                     ThreadsForTest shared(threads);
                     MulMethod used;
                     const Poly got = swapped ? mul_using(p.b, p.a, m, &used) : mul_using(p.a, p.b, m, &used);
-                    if (m != MulMethod::automatic) { EXPECT_EQ(used, m) << p.name; }
+                    const bool applies = m != MulMethod::kronecker || product_shape(p.a, p.b).line != 0;
+                    if (m != MulMethod::automatic && applies) { EXPECT_EQ(used, m) << p.name; }
                     EXPECT_EQ(poly_compare(got, want), 0) << p.name << " method " << static_cast<int>(m) << ", " << threads << " threads";
                     EXPECT_TRUE(poly_is_canonical(got)) << p.name;
                 }
@@ -311,7 +321,7 @@ TEST(AgainstModel, ProductsThatCancelModulo2To32) {
     oracle_add_term(d, 1, x);
     oracle_add_term(d, -65536, one);
     const Poly pa = from_oracle(a), pb = from_oracle(b), pc = from_oracle(c), pd = from_oracle(d);
-    for (MulMethod m : {MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort}) {
+    for (MulMethod m : {MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort, MulMethod::kronecker}) {
         MulMethod used;
         const Poly p = mul_using(pa, pb, m, &used);
         EXPECT_EQ(used, m);

@@ -71,6 +71,8 @@ const Step STEPS[] = {
     {"dense product", "poly/mul_dense.cpp", [](const Operands& o) { mul_using(o.f, o.f, MulMethod::dense); }},
     {"dense product by degree, then index", "poly/mul_dense.cpp",
      [](const Operands& o) { mul_using(o.sparse, o.sparse2, MulMethod::dense); }},
+    {"kronecker product", "poly/convolve.cpp", [](const Operands& o) { mul_using(o.f, o.h, MulMethod::kronecker); }},
+    {"kronecker square", "poly/convolve.cpp", [](const Operands& o) { mul_using(o.f, o.f, MulMethod::kronecker); }},
     {"heap product", "poly/mul_heap.cpp", [](const Operands& o) { mul_using(o.f, o.h, MulMethod::heap); }},
     {"row product", "poly/mul_rows.cpp", [](const Operands& o) { mul_using(o.h, o.f, MulMethod::rows); }},
     {"power", "poly/mul_dense.cpp", [](const Operands& o) { poly_pow(o.f, 3); }},

@@ -162,4 +162,56 @@ TEST_F(Substitute, AgreesWithTheModelOnSlotsFarApart) {
     }
 }
 
+// Several passes with the terms that no value reaches set aside: the same polynomial and the
+// same reports as the passes one by one, on chains of definitions (each value holding the one
+// before), values that hold themselves (never settling), negative exponents of defined
+// variables (reported on every pass that meets them) and wrapped ones, zero, and more passes
+// than anything needs.
+TEST_F(Substitute, PassesSettingTermsAsideAgreeWithPassesOneByOne) {
+    // Slots: 0 x, 1 y kept; 2 a0 = x + 1; 3 a1 = a0 x + y; 4 a2 = a1 x + y; 5 s = s y + 2 x.
+    for (const char* name : {"x", "y"}) var_lookup(name, VAR_MODE_REFERENCE, nullptr);
+    Poly a0, a1, a2, self;
+    poly_add_term(a0, 1, mono({1}));
+    poly_add_term(a0, 1, mono({}));
+    poly_add_term(a1, 1, mono({1, 0, 1}));
+    poly_add_term(a1, 1, mono({0, 1}));
+    poly_add_term(a2, 1, mono({1, 0, 0, 1}));
+    poly_add_term(a2, 1, mono({0, 1}));
+    poly_add_term(self, 1, mono({0, 1, 0, 0, 0, 1}));
+    poly_add_term(self, 2, mono({1}));
+    ASSERT_EQ(var_lookup("a0", VAR_MODE_DEFINE, &a0), 2);
+    ASSERT_EQ(var_lookup("a1", VAR_MODE_DEFINE, &a1), 3);
+    ASSERT_EQ(var_lookup("a2", VAR_MODE_DEFINE, &a2), 4);
+    ASSERT_EQ(var_lookup("s", VAR_MODE_DEFINE, &self), 5);
+    var_drop_temporaries();
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int32_t, Exponents>> terms;
+    };
+    const Case CASES[] = {
+        {"zero", {}},
+        {"a chain", {{1, mono({0, 0, 0, 0, 1})}}},
+        {"a chain beside kept terms", {{3, mono({0, 0, 0, 0, 2})}, {-1, mono({5, 1})}, {7, mono({})}, {1, mono({0, 0, 1, 1})}}},
+        {"a value that holds itself", {{1, mono({0, 0, 0, 0, 0, 2})}, {1, mono({0, 3})}}},
+        {"negative exponents", {{5, mono({1, 0, 0, -1})}, {2, mono({0, 0, -1, 0, 1})}, {1, mono({2})}}},
+        {"wrapped exponents", {{-2, mono({32767, 0, 0, 0, 1})}, {1, mono({32760, 32760, 1})}}},
+        {"terms that cancel once substituted", {{1, mono({0, 0, 1})}, {-1, mono({1})}, {-1, mono({})}}},
+    };
+    for (const Case& c : CASES)
+        for (int passes : {1, 2, 3, 6}) {
+            Poly p;
+            for (const auto& [coef, e] : c.terms) poly_add_term(p, coef, e);
+            Poly want, got, start;
+            poly_copy(want, p);
+            poly_copy(start, p);
+            const std::string one_by_one = capture_stdout([&] {
+                for (int k = 0; k < passes; ++k) want = poly_substitute(want, var_substitution());
+            });
+            const std::string at_once = capture_stdout([&] { got = poly_substitute_passes(std::move(start), var_substitution(), passes); });
+            EXPECT_EQ(poly_compare(got, want), 0) << c.what << ", " << passes << " passes";
+            EXPECT_TRUE(poly_is_canonical(got)) << c.what;
+            EXPECT_EQ(at_once, one_by_one) << c.what << ", " << passes << " passes";
+        }
+}
+
 }  // namespace
