@@ -180,7 +180,7 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
                 block_start = ia;
                 compact_pack(layout, poly_monomial(a, ia), std::min(BLOCK, na - ia), keys_a[0].w);
             }
-            ka = keys_a[ia - block_start];
+            if (ia < na) ka = keys_a[ia - block_start];  // past the last term, a block's end
         }
         while (heap_size > 0 && heap[0].key == m) {
             alone = false;
