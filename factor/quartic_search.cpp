@@ -466,107 +466,143 @@ double piece_count(const std::vector<Step>& steps, uint64_t kmax, int64_t& j_bes
     return best;
 }
 
-// Appends the runs of k that may pass the condition at q = sign k, k in 1..kmax.
-void piece_runs(const Condition& cond, int sign, uint64_t kmax, int64_t j, int64_t step, std::vector<Run>& runs) {
+// One residue class rho of k modulo j: k = j t + rho, and q A = base + slope t modulo 2^32.
+struct ResidueClass {
+    Condition cond;
+    int sign;
+    int64_t j, rho, step, base, slope;
+};
+
+// On a class whose q A is the same throughout, so is (q A)/d: the condition is then
+// trunc(x / k) = u for u = sign (target - (q A)/d + 2^32 e), which holds on an exact run of k.
+void flat_class_runs(const ResidueClass& rc, uint64_t kmax, int64_t t_first, std::vector<Run>& runs) {
+    const Condition& cond = rc.cond;
+    const int64_t w = static_cast<int32_t>(static_cast<uint32_t>(rc.base));
+    const int64_t f = w / cond.d;
+    const int64_t size = cond.x < 0 ? -cond.x : cond.x;
+    for (int64_t e = -1; e <= 1; ++e) {
+        int64_t u = rc.sign * (cond.target - f + (int64_t{1} << 32) * e);
+        if (cond.x < 0) u = -u;  // trunc(x / k) = -(|x| / k rounded down)
+        uint64_t first, last;
+        if (cond.x == 0) {
+            if (u != 0) continue;
+            first = 1;
+            last = kmax;
+        } else if (u < 0 || u > size) {
+            continue;
+        } else if (u == 0) {
+            first = static_cast<uint64_t>(size) + 1;
+            last = kmax;
+        } else {
+            first = static_cast<uint64_t>(size / (u + 1)) + 1;
+            last = static_cast<uint64_t>(size / u);
+        }
+        first = std::max<uint64_t>(first, static_cast<uint64_t>(rc.j * t_first + rc.rho));
+        last = std::min<uint64_t>(last, kmax);
+        if (first <= last) runs.push_back({first, last});
+    }
+}
+
+// The wrap count J of base + slope t, constant on each piece of the class.
+double class_wraps(const ResidueClass& rc, int64_t t) {
+    return floor_of((static_cast<double>(rc.base) + static_cast<double>(rc.slope) * static_cast<double>(t) + 2147483648.0) /
+                    4294967296.0);
+}
+
+// The last t of from..t_last before the next wrap of base + slope t (slope not 0).
+int64_t piece_last(const ResidueClass& rc, int64_t from, int64_t t_last) {
     const double two_32 = 4294967296.0;
+    const double count = class_wraps(rc, from);
+    const double edge = (rc.slope > 0 ? (count + 1) * two_32 - 2147483648.0 : count * two_32 - 2147483648.0 - 1.0);
+    const double t_edge = (edge - static_cast<double>(rc.base)) / static_cast<double>(rc.slope);
+    int64_t to = std::min<int64_t>(t_last, static_cast<int64_t>(rc.slope > 0 ? std::ceil(t_edge) : std::floor(t_edge)));
+    while (to > from && class_wraps(rc, to) != count) --to;  // rounding
+    while (to < t_last && class_wraps(rc, to + 1) == count) ++to;
+    return to;
+}
+
+// phi(t) on a piece of J = count wraps: x / q + w / d with q = sign (j t + rho) and
+// w = base + slope t - 2^32 J.
+double class_phi(const ResidueClass& rc, double count, double t) {
+    const double k = static_cast<double>(rc.j) * t + static_cast<double>(rc.rho);
+    return static_cast<double>(rc.cond.x) / (rc.sign * k) +
+           (static_cast<double>(rc.base) + static_cast<double>(rc.slope) * t - 4294967296.0 * count) /
+               static_cast<double>(rc.cond.d);
+}
+
+// Appends the runs of t in lo..hi, where phi is monotone, at which phi comes within 2 of target,
+// target - 2^32 or target + 2^32: the first t past the near edge and the last before the far
+// one, by bisection.
+void monotone_runs(const ResidueClass& rc, double count, int64_t lo, int64_t hi, std::vector<Run>& runs) {
+    const double two_32 = 4294967296.0;
+    auto phi = [&](double t) { return class_phi(rc, count, t); };
+    const double f_lo = phi(static_cast<double>(lo)), f_hi = phi(static_cast<double>(hi));
+    const bool rising = f_hi >= f_lo;
+    for (double e = -1; e <= 1; e += 1) {
+        const double y = static_cast<double>(rc.cond.target) + two_32 * e;
+        const double margin = 2.0 + 1e-9 * (std::fabs(y) + 1.0);
+        if (y + margin < std::min(f_lo, f_hi) || y - margin > std::max(f_lo, f_hi)) continue;
+        auto beyond = [&](double t, double v) { return rising ? phi(t) >= v : phi(t) <= v; };
+        int64_t a = lo, b = hi + 1;  // first t with phi on the far side of the near edge
+        const double near_edge = rising ? y - margin : y + margin, far_edge = rising ? y + margin : y - margin;
+        while (a < b) {
+            const int64_t mid = a + (b - a) / 2;
+            if (beyond(static_cast<double>(mid), near_edge)) b = mid;
+            else a = mid + 1;
+        }
+        int64_t c2 = a, d2 = hi + 1;  // first t beyond the far edge
+        while (c2 < d2) {
+            const int64_t mid = c2 + (d2 - c2) / 2;
+            if (rising ? phi(static_cast<double>(mid)) > far_edge : phi(static_cast<double>(mid)) < far_edge) d2 = mid;
+            else c2 = mid + 1;
+        }
+        const int64_t first = std::max(lo, a - 1), last = std::min(hi, c2);
+        if (first <= last) runs.push_back({static_cast<uint64_t>(rc.j * first + rc.rho), static_cast<uint64_t>(rc.j * last + rc.rho)});
+    }
+}
+
+// Appends the runs of one piece from..to of the class, between two wraps: phi has at most one
+// turning point, at k = sqrt(x j d / step); around it a short run is kept whole, and on either
+// side phi is monotone.
+void piece_of_class_runs(const ResidueClass& rc, int64_t from, int64_t to, std::vector<Run>& runs) {
+    const double count = class_wraps(rc, from);
+    int64_t cuts[4] = {from, to + 1, from, from};
+    size_t cut_count = 2;
+    const Condition& cond = rc.cond;
+    const double ratio = static_cast<double>(cond.x) * static_cast<double>(rc.j) * static_cast<double>(cond.d) /
+                         static_cast<double>(rc.step == 0 ? 1 : rc.step);
+    if (rc.step != 0 && ratio > 0) {
+        const double tc = (std::sqrt(ratio) - static_cast<double>(rc.rho)) / static_cast<double>(rc.j);
+        if (tc > static_cast<double>(from) && tc < static_cast<double>(to)) {
+            const int64_t at = static_cast<int64_t>(tc);
+            cuts[cut_count++] = std::max(from, at - 1);  // around the turn: tested as a run of its own
+            cuts[cut_count++] = std::min(to + 1, at + 3);
+            std::sort(cuts, cuts + cut_count);
+            runs.push_back({static_cast<uint64_t>(rc.j * std::max(from, at - 1) + rc.rho),
+                            static_cast<uint64_t>(rc.j * std::min(to, at + 2) + rc.rho)});
+        }
+    }
+    for (size_t i = 0; i + 1 < cut_count; ++i) {
+        const int64_t lo = cuts[i], hi = cuts[i + 1] - 1;
+        if (lo <= hi) monotone_runs(rc, count, lo, hi, runs);
+    }
+}
+
+// Appends the runs of k that may pass the condition at q = sign k, k in 1..kmax: class by class
+// of k modulo j, and on each class piece by piece between the wraps of q A.
+void piece_runs(const Condition& cond, int sign, uint64_t kmax, int64_t j, int64_t step, std::vector<Run>& runs) {
     for (int64_t rho = 0; rho < j; ++rho) {
-        // k = j t + rho from t_first on; q A = base + sign step t modulo 2^32.
         const int64_t t_first = rho == 0 ? 1 : 0;
         if (static_cast<uint64_t>(j * t_first + rho) > kmax) continue;
         const int64_t t_last = (static_cast<int64_t>(kmax) - rho) / j;
-        const int64_t base = sign * rho * cond.a;
-        const int64_t slope = sign * step;
-        if (slope == 0) {
-            // q A is the same on the whole class, and so is (q A)/d: the condition is then
-            // trunc(x / k) = u for u = sign (target - (q A)/d + 2^32 e), which holds on an exact run of k.
-            const int64_t w = static_cast<int32_t>(static_cast<uint32_t>(base));
-            const int64_t f = w / cond.d;
-            const int64_t size = cond.x < 0 ? -cond.x : cond.x;
-            for (int64_t e = -1; e <= 1; ++e) {
-                int64_t u = sign * (cond.target - f + (int64_t{1} << 32) * e);
-                if (cond.x < 0) u = -u;  // trunc(x / k) = -(|x| / k rounded down)
-                uint64_t first, last;
-                if (cond.x == 0) {
-                    if (u != 0) continue;
-                    first = 1;
-                    last = kmax;
-                } else if (u < 0 || u > size) {
-                    continue;
-                } else if (u == 0) {
-                    first = static_cast<uint64_t>(size) + 1;
-                    last = kmax;
-                } else {
-                    first = static_cast<uint64_t>(size / (u + 1)) + 1;
-                    last = static_cast<uint64_t>(size / u);
-                }
-                first = std::max<uint64_t>(first, static_cast<uint64_t>(j * t_first + rho));
-                last = std::min<uint64_t>(last, kmax);
-                if (first <= last) runs.push_back({first, last});
-            }
+        const ResidueClass rc{cond, sign, j, rho, step, sign * rho * cond.a, sign * step};
+        if (rc.slope == 0) {
+            flat_class_runs(rc, kmax, t_first, runs);
             continue;
         }
-        // The wrap count J of base + slope t, constant on each piece.
-        auto wraps = [&](int64_t t) { return floor_of((static_cast<double>(base) + static_cast<double>(slope) * static_cast<double>(t) + 2147483648.0) / two_32); };
-        int64_t from = t_first;
-        while (from <= t_last) {
-            const double count = wraps(from);
-            int64_t to = t_last;
-            if (slope != 0) {  // the last t before the next wrap
-                const double edge = (slope > 0 ? (count + 1) * two_32 - 2147483648.0 : count * two_32 - 2147483648.0 - 1.0);
-                const double t_edge = (edge - static_cast<double>(base)) / static_cast<double>(slope);
-                to = std::min<int64_t>(t_last, static_cast<int64_t>(slope > 0 ? std::ceil(t_edge) : std::floor(t_edge)));
-                while (to > from && wraps(to) != count) --to;        // rounding
-                while (to < t_last && wraps(to + 1) == count) ++to;
-            }
-            // phi(t): x / q + w / d with q = sign (j t + rho) and w = base + slope t - 2^32 J.
-            auto phi = [&](double t) {
-                const double k = static_cast<double>(j) * t + static_cast<double>(rho);
-                return static_cast<double>(cond.x) / (sign * k) +
-                       (static_cast<double>(base) + static_cast<double>(slope) * t - two_32 * count) / static_cast<double>(cond.d);
-            };
-            // Its turning point splits the piece into parts where it is monotone.
-            int64_t cuts[4] = {from, to + 1, from, from};
-            size_t cut_count = 2;
-            const double ratio = static_cast<double>(cond.x) * static_cast<double>(j) * static_cast<double>(cond.d) / static_cast<double>(step == 0 ? 1 : step);
-            if (step != 0 && ratio > 0) {
-                const double tc = (std::sqrt(ratio) - static_cast<double>(rho)) / static_cast<double>(j);
-                if (tc > static_cast<double>(from) && tc < static_cast<double>(to)) {
-                    const int64_t at = static_cast<int64_t>(tc);
-                    cuts[cut_count++] = std::max(from, at - 1);  // around the turn: tested as a run of its own
-                    cuts[cut_count++] = std::min(to + 1, at + 3);
-                    std::sort(cuts, cuts + cut_count);
-                    runs.push_back({static_cast<uint64_t>(j * std::max(from, at - 1) + rho),
-                                    static_cast<uint64_t>(j * std::min(to, at + 2) + rho)});
-                }
-            }
-            for (size_t i = 0; i + 1 < cut_count; ++i) {
-                const int64_t lo = cuts[i], hi = cuts[i + 1] - 1;
-                if (lo > hi) continue;
-                const double f_lo = phi(static_cast<double>(lo)), f_hi = phi(static_cast<double>(hi));
-                const bool rising = f_hi >= f_lo;
-                for (double e = -1; e <= 1; e += 1) {
-                    const double y = static_cast<double>(cond.target) + two_32 * e;
-                    const double margin = 2.0 + 1e-9 * (std::fabs(y) + 1.0);
-                    if (y + margin < std::min(f_lo, f_hi) || y - margin > std::max(f_lo, f_hi)) continue;
-                    // The first t with phi past y - margin and the last before y + margin, along the part.
-                    auto beyond = [&](double t, double v) { return rising ? phi(t) >= v : phi(t) <= v; };
-                    int64_t a = lo, b = hi + 1;  // first t with phi on the far side of the near edge
-                    const double near_edge = rising ? y - margin : y + margin, far_edge = rising ? y + margin : y - margin;
-                    while (a < b) {
-                        const int64_t mid = a + (b - a) / 2;
-                        if (beyond(static_cast<double>(mid), near_edge)) b = mid;
-                        else a = mid + 1;
-                    }
-                    int64_t c2 = a, d2 = hi + 1;  // first t beyond the far edge
-                    while (c2 < d2) {
-                        const int64_t mid = c2 + (d2 - c2) / 2;
-                        if (rising ? phi(static_cast<double>(mid)) > far_edge : phi(static_cast<double>(mid)) < far_edge) d2 = mid;
-                        else c2 = mid + 1;
-                    }
-                    const int64_t first = std::max(lo, a - 1), last = std::min(hi, c2);
-                    if (first <= last) runs.push_back({static_cast<uint64_t>(j * first + rho), static_cast<uint64_t>(j * last + rho)});
-                }
-            }
+        for (int64_t from = t_first; from <= t_last;) {
+            const int64_t to = piece_last(rc, from, t_last);
+            piece_of_class_runs(rc, from, to, runs);
             from = to + 1;
         }
     }
