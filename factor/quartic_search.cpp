@@ -989,83 +989,118 @@ bool quartic_flat_pair(const int32_t* a, int32_t p, int32_t m, int32_t r, int32_
     return true;
 }
 
+namespace {
+
+// The divisors |r| of A0 in the search's order, with A0 / |r| and the bound 2^31 / |r| of
+// (p A0)/r, and the flags of pair_pass for one p.
+struct DivisorsOfA0 {
+    std::vector<uint32_t> rs, n, bound;
+    std::vector<uint8_t> flag;
+};
+
+DivisorsOfA0 divisors_of_a0(int32_t a0, const std::vector<int32_t>& r_abs) {
+    const size_t count = r_abs.size();
+    DivisorsOfA0 d{std::vector<uint32_t>(count), std::vector<uint32_t>(count), std::vector<uint32_t>(count),
+                   std::vector<uint8_t>(count + 8, 0)};
+    for (size_t i = 0; i < count; ++i) {
+        d.rs[i] = static_cast<uint32_t>(r_abs[i]);
+        d.n[i] = static_cast<uint32_t>(wrap_div(a0, r_abs[i]));
+        d.bound[i] = static_cast<uint32_t>((uint64_t{1} << 31) / d.rs[i]);
+    }
+    return d;
+}
+
+// Fills the batch with the pairs that pair_pass flags for ps[next], ps[next + 1], ... (+r before
+// -r for each r), until it holds at least `least` of them or the p run out; the next p to take.
+size_t fill_batch(const int32_t* a, const std::vector<int32_t>& ps, size_t next, size_t least, DivisorsOfA0& d,
+                  PairBatch& batch) {
+    const size_t count = d.rs.size();
+    batch.size = 0;
+    for (; next < ps.size() && batch.size < least; ++next) {
+        interrupt_poll();
+        const int32_t p = ps[next];
+        const int32_t m = wrap_div(a[4], p);
+        pair_pass(static_cast<uint32_t>(p), static_cast<uint32_t>(m), static_cast<uint32_t>((uint64_t{1} << 31) / static_cast<uint32_t>(p)),
+                  static_cast<uint32_t>(a[2]), d.rs.data(), d.n.data(), d.bound.data(), count, d.flag.data());
+        for (size_t i0 = 0; i0 < count; i0 += 8) {
+            uint64_t word;
+            std::memcpy(&word, &d.flag[i0], sizeof word);  // the padding after count stays 0
+            if (word == 0) continue;                       // none of these eight
+            for (size_t i = i0; i < std::min(count, i0 + 8); ++i) {
+                if (d.flag[i] == 0) continue;
+                for (uint32_t sign : {0u, ~0u}) {  // +r, then -r
+                    batch.p[batch.size] = p;
+                    batch.m[batch.size] = m;
+                    batch.r[batch.size] = static_cast<int32_t>((d.rs[i] ^ sign) - sign);
+                    batch.n[batch.size] = static_cast<int32_t>((d.n[i] ^ sign) - sign);
+                    ++batch.size;
+                }
+            }
+        }
+    }
+    return next;
+}
+
+// The first pair of a settled batch, in order, that has a q: its place and q, or false.
+bool first_in_batch(const int32_t* a, const PairBatch& batch, QuarticContext& context, size_t& k_out,
+                    int32_t& q_out) {
+    QuarticPair c{a[4], a[3], a[2], a[1], a[0], 0, 0, 0};
+    for (size_t k = 0; k < batch.size; ++k) {
+        if (batch.keep[k] == 0) continue;
+        const int32_t p = batch.p[k], m = batch.m[k], r = batch.r[k], nr = batch.n[k];
+        const int32_t t = wrap_sub(wrap_sub(a[2], wrap_mul(p, nr)), wrap_mul(r, m));
+        bool found = false;
+        int32_t q = 0;
+        if (t != 0) {
+            // The condition on A2 does not involve q: when it fails no q can pass.
+            const int32_t a2_again = wrap_add(wrap_add(wrap_div(wrap_mul(p, a[0]), r), t),
+                                              wrap_div(wrap_mul(r, a[4]), p));
+            if (a2_again != a[2]) continue;
+            c.p = p;
+            c.r = r;
+            c.t = t;
+            found = first_q(c, context, q);
+        } else {
+            found = quartic_flat_pair(a, p, m, r, nr, q);
+        }
+        if (!found) continue;
+        k_out = k;
+        q_out = q;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool quartic_split(const int32_t* a, int32_t& p_out, int32_t& q_out, int32_t& r_out) {
     std::vector<int32_t> ps;
     std::vector<int32_t> r_abs;
     divisors_ascending(a[4], ps);             // nothing when A4 <= 0
     divisors_ascending(wrap_abs(a[0]), r_abs);  // nothing when A0 is 0 or -2^31
     if (ps.empty() || r_abs.empty()) return false;
-    // Every |r| in the search's order (+r before -r), with A0 / r and the bound of (p A0)/r.
-    const size_t count = r_abs.size();
-    std::vector<uint32_t> rs(count), n(count), bound(count);
-    for (size_t i = 0; i < count; ++i) {
-        rs[i] = static_cast<uint32_t>(r_abs[i]);
-        n[i] = static_cast<uint32_t>(wrap_div(a[0], r_abs[i]));
-        bound[i] = static_cast<uint32_t>((uint64_t{1} << 31) / rs[i]);
-    }
+    DivisorsOfA0 d = divisors_of_a0(a[0], r_abs);
     // The pairs go to the lanes in batches of at least BATCH (all the flagged r of each p), so
     // that few calls pay the lanes' set-up, and a batch is searched in order before the next.
     constexpr size_t BATCH = 1024;
-    std::vector<uint8_t> flag(count + 8, 0);
+    const size_t count = r_abs.size();
     PairBatch batch, again;
     batch.reserve(BATCH + 2 * count);
     again.reserve(BATCH + 2 * count);
     std::vector<uint32_t> at(BATCH + 2 * count);
-    QuarticPair c{a[4], a[3], a[2], a[1], a[0], 0, 0, 0};
     QuarticContext context = quartic_context(a[4], a[0]);
     const PairLanes lanes{a[4], a[3], a[2], a[1], a[0], static_cast<double>(context.a), static_cast<double>(context.b),
                           static_cast<double>(context.multiple), static_cast<double>(magnitude(a[3])),
                           static_cast<double>(magnitude(a[1])), std::fabs(static_cast<double>(context.multiple)),
                           context.one_multiple};
     for (size_t next = 0; next < ps.size();) {
-        batch.size = 0;
-        for (; next < ps.size() && batch.size < BATCH; ++next) {
-            interrupt_poll();
-            const int32_t p = ps[next];
-            const int32_t m = wrap_div(a[4], p);
-            pair_pass(static_cast<uint32_t>(p), static_cast<uint32_t>(m), static_cast<uint32_t>((uint64_t{1} << 31) / static_cast<uint32_t>(p)),
-                      static_cast<uint32_t>(a[2]), rs.data(), n.data(), bound.data(), count, flag.data());
-            for (size_t i0 = 0; i0 < count; i0 += 8) {
-                uint64_t word;
-                std::memcpy(&word, &flag[i0], sizeof word);  // the padding after count stays 0
-                if (word == 0) continue;                     // none of these eight
-                for (size_t i = i0; i < std::min(count, i0 + 8); ++i) {
-                    if (flag[i] == 0) continue;
-                    for (uint32_t sign : {0u, ~0u}) {  // +r, then -r
-                        batch.p[batch.size] = p;
-                        batch.m[batch.size] = m;
-                        batch.r[batch.size] = static_cast<int32_t>((rs[i] ^ sign) - sign);
-                        batch.n[batch.size] = static_cast<int32_t>((n[i] ^ sign) - sign);
-                        ++batch.size;
-                    }
-                }
-            }
-        }
+        next = fill_batch(a, ps, next, BATCH, d, batch);
         settle_pairs(lanes, batch, again, at);
-        for (size_t k = 0; k < batch.size; ++k) {
-            if (batch.keep[k] == 0) continue;
-            const int32_t p = batch.p[k], m = batch.m[k], r = batch.r[k], nr = batch.n[k];
-            const int32_t t = wrap_sub(wrap_sub(a[2], wrap_mul(p, nr)), wrap_mul(r, m));
-            bool found = false;
-            int32_t q = 0;
-            if (t != 0) {
-                // The condition on A2 does not involve q: when it fails no q can pass.
-                const int32_t a2_again = wrap_add(wrap_add(wrap_div(wrap_mul(p, a[0]), r), t),
-                                                  wrap_div(wrap_mul(r, a[4]), p));
-                if (a2_again != a[2]) continue;
-                c.p = p;
-                c.r = r;
-                c.t = t;
-                found = first_q(c, context, q);
-            } else {
-                found = quartic_flat_pair(a, p, m, r, nr, q);
-            }
-            if (!found) continue;
-            p_out = p;
-            q_out = q;
-            r_out = r;
-            return true;
-        }
+        size_t k;
+        if (!first_in_batch(a, batch, context, k, q_out)) continue;
+        p_out = batch.p[k];
+        r_out = batch.r[k];
+        return true;
     }
     return false;
 }
