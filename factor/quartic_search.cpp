@@ -466,107 +466,143 @@ double piece_count(const std::vector<Step>& steps, uint64_t kmax, int64_t& j_bes
     return best;
 }
 
-// Appends the runs of k that may pass the condition at q = sign k, k in 1..kmax.
-void piece_runs(const Condition& cond, int sign, uint64_t kmax, int64_t j, int64_t step, std::vector<Run>& runs) {
+// One residue class rho of k modulo j: k = j t + rho, and q A = base + slope t modulo 2^32.
+struct ResidueClass {
+    Condition cond;
+    int sign;
+    int64_t j, rho, step, base, slope;
+};
+
+// On a class whose q A is the same throughout, so is (q A)/d: the condition is then
+// trunc(x / k) = u for u = sign (target - (q A)/d + 2^32 e), which holds on an exact run of k.
+void flat_class_runs(const ResidueClass& rc, uint64_t kmax, int64_t t_first, std::vector<Run>& runs) {
+    const Condition& cond = rc.cond;
+    const int64_t w = static_cast<int32_t>(static_cast<uint32_t>(rc.base));
+    const int64_t f = w / cond.d;
+    const int64_t size = cond.x < 0 ? -cond.x : cond.x;
+    for (int64_t e = -1; e <= 1; ++e) {
+        int64_t u = rc.sign * (cond.target - f + (int64_t{1} << 32) * e);
+        if (cond.x < 0) u = -u;  // trunc(x / k) = -(|x| / k rounded down)
+        uint64_t first, last;
+        if (cond.x == 0) {
+            if (u != 0) continue;
+            first = 1;
+            last = kmax;
+        } else if (u < 0 || u > size) {
+            continue;
+        } else if (u == 0) {
+            first = static_cast<uint64_t>(size) + 1;
+            last = kmax;
+        } else {
+            first = static_cast<uint64_t>(size / (u + 1)) + 1;
+            last = static_cast<uint64_t>(size / u);
+        }
+        first = std::max<uint64_t>(first, static_cast<uint64_t>(rc.j * t_first + rc.rho));
+        last = std::min<uint64_t>(last, kmax);
+        if (first <= last) runs.push_back({first, last});
+    }
+}
+
+// The wrap count J of base + slope t, constant on each piece of the class.
+double class_wraps(const ResidueClass& rc, int64_t t) {
+    return floor_of((static_cast<double>(rc.base) + static_cast<double>(rc.slope) * static_cast<double>(t) + 2147483648.0) /
+                    4294967296.0);
+}
+
+// The last t of from..t_last before the next wrap of base + slope t (slope not 0).
+int64_t piece_last(const ResidueClass& rc, int64_t from, int64_t t_last) {
     const double two_32 = 4294967296.0;
+    const double count = class_wraps(rc, from);
+    const double edge = (rc.slope > 0 ? (count + 1) * two_32 - 2147483648.0 : count * two_32 - 2147483648.0 - 1.0);
+    const double t_edge = (edge - static_cast<double>(rc.base)) / static_cast<double>(rc.slope);
+    int64_t to = std::min<int64_t>(t_last, static_cast<int64_t>(rc.slope > 0 ? std::ceil(t_edge) : std::floor(t_edge)));
+    while (to > from && class_wraps(rc, to) != count) --to;  // rounding
+    while (to < t_last && class_wraps(rc, to + 1) == count) ++to;
+    return to;
+}
+
+// phi(t) on a piece of J = count wraps: x / q + w / d with q = sign (j t + rho) and
+// w = base + slope t - 2^32 J.
+double class_phi(const ResidueClass& rc, double count, double t) {
+    const double k = static_cast<double>(rc.j) * t + static_cast<double>(rc.rho);
+    return static_cast<double>(rc.cond.x) / (rc.sign * k) +
+           (static_cast<double>(rc.base) + static_cast<double>(rc.slope) * t - 4294967296.0 * count) /
+               static_cast<double>(rc.cond.d);
+}
+
+// Appends the runs of t in lo..hi, where phi is monotone, at which phi comes within 2 of target,
+// target - 2^32 or target + 2^32: the first t past the near edge and the last before the far
+// one, by bisection.
+void monotone_runs(const ResidueClass& rc, double count, int64_t lo, int64_t hi, std::vector<Run>& runs) {
+    const double two_32 = 4294967296.0;
+    auto phi = [&](double t) { return class_phi(rc, count, t); };
+    const double f_lo = phi(static_cast<double>(lo)), f_hi = phi(static_cast<double>(hi));
+    const bool rising = f_hi >= f_lo;
+    for (double e = -1; e <= 1; e += 1) {
+        const double y = static_cast<double>(rc.cond.target) + two_32 * e;
+        const double margin = 2.0 + 1e-9 * (std::fabs(y) + 1.0);
+        if (y + margin < std::min(f_lo, f_hi) || y - margin > std::max(f_lo, f_hi)) continue;
+        auto beyond = [&](double t, double v) { return rising ? phi(t) >= v : phi(t) <= v; };
+        int64_t a = lo, b = hi + 1;  // first t with phi on the far side of the near edge
+        const double near_edge = rising ? y - margin : y + margin, far_edge = rising ? y + margin : y - margin;
+        while (a < b) {
+            const int64_t mid = a + (b - a) / 2;
+            if (beyond(static_cast<double>(mid), near_edge)) b = mid;
+            else a = mid + 1;
+        }
+        int64_t c2 = a, d2 = hi + 1;  // first t beyond the far edge
+        while (c2 < d2) {
+            const int64_t mid = c2 + (d2 - c2) / 2;
+            if (rising ? phi(static_cast<double>(mid)) > far_edge : phi(static_cast<double>(mid)) < far_edge) d2 = mid;
+            else c2 = mid + 1;
+        }
+        const int64_t first = std::max(lo, a - 1), last = std::min(hi, c2);
+        if (first <= last) runs.push_back({static_cast<uint64_t>(rc.j * first + rc.rho), static_cast<uint64_t>(rc.j * last + rc.rho)});
+    }
+}
+
+// Appends the runs of one piece from..to of the class, between two wraps: phi has at most one
+// turning point, at k = sqrt(x j d / step); around it a short run is kept whole, and on either
+// side phi is monotone.
+void piece_of_class_runs(const ResidueClass& rc, int64_t from, int64_t to, std::vector<Run>& runs) {
+    const double count = class_wraps(rc, from);
+    int64_t cuts[4] = {from, to + 1, from, from};
+    size_t cut_count = 2;
+    const Condition& cond = rc.cond;
+    const double ratio = static_cast<double>(cond.x) * static_cast<double>(rc.j) * static_cast<double>(cond.d) /
+                         static_cast<double>(rc.step == 0 ? 1 : rc.step);
+    if (rc.step != 0 && ratio > 0) {
+        const double tc = (std::sqrt(ratio) - static_cast<double>(rc.rho)) / static_cast<double>(rc.j);
+        if (tc > static_cast<double>(from) && tc < static_cast<double>(to)) {
+            const int64_t at = static_cast<int64_t>(tc);
+            cuts[cut_count++] = std::max(from, at - 1);  // around the turn: tested as a run of its own
+            cuts[cut_count++] = std::min(to + 1, at + 3);
+            std::sort(cuts, cuts + cut_count);
+            runs.push_back({static_cast<uint64_t>(rc.j * std::max(from, at - 1) + rc.rho),
+                            static_cast<uint64_t>(rc.j * std::min(to, at + 2) + rc.rho)});
+        }
+    }
+    for (size_t i = 0; i + 1 < cut_count; ++i) {
+        const int64_t lo = cuts[i], hi = cuts[i + 1] - 1;
+        if (lo <= hi) monotone_runs(rc, count, lo, hi, runs);
+    }
+}
+
+// Appends the runs of k that may pass the condition at q = sign k, k in 1..kmax: class by class
+// of k modulo j, and on each class piece by piece between the wraps of q A.
+void piece_runs(const Condition& cond, int sign, uint64_t kmax, int64_t j, int64_t step, std::vector<Run>& runs) {
     for (int64_t rho = 0; rho < j; ++rho) {
-        // k = j t + rho from t_first on; q A = base + sign step t modulo 2^32.
         const int64_t t_first = rho == 0 ? 1 : 0;
         if (static_cast<uint64_t>(j * t_first + rho) > kmax) continue;
         const int64_t t_last = (static_cast<int64_t>(kmax) - rho) / j;
-        const int64_t base = sign * rho * cond.a;
-        const int64_t slope = sign * step;
-        if (slope == 0) {
-            // q A is the same on the whole class, and so is (q A)/d: the condition is then
-            // trunc(x / k) = u for u = sign (target - (q A)/d + 2^32 e), which holds on an exact run of k.
-            const int64_t w = static_cast<int32_t>(static_cast<uint32_t>(base));
-            const int64_t f = w / cond.d;
-            const int64_t size = cond.x < 0 ? -cond.x : cond.x;
-            for (int64_t e = -1; e <= 1; ++e) {
-                int64_t u = sign * (cond.target - f + (int64_t{1} << 32) * e);
-                if (cond.x < 0) u = -u;  // trunc(x / k) = -(|x| / k rounded down)
-                uint64_t first, last;
-                if (cond.x == 0) {
-                    if (u != 0) continue;
-                    first = 1;
-                    last = kmax;
-                } else if (u < 0 || u > size) {
-                    continue;
-                } else if (u == 0) {
-                    first = static_cast<uint64_t>(size) + 1;
-                    last = kmax;
-                } else {
-                    first = static_cast<uint64_t>(size / (u + 1)) + 1;
-                    last = static_cast<uint64_t>(size / u);
-                }
-                first = std::max<uint64_t>(first, static_cast<uint64_t>(j * t_first + rho));
-                last = std::min<uint64_t>(last, kmax);
-                if (first <= last) runs.push_back({first, last});
-            }
+        const ResidueClass rc{cond, sign, j, rho, step, sign * rho * cond.a, sign * step};
+        if (rc.slope == 0) {
+            flat_class_runs(rc, kmax, t_first, runs);
             continue;
         }
-        // The wrap count J of base + slope t, constant on each piece.
-        auto wraps = [&](int64_t t) { return floor_of((static_cast<double>(base) + static_cast<double>(slope) * static_cast<double>(t) + 2147483648.0) / two_32); };
-        int64_t from = t_first;
-        while (from <= t_last) {
-            const double count = wraps(from);
-            int64_t to = t_last;
-            if (slope != 0) {  // the last t before the next wrap
-                const double edge = (slope > 0 ? (count + 1) * two_32 - 2147483648.0 : count * two_32 - 2147483648.0 - 1.0);
-                const double t_edge = (edge - static_cast<double>(base)) / static_cast<double>(slope);
-                to = std::min<int64_t>(t_last, static_cast<int64_t>(slope > 0 ? std::ceil(t_edge) : std::floor(t_edge)));
-                while (to > from && wraps(to) != count) --to;        // rounding
-                while (to < t_last && wraps(to + 1) == count) ++to;
-            }
-            // phi(t): x / q + w / d with q = sign (j t + rho) and w = base + slope t - 2^32 J.
-            auto phi = [&](double t) {
-                const double k = static_cast<double>(j) * t + static_cast<double>(rho);
-                return static_cast<double>(cond.x) / (sign * k) +
-                       (static_cast<double>(base) + static_cast<double>(slope) * t - two_32 * count) / static_cast<double>(cond.d);
-            };
-            // Its turning point splits the piece into parts where it is monotone.
-            int64_t cuts[4] = {from, to + 1, from, from};
-            size_t cut_count = 2;
-            const double ratio = static_cast<double>(cond.x) * static_cast<double>(j) * static_cast<double>(cond.d) / static_cast<double>(step == 0 ? 1 : step);
-            if (step != 0 && ratio > 0) {
-                const double tc = (std::sqrt(ratio) - static_cast<double>(rho)) / static_cast<double>(j);
-                if (tc > static_cast<double>(from) && tc < static_cast<double>(to)) {
-                    const int64_t at = static_cast<int64_t>(tc);
-                    cuts[cut_count++] = std::max(from, at - 1);  // around the turn: tested as a run of its own
-                    cuts[cut_count++] = std::min(to + 1, at + 3);
-                    std::sort(cuts, cuts + cut_count);
-                    runs.push_back({static_cast<uint64_t>(j * std::max(from, at - 1) + rho),
-                                    static_cast<uint64_t>(j * std::min(to, at + 2) + rho)});
-                }
-            }
-            for (size_t i = 0; i + 1 < cut_count; ++i) {
-                const int64_t lo = cuts[i], hi = cuts[i + 1] - 1;
-                if (lo > hi) continue;
-                const double f_lo = phi(static_cast<double>(lo)), f_hi = phi(static_cast<double>(hi));
-                const bool rising = f_hi >= f_lo;
-                for (double e = -1; e <= 1; e += 1) {
-                    const double y = static_cast<double>(cond.target) + two_32 * e;
-                    const double margin = 2.0 + 1e-9 * (std::fabs(y) + 1.0);
-                    if (y + margin < std::min(f_lo, f_hi) || y - margin > std::max(f_lo, f_hi)) continue;
-                    // The first t with phi past y - margin and the last before y + margin, along the part.
-                    auto beyond = [&](double t, double v) { return rising ? phi(t) >= v : phi(t) <= v; };
-                    int64_t a = lo, b = hi + 1;  // first t with phi on the far side of the near edge
-                    const double near_edge = rising ? y - margin : y + margin, far_edge = rising ? y + margin : y - margin;
-                    while (a < b) {
-                        const int64_t mid = a + (b - a) / 2;
-                        if (beyond(static_cast<double>(mid), near_edge)) b = mid;
-                        else a = mid + 1;
-                    }
-                    int64_t c2 = a, d2 = hi + 1;  // first t beyond the far edge
-                    while (c2 < d2) {
-                        const int64_t mid = c2 + (d2 - c2) / 2;
-                        if (rising ? phi(static_cast<double>(mid)) > far_edge : phi(static_cast<double>(mid)) < far_edge) d2 = mid;
-                        else c2 = mid + 1;
-                    }
-                    const int64_t first = std::max(lo, a - 1), last = std::min(hi, c2);
-                    if (first <= last) runs.push_back({static_cast<uint64_t>(j * first + rho), static_cast<uint64_t>(j * last + rho)});
-                }
-            }
+        for (int64_t from = t_first; from <= t_last;) {
+            const int64_t to = piece_last(rc, from, t_last);
+            piece_of_class_runs(rc, from, to, runs);
             from = to + 1;
         }
     }
@@ -953,83 +989,118 @@ bool quartic_flat_pair(const int32_t* a, int32_t p, int32_t m, int32_t r, int32_
     return true;
 }
 
+namespace {
+
+// The divisors |r| of A0 in the search's order, with A0 / |r| and the bound 2^31 / |r| of
+// (p A0)/r, and the flags of pair_pass for one p.
+struct DivisorsOfA0 {
+    std::vector<uint32_t> rs, n, bound;
+    std::vector<uint8_t> flag;
+};
+
+DivisorsOfA0 divisors_of_a0(int32_t a0, const std::vector<int32_t>& r_abs) {
+    const size_t count = r_abs.size();
+    DivisorsOfA0 d{std::vector<uint32_t>(count), std::vector<uint32_t>(count), std::vector<uint32_t>(count),
+                   std::vector<uint8_t>(count + 8, 0)};
+    for (size_t i = 0; i < count; ++i) {
+        d.rs[i] = static_cast<uint32_t>(r_abs[i]);
+        d.n[i] = static_cast<uint32_t>(wrap_div(a0, r_abs[i]));
+        d.bound[i] = static_cast<uint32_t>((uint64_t{1} << 31) / d.rs[i]);
+    }
+    return d;
+}
+
+// Fills the batch with the pairs that pair_pass flags for ps[next], ps[next + 1], ... (+r before
+// -r for each r), until it holds at least `least` of them or the p run out; the next p to take.
+size_t fill_batch(const int32_t* a, const std::vector<int32_t>& ps, size_t next, size_t least, DivisorsOfA0& d,
+                  PairBatch& batch) {
+    const size_t count = d.rs.size();
+    batch.size = 0;
+    for (; next < ps.size() && batch.size < least; ++next) {
+        interrupt_poll();
+        const int32_t p = ps[next];
+        const int32_t m = wrap_div(a[4], p);
+        pair_pass(static_cast<uint32_t>(p), static_cast<uint32_t>(m), static_cast<uint32_t>((uint64_t{1} << 31) / static_cast<uint32_t>(p)),
+                  static_cast<uint32_t>(a[2]), d.rs.data(), d.n.data(), d.bound.data(), count, d.flag.data());
+        for (size_t i0 = 0; i0 < count; i0 += 8) {
+            uint64_t word;
+            std::memcpy(&word, &d.flag[i0], sizeof word);  // the padding after count stays 0
+            if (word == 0) continue;                       // none of these eight
+            for (size_t i = i0; i < std::min(count, i0 + 8); ++i) {
+                if (d.flag[i] == 0) continue;
+                for (uint32_t sign : {0u, ~0u}) {  // +r, then -r
+                    batch.p[batch.size] = p;
+                    batch.m[batch.size] = m;
+                    batch.r[batch.size] = static_cast<int32_t>((d.rs[i] ^ sign) - sign);
+                    batch.n[batch.size] = static_cast<int32_t>((d.n[i] ^ sign) - sign);
+                    ++batch.size;
+                }
+            }
+        }
+    }
+    return next;
+}
+
+// The first pair of a settled batch, in order, that has a q: its place and q, or false.
+bool first_in_batch(const int32_t* a, const PairBatch& batch, QuarticContext& context, size_t& k_out,
+                    int32_t& q_out) {
+    QuarticPair c{a[4], a[3], a[2], a[1], a[0], 0, 0, 0};
+    for (size_t k = 0; k < batch.size; ++k) {
+        if (batch.keep[k] == 0) continue;
+        const int32_t p = batch.p[k], m = batch.m[k], r = batch.r[k], nr = batch.n[k];
+        const int32_t t = wrap_sub(wrap_sub(a[2], wrap_mul(p, nr)), wrap_mul(r, m));
+        bool found = false;
+        int32_t q = 0;
+        if (t != 0) {
+            // The condition on A2 does not involve q: when it fails no q can pass.
+            const int32_t a2_again = wrap_add(wrap_add(wrap_div(wrap_mul(p, a[0]), r), t),
+                                              wrap_div(wrap_mul(r, a[4]), p));
+            if (a2_again != a[2]) continue;
+            c.p = p;
+            c.r = r;
+            c.t = t;
+            found = first_q(c, context, q);
+        } else {
+            found = quartic_flat_pair(a, p, m, r, nr, q);
+        }
+        if (!found) continue;
+        k_out = k;
+        q_out = q;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool quartic_split(const int32_t* a, int32_t& p_out, int32_t& q_out, int32_t& r_out) {
     std::vector<int32_t> ps;
     std::vector<int32_t> r_abs;
     divisors_ascending(a[4], ps);             // nothing when A4 <= 0
     divisors_ascending(wrap_abs(a[0]), r_abs);  // nothing when A0 is 0 or -2^31
     if (ps.empty() || r_abs.empty()) return false;
-    // Every |r| in the search's order (+r before -r), with A0 / r and the bound of (p A0)/r.
-    const size_t count = r_abs.size();
-    std::vector<uint32_t> rs(count), n(count), bound(count);
-    for (size_t i = 0; i < count; ++i) {
-        rs[i] = static_cast<uint32_t>(r_abs[i]);
-        n[i] = static_cast<uint32_t>(wrap_div(a[0], r_abs[i]));
-        bound[i] = static_cast<uint32_t>((uint64_t{1} << 31) / rs[i]);
-    }
+    DivisorsOfA0 d = divisors_of_a0(a[0], r_abs);
     // The pairs go to the lanes in batches of at least BATCH (all the flagged r of each p), so
     // that few calls pay the lanes' set-up, and a batch is searched in order before the next.
     constexpr size_t BATCH = 1024;
-    std::vector<uint8_t> flag(count + 8, 0);
+    const size_t count = r_abs.size();
     PairBatch batch, again;
     batch.reserve(BATCH + 2 * count);
     again.reserve(BATCH + 2 * count);
     std::vector<uint32_t> at(BATCH + 2 * count);
-    QuarticPair c{a[4], a[3], a[2], a[1], a[0], 0, 0, 0};
     QuarticContext context = quartic_context(a[4], a[0]);
     const PairLanes lanes{a[4], a[3], a[2], a[1], a[0], static_cast<double>(context.a), static_cast<double>(context.b),
                           static_cast<double>(context.multiple), static_cast<double>(magnitude(a[3])),
                           static_cast<double>(magnitude(a[1])), std::fabs(static_cast<double>(context.multiple)),
                           context.one_multiple};
     for (size_t next = 0; next < ps.size();) {
-        batch.size = 0;
-        for (; next < ps.size() && batch.size < BATCH; ++next) {
-            interrupt_poll();
-            const int32_t p = ps[next];
-            const int32_t m = wrap_div(a[4], p);
-            pair_pass(static_cast<uint32_t>(p), static_cast<uint32_t>(m), static_cast<uint32_t>((uint64_t{1} << 31) / static_cast<uint32_t>(p)),
-                      static_cast<uint32_t>(a[2]), rs.data(), n.data(), bound.data(), count, flag.data());
-            for (size_t i0 = 0; i0 < count; i0 += 8) {
-                uint64_t word;
-                std::memcpy(&word, &flag[i0], sizeof word);  // the padding after count stays 0
-                if (word == 0) continue;                     // none of these eight
-                for (size_t i = i0; i < std::min(count, i0 + 8); ++i) {
-                    if (flag[i] == 0) continue;
-                    for (uint32_t sign : {0u, ~0u}) {  // +r, then -r
-                        batch.p[batch.size] = p;
-                        batch.m[batch.size] = m;
-                        batch.r[batch.size] = static_cast<int32_t>((rs[i] ^ sign) - sign);
-                        batch.n[batch.size] = static_cast<int32_t>((n[i] ^ sign) - sign);
-                        ++batch.size;
-                    }
-                }
-            }
-        }
+        next = fill_batch(a, ps, next, BATCH, d, batch);
         settle_pairs(lanes, batch, again, at);
-        for (size_t k = 0; k < batch.size; ++k) {
-            if (batch.keep[k] == 0) continue;
-            const int32_t p = batch.p[k], m = batch.m[k], r = batch.r[k], nr = batch.n[k];
-            const int32_t t = wrap_sub(wrap_sub(a[2], wrap_mul(p, nr)), wrap_mul(r, m));
-            bool found = false;
-            int32_t q = 0;
-            if (t != 0) {
-                // The condition on A2 does not involve q: when it fails no q can pass.
-                const int32_t a2_again = wrap_add(wrap_add(wrap_div(wrap_mul(p, a[0]), r), t),
-                                                  wrap_div(wrap_mul(r, a[4]), p));
-                if (a2_again != a[2]) continue;
-                c.p = p;
-                c.r = r;
-                c.t = t;
-                found = first_q(c, context, q);
-            } else {
-                found = quartic_flat_pair(a, p, m, r, nr, q);
-            }
-            if (!found) continue;
-            p_out = p;
-            q_out = q;
-            r_out = r;
-            return true;
-        }
+        size_t k;
+        if (!first_in_batch(a, batch, context, k, q_out)) continue;
+        p_out = batch.p[k];
+        r_out = batch.r[k];
+        return true;
     }
     return false;
 }

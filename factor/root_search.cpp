@@ -390,6 +390,110 @@ RootSearch::Roots group_roots(const RootSearch& s, size_t g, int a) {
     return roots;
 }
 
+// Every candidate's numerator products, product[i * n + j] for candidate i and term j, and
+// whether the candidate's powers are exact: those of -p follow from those of +p, since the power
+// of -p is that of p, negated for an odd exponent (-2^31 is its own negation).
+void numerator_products(const RootSearch& s, const LineTerms& line, std::vector<uint32_t>& product,
+                        std::vector<uint8_t>& exact) {
+    const size_t n = line.coef.size();
+    std::vector<uint32_t> powers(n);
+    for (size_t ip = 0; ip < s.ps.size(); ++ip) {
+        for (size_t j = 0; j < n; ++j) {
+            powers[j] = static_cast<uint32_t>(power_low32(s.ps[ip], line.exp[j]));
+            const uint32_t v = static_cast<uint32_t>(line.coef[j]) * powers[j];
+            product[2 * ip * n + j] = v;
+            product[(2 * ip + 1) * n + j] = (line.exp[j] & 1) != 0 ? 0u - v : v;
+        }
+        exact[2 * ip] = exact[2 * ip + 1] = exact_powers(s.ps[ip], line, powers.data());
+    }
+}
+
+// What sorts the candidates into groups: each product's trailing zeros, each candidate's v(s)
+// (-1 when its powers are not exact), its key within its group and its group number.
+struct CandidateGroups {
+    std::vector<int8_t> zeros, twos;
+    std::vector<uint32_t> key, group;
+};
+
+// Candidates with the same trailing zeros in every term form a group; the exact ones apart,
+// by their power of two, ordered by the reversed bits of their odd part so that a residue of
+// the odd part modulo any 2^t is a run of positions.
+void group_candidates(const RootSearch& s, const std::vector<uint32_t>& product, const std::vector<uint8_t>& exact,
+                      CandidateGroups& c) {
+    const size_t n = s.terms;
+    const size_t count = s.count;
+    c.zeros.resize(count * n);
+    for (size_t i = 0; i < count * n; ++i) c.zeros[i] = trailing_zeros(product[i]);
+    c.twos.resize(count);
+    c.key.resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        const int32_t v = root_search_value(s, static_cast<uint32_t>(i));
+        c.twos[i] = exact[i] != 0 ? static_cast<int8_t>(__builtin_ctz(static_cast<uint32_t>(v))) : int8_t{-1};
+        c.key[i] = exact[i] != 0 ? bit_reversed(exact_shift(static_cast<uint32_t>(v), static_cast<uint32_t>(c.twos[i])))
+                                 : static_cast<uint32_t>(i);
+    }
+    // A group number for every pattern of trailing zeros met (packed into one word when it fits).
+    c.group.resize(count);
+    if (n <= 7) {
+        std::unordered_map<uint64_t, uint32_t> numbers;
+        for (size_t i = 0; i < count; ++i) {
+            uint64_t pattern = static_cast<uint8_t>(c.twos[i]);
+            for (size_t j = 0; j < n; ++j) pattern = pattern << 8 | static_cast<uint8_t>(c.zeros[i * n + j]);
+            c.group[i] = numbers.emplace(pattern, static_cast<uint32_t>(numbers.size())).first->second;
+        }
+    } else {
+        std::unordered_map<std::string, uint32_t> numbers;
+        for (size_t i = 0; i < count; ++i) {
+            std::string pattern(reinterpret_cast<const char*>(&c.zeros[i * n]), n);
+            pattern.push_back(static_cast<char>(c.twos[i]));
+            c.group[i] = numbers.emplace(std::move(pattern), static_cast<uint32_t>(numbers.size())).first->second;
+        }
+    }
+}
+
+// s.order: the candidates by group (counting the members first), then within an exact group by
+// key; the inexact groups' keys are the candidates' own positions, already in order.
+void order_by_group(RootSearch& s, const CandidateGroups& c) {
+    const size_t count = s.count;
+    uint32_t groups_met = 0;
+    for (size_t i = 0; i < count; ++i) groups_met = std::max(groups_met, c.group[i] + 1);
+    std::vector<uint32_t> start(groups_met + 1, 0);
+    for (size_t i = 0; i < count; ++i) ++start[c.group[i] + 1];
+    for (uint32_t g = 0; g < groups_met; ++g) start[g + 1] += start[g];
+    std::vector<uint32_t> next(start.begin(), start.end() - 1);
+    for (size_t i = 0; i < count; ++i) s.order[next[c.group[i]]++] = static_cast<uint32_t>(i);
+    for (uint32_t g = 0; g < groups_met; ++g) {
+        if (c.twos[s.order[start[g]]] < 0) continue;
+        const auto from = s.order.begin() + static_cast<std::ptrdiff_t>(start[g]);
+        const auto to = s.order.begin() + static_cast<std::ptrdiff_t>(start[g + 1]);
+        std::sort(from, to, [&](uint32_t a, uint32_t b) {
+            return c.key[a] != c.key[b] ? c.key[a] < c.key[b] : a < b;
+        });
+    }
+}
+
+// The numerators in s.order, term by term, with each group's start, trailing zeros and v(s).
+void lay_out_groups(RootSearch& s, const std::vector<uint32_t>& product, const CandidateGroups& c) {
+    const size_t n = s.terms;
+    const size_t count = s.count;
+    s.num.assign(count * n, 0);
+    for (size_t k = 0; k < count; ++k) {
+        const uint32_t i = s.order[k];
+        if (k == 0 || c.group[i] != c.group[s.order[k - 1]]) {
+            s.group_at.push_back(static_cast<uint32_t>(k));
+            s.group_zeros.insert(s.group_zeros.end(), &c.zeros[i * n], &c.zeros[i * n] + n);
+            s.group_twos.push_back(c.twos[i]);
+        }
+        s.odd_key[k] = c.key[i];
+        for (size_t j = 0; j < n; ++j) s.num[j * count + k] = product[i * n + j];
+    }
+    s.group_at.push_back(static_cast<uint32_t>(count));
+    const size_t groups = s.group_at.size() - 1;
+    s.group_zeros_by_term.resize(groups * n);
+    for (size_t g = 0; g < groups; ++g)
+        for (size_t j = 0; j < n; ++j) s.group_zeros_by_term[j * groups + g] = s.group_zeros[g * n + j];
+}
+
 }  // namespace
 
 void root_search_prepare(RootSearch& s, const LineTerms& line, int32_t lead, int32_t cst) {
@@ -410,20 +514,9 @@ void root_search_candidates(RootSearch& s, const LineTerms& line) {
     s.hold.reset();
     s.hold = std::make_unique<MemoryReservation>(count * n * (2 * sizeof(uint32_t) + sizeof(int8_t)) +
                                                  count * (4 * sizeof(uint32_t) + 8 * sizeof(uint32_t)));
-    // Every candidate's numerator products: those of -p follow from those of +p, since the power
-    // of -p is that of p, negated for an odd exponent (-2^31 is its own negation).
     std::vector<uint32_t> product(count * n);
     std::vector<uint8_t> exact(count);
-    std::vector<uint32_t> powers(n);
-    for (size_t ip = 0; ip < s.ps.size(); ++ip) {
-        for (size_t j = 0; j < n; ++j) {
-            powers[j] = static_cast<uint32_t>(power_low32(s.ps[ip], line.exp[j]));
-            const uint32_t v = static_cast<uint32_t>(line.coef[j]) * powers[j];
-            product[2 * ip * n + j] = v;
-            product[(2 * ip + 1) * n + j] = (line.exp[j] & 1) != 0 ? 0u - v : v;
-        }
-        exact[2 * ip] = exact[2 * ip + 1] = exact_powers(s.ps[ip], line, powers.data());
-    }
+    numerator_products(s, line, product, exact);
     s.order.resize(count);
     for (size_t i = 0; i < count; ++i) s.order[i] = static_cast<uint32_t>(i);
     s.group_at.clear();
@@ -438,71 +531,10 @@ void root_search_candidates(RootSearch& s, const LineTerms& line) {
             for (size_t j = 0; j < n; ++j) s.num[j * count + i] = product[i * n + j];
         return;
     }
-    // Candidates with the same trailing zeros in every term form a group; the exact ones apart,
-    // by their power of two, ordered by the reversed bits of their odd part so that a residue of
-    // the odd part modulo any 2^t is a run of positions.
-    std::vector<int8_t> zeros(count * n);
-    for (size_t i = 0; i < count * n; ++i) zeros[i] = trailing_zeros(product[i]);
-    std::vector<int8_t> twos(count);
-    std::vector<uint32_t> key(count);
-    for (size_t i = 0; i < count; ++i) {
-        const int32_t v = root_search_value(s, static_cast<uint32_t>(i));
-        twos[i] = exact[i] != 0 ? static_cast<int8_t>(__builtin_ctz(static_cast<uint32_t>(v))) : int8_t{-1};
-        key[i] = exact[i] != 0 ? bit_reversed(exact_shift(static_cast<uint32_t>(v), static_cast<uint32_t>(twos[i])))
-                               : static_cast<uint32_t>(i);
-    }
-    // A group number for every pattern of trailing zeros met (packed into one word when it fits),
-    // then the candidates by group.
-    std::vector<uint32_t> group(count);
-    if (n <= 7) {
-        std::unordered_map<uint64_t, uint32_t> numbers;
-        for (size_t i = 0; i < count; ++i) {
-            uint64_t pattern = static_cast<uint8_t>(twos[i]);
-            for (size_t j = 0; j < n; ++j) pattern = pattern << 8 | static_cast<uint8_t>(zeros[i * n + j]);
-            group[i] = numbers.emplace(pattern, static_cast<uint32_t>(numbers.size())).first->second;
-        }
-    } else {
-        std::unordered_map<std::string, uint32_t> numbers;
-        for (size_t i = 0; i < count; ++i) {
-            std::string pattern(reinterpret_cast<const char*>(&zeros[i * n]), n);
-            pattern.push_back(static_cast<char>(twos[i]));
-            group[i] = numbers.emplace(std::move(pattern), static_cast<uint32_t>(numbers.size())).first->second;
-        }
-    }
-    auto same_group = [&](uint32_t a, uint32_t b) { return group[a] == group[b]; };
-    // By group (counting the members first), then within an exact group by key; the inexact
-    // groups' keys are the candidates' own positions, already in order.
-    uint32_t groups_met = 0;
-    for (size_t i = 0; i < count; ++i) groups_met = std::max(groups_met, group[i] + 1);
-    std::vector<uint32_t> start(groups_met + 1, 0);
-    for (size_t i = 0; i < count; ++i) ++start[group[i] + 1];
-    for (uint32_t g = 0; g < groups_met; ++g) start[g + 1] += start[g];
-    std::vector<uint32_t> next(start.begin(), start.end() - 1);
-    for (size_t i = 0; i < count; ++i) s.order[next[group[i]]++] = static_cast<uint32_t>(i);
-    for (uint32_t g = 0; g < groups_met; ++g) {
-        if (twos[s.order[start[g]]] < 0) continue;
-        const auto from = s.order.begin() + static_cast<std::ptrdiff_t>(start[g]);
-        const auto to = s.order.begin() + static_cast<std::ptrdiff_t>(start[g + 1]);
-        std::sort(from, to, [&](uint32_t a, uint32_t b) {
-            return key[a] != key[b] ? key[a] < key[b] : a < b;
-        });
-    }
-    s.num.assign(count * n, 0);
-    for (size_t k = 0; k < count; ++k) {
-        const uint32_t i = s.order[k];
-        if (k == 0 || !same_group(i, s.order[k - 1])) {
-            s.group_at.push_back(static_cast<uint32_t>(k));
-            s.group_zeros.insert(s.group_zeros.end(), &zeros[i * n], &zeros[i * n] + n);
-            s.group_twos.push_back(twos[i]);
-        }
-        s.odd_key[k] = key[i];
-        for (size_t j = 0; j < n; ++j) s.num[j * count + k] = product[i * n + j];
-    }
-    s.group_at.push_back(static_cast<uint32_t>(count));
-    const size_t groups = s.group_at.size() - 1;
-    s.group_zeros_by_term.resize(groups * n);
-    for (size_t g = 0; g < groups; ++g)
-        for (size_t j = 0; j < n; ++j) s.group_zeros_by_term[j * groups + g] = s.group_zeros[g * n + j];
+    CandidateGroups c;
+    group_candidates(s, product, exact, c);
+    order_by_group(s, c);
+    lay_out_groups(s, product, c);
 }
 
 namespace {

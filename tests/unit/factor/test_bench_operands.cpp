@@ -46,10 +46,9 @@ std::string without_stars(std::string s) {
 
 class BenchOperands : public FactorTest {};
 
-TEST_F(BenchOperands, EverySearchGivesWhatTheLiteralSearchGives) {
-    const std::vector<std::string> operands = bench_operands();
-    ASSERT_GT(operands.size(), 25u);
-    for (const std::string& operand : operands) {
+// Each search of the finders on the operand gives what the literal search gives.
+void expect_literal_agrees(const std::string& operand) {
+    {
         const Poly p = primitive(poly_of(without_stars(operand).c_str()));
         int16_t x = -1, y = -1;
         ASSERT_TRUE(count_variables(p, x, y)) << operand;
@@ -89,6 +88,24 @@ TEST_F(BenchOperands, EverySearchGivesWhatTheLiteralSearchGives) {
             EXPECT_EQ(poly_compare(got, want), 0) << operand << ": " << text_of(got) << " against " << text_of(want);
         }
     }
+}
+
+TEST_F(BenchOperands, EverySearchGivesWhatTheLiteralSearchGives) {
+    const std::vector<std::string> operands = bench_operands();
+    ASSERT_GT(operands.size(), 25u);
+    for (const std::string& operand : operands) expect_literal_agrees(operand);
+}
+
+// Quartics whose leading and constant coefficients both have thousands of divisors, and their
+// multiples by small primes, with middle coefficients that split nothing early, near the ends of
+// the range and small, taken in turn: the searches run over every pair of divisors.
+TEST_F(BenchOperands, CompositeEndsGiveWhatTheLiteralSearchGives) {
+    const char* const ends[] = {"720720", "1441440", "1396755360", "1470268800", "2095133040", "10090080"};
+    const char* const middles[] = {"-1234567x^3+7654321x^2-1111111x+", "+7x^3+5x^2+3x+",
+                                   "+218243025x^3-1073741824x^2+1102701600x-"};
+    size_t turn = 0;
+    for (const char* lead : ends)
+        for (const char* cst : ends) expect_literal_agrees(std::string(lead) + "x^4" + middles[turn++ % 3] + cst);
 }
 
 }  // namespace
