@@ -416,6 +416,10 @@ TEST(AgainstModel, LargerQuotientsByEveryMethodAgreeWithTheList) {
     poly_add(ab_plus, a);
     poly_add(as_plus, w);
     const Poly one_term = poly({{-3, 2, 1, 0, 0}}, 1), unit_term = poly({{1, 0, 0, 1, 0}}, 1);
+    // Dividends of exactly one and two blocks of the terms the heap packs at a time (256), whose
+    // last term the loop takes at a block's end.
+    const Poly x_plus_1 = poly({{1, 1, 0, 0, 0}, {1, 0, 0, 0, 0}}, 1);
+    const Poly block = poly({{1, 1, 0, 0, 0}, {1, 0, 0, 0, 0}}, 255), two_blocks = poly({{1, 1, 0, 0, 0}, {1, 0, 0, 0, 0}}, 511);
     struct Division {
         const char* name;
         const Poly &dividend, &divisor;
@@ -424,6 +428,7 @@ TEST(AgainstModel, LargerQuotientsByEveryMethodAgreeWithTheList) {
         {"exact, sparse", as, s},      {"with a remainder, sparse", as_plus, s},
         {"stopping early", ab, w},     {"by the other factor", as_plus, a},
         {"by one term", ab_plus, one_term}, {"by a unit term", as_plus, unit_term},
+        {"a block of dividend terms", block, x_plus_1}, {"two blocks of dividend terms", two_blocks, x_plus_1},
     };
     for (const Division& v : divisions) {
         Poly want_q, want_r;
