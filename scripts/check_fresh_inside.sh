@@ -115,7 +115,7 @@ plain_tests_in_ja_jp_utf8() {
 
 package_without_shlibdeps() {
     apt-get remove -y -qq dpkg-dev
-    rm -f build/vexal_*.deb
+    rm -f build/*.deb
     if cmake --build build --target package > /tmp/package.log 2>&1; then
         echo "the package was made without dpkg-shlibdeps"; exit 1
     fi
