@@ -24,12 +24,6 @@
 #include "base/interrupt.h"
 #include "poly/engine.h"
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-#define VEXAL_VECTOR_LOOP __attribute__((target_clones("avx2", "default")))
-#else
-#define VEXAL_VECTOR_LOOP
-#endif
-
 namespace {
 
 // The primes: 15 * 2^27 + 1, 27 * 2^26 + 1 and 63 * 2^25 + 1, each with a generator of its group.

@@ -8,6 +8,14 @@
 #include "poly/monomial.h"
 #include "poly/poly.h"
 
+// The hot loops (the dense product's, the transforms'), compiled a second time for AVX2 where the
+// compiler and the machine's loader allow it; elsewhere the portable build is the only one.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define VEXAL_VECTOR_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define VEXAL_VECTOR_LOOP
+#endif
+
 // Memory blocks -------------------------------------------------------------------------------
 // Every block counts against the memory budget; when the budget cannot hold one, the large
 // blocks kept for reuse are given back first, and then the program ends with "メモリ不足です.".

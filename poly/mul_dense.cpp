@@ -27,14 +27,6 @@
 #include "poly/heap.h"
 #include "poly/threads.h"
 
-// The one loop that most products go through, compiled a second time for AVX2 where the compiler
-// and the machine's loader allow it; elsewhere the portable build is the only one.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
-#define VEXAL_VECTOR_LOOP __attribute__((target_clones("avx2", "default")))
-#else
-#define VEXAL_VECTOR_LOOP
-#endif
-
 namespace {
 
 constexpr uint32_t PAD = 8;  // a run's coefficients are padded to a multiple of this many
