@@ -2,9 +2,10 @@
 // polynomial along a line, the quadratic and quartic splittings, and the tests they rest on.
 //
 // Every search returns exactly what trying its candidates one by one, in the finder's order and in
-// wrapping 32-bit arithmetic, would return first, wrapped false roots included; the tests in
-// tests/unit/factor hold the literal enumerations they are checked against. The speed comes from
-// deciding whole groups of candidates at once where the arithmetic allows it.
+// wrapping 32-bit arithmetic, would return first, wrapped false roots included. Those literal
+// enumerations are in factor/literal.h, and the tests in tests/unit/factor hold every search to
+// its own. The speed comes from deciding whole groups of candidates at once where the arithmetic
+// allows it.
 #pragma once
 #include <cstddef>
 #include <cstdint>

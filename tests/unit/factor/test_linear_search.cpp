@@ -277,25 +277,6 @@ TEST_F(LinearSearch, RootSearchFindsWhatEvaluatingEachCandidateFinds) {
     EXPECT_GT(found, 100u);  // the planted candidates, and others, do evaluate to 0
 }
 
-// The first accepted candidate, by the search's definition: every q up to the leading magnitude
-// that divides it, every p up to the constant magnitude that divides it, +p before -p.
-Poly literal_linear_factor(const Poly& f) {
-    FinderTerms t;
-    finder_terms(f, 0, -1, t);
-    int32_t cst = 0;
-    for (size_t j = 0; j < t.coef.size(); ++j)
-        if (t.ex[j] == 0) cst = wrap_abs(t.coef[j]);
-    LineTerms line;
-    line_terms(t, false, 0, line);
-    int32_t q, s;
-    if (!literal::first_rational_root(line, wrap_abs(t.coef[0]), cst, q, s)) return Poly{};
-    const int32_t g = gcd(s, q);
-    Poly r;
-    poly_add_term(r, wrap_div(q, g), power_of_x(1));
-    poly_add_term(r, wrap_div(wrap_neg(s), g), ZERO_EXPONENTS);
-    return r;
-}
-
 // Cubics and quartics with wrapping middle coefficients, bounds with many divisors, and a wrapped
 // false zero planted at an odd candidate s/q: the sum at s/q is then 0 modulo 2^32 though s/q is
 // no root. The finder must return the factor of whichever candidate the literal search meets first.
@@ -340,7 +321,7 @@ TEST_F(LinearSearch, FinderTakesTheFirstCandidateThatEvaluatesToZero) {
         Poly f;
         for (int e = degree; e >= 0; --e)
             poly_add_term(f, c[static_cast<size_t>(e)], power_of_x(static_cast<int16_t>(e)));
-        Poly want = literal_linear_factor(f);
+        Poly want = literal::linear_factor(f, 0);
         planted += !poly_is_zero(want);
         Poly got = linear_factor(f, 0);
         ASSERT_EQ(poly_is_zero(got), poly_is_zero(want)) << text_of(f);
