@@ -1,6 +1,28 @@
 // factor/root_search.cpp: the candidate roots s/q of a polynomial along a line whose numerator in
-// the rational evaluation is 0, for one q at a time, without evaluating the candidates one by one
-// where their trailing zeros or their residues decide them (see RootSearch in factor/search.h).
+// the rational evaluation is 0, for one q at a time (RootSearch in factor/search.h).
+//
+// The definition is literal::line_zeros (factor/literal.h): at q, every candidate s = +-p is
+// evaluated term by term with add_fraction in wrapping arithmetic, and those whose numerator ends
+// at 0 are the zeros, wrapped false roots included. root_search_zeros returns exactly that list;
+// it is faster in that it evaluates only the few candidates that nothing cheaper decides.
+//
+// What decides so much cheaply: the evaluation reduces every partial sum by its gcd, and the gcd's
+// odd part multiplies the numerator and the denominator by one unit modulo 2^32. So whether the
+// numerator ends at 0 follows from residues and powers of two alone, with no gcd taken; and the
+// trailing-zero counts of the sums follow from those of the terms (a product adds counts, a sum
+// has the smaller of two different counts, a reduction takes out the smaller of its two).
+//
+// The steps. Once for all q (root_search_candidates): each candidate's numerator products
+// c_j s^e_j, and the groups of candidates whose products have the same trailing zeros in every
+// term (the exact groups, whose powers are the true ones modulo 2^32, also by v(s)). Then at each q:
+// 1. the trailing-zero counts settle whole groups at once (valuation_pass);
+// 2. in a group whose every numerator has at least its denominator's trailing zeros, every later
+//    gcd is odd, so the numerator is 0 exactly when a sum with inverses modulo 2^32 is (inverse_pass);
+// 3. in an exact group at a q whose powers are exact, that sum is the polynomial at u = s' / q'
+//    (the odd parts) modulo a power of two, so only the candidates whose u meets one of its 2-adic
+//    roots are tested (group_roots);
+// 4. the rest go through the residue test (residue_pass), and what it leaves is evaluated exactly.
+// The passes run over many candidates at once without branches, and are built for AVX2 as well.
 #include <algorithm>
 #include <bit>
 
@@ -62,72 +84,98 @@ uint32_t inverse_sum(const uint32_t* num, size_t stride, const uint32_t* den, si
     return sum;
 }
 
-// residues_prove_nonzero for the len candidates at the positions at[k] (numerators at
-// num[j * stride + at[k]]), free of
-// branches so that the lanes vectorise: each lane holds its fraction's residues n and d, their
-// precision k and its kind (zero, finite or infinite, as all-ones masks), and every step computes
-// what each kind would become and keeps the one that applies; a numerator 0 leaves its lane as
-// it is. proven[k] ends all ones where the numerator is certainly not 0.
-VEXAL_LANE_PASS
-void residue_pass(const uint32_t* __restrict num, size_t stride, const uint32_t* __restrict at, size_t len,
-                  const uint32_t* __restrict den, size_t terms, uint32_t* __restrict sn, uint32_t* __restrict sd,
-                  uint32_t* __restrict sk, uint32_t* __restrict zero, uint32_t* __restrict infinite,
-                  uint32_t* __restrict proven) {
+// residues_prove_nonzero for many candidates at once, free of branches so that the lanes
+// vectorise: each lane holds its fraction's residues n and d, their precision k and its kind
+// (zero, finite or infinite, as all-ones masks), and every step computes what each kind would
+// become and keeps the one that applies; a numerator 0 leaves its lane as it is. The steps below
+// are residue_pass's, inlined into each instruction set it is built for.
+
+// Every lane at 0/1 and proven, until a step finds that the test cannot tell.
+inline __attribute__((always_inline))
+void residue_lanes_start(size_t len, uint32_t* __restrict sn, uint32_t* __restrict sd, uint32_t* __restrict sk,
+                         uint32_t* __restrict zero, uint32_t* __restrict infinite, uint32_t* __restrict proven) {
     for (size_t k = 0; k < len; ++k) {
         sn[k] = 0;
         sd[k] = 1;
         sk[k] = 32;
         zero[k] = ~0u;
         infinite[k] = 0;
-        proven[k] = ~0u;  // cleared where the test cannot tell; a zero sum is checked at the end
+        proven[k] = ~0u;  // a zero sum is checked at the end
     }
+}
+
+// Adds a term +-1/0, a numerator row[at[k]] over a denominator power that has wrapped to 0: a
+// finite sum whose denominator may be 0 cannot be told; +-1/0 twice is 0/1.
+inline __attribute__((always_inline))
+void residue_lanes_add_infinite(const uint32_t* __restrict row, const uint32_t* __restrict at, size_t len,
+                                uint32_t* __restrict sn, uint32_t* __restrict sd, uint32_t* __restrict sk,
+                                uint32_t* __restrict zero, uint32_t* __restrict infinite, uint32_t* __restrict proven) {
+    for (size_t k = 0; k < len; ++k) {
+        const uint32_t value = row[at[k]];
+        const uint32_t here = 0u - static_cast<uint32_t>(value != 0);
+        const uint32_t mask = ~0u >> (32 - sk[k]);
+        const uint32_t known = zero[k] | (0u - static_cast<uint32_t>((sd[k] & mask) != 0));
+        proven[k] &= ~here | infinite[k] | known;
+        const uint32_t to_zero = here & infinite[k];
+        const uint32_t to_infinite = here & ~infinite[k];
+        sn[k] &= ~to_zero;
+        sd[k] = (sd[k] & ~to_zero) | (1u & to_zero);
+        sk[k] = (sk[k] & ~to_zero) | (32u & to_zero);
+        zero[k] = (zero[k] & ~here) | to_zero;
+        infinite[k] = (infinite[k] & ~here) | to_infinite;
+    }
+}
+
+// Adds the term row[at[k]] / td, td not 0, as add_reduced does: the term reduced by its gcd's
+// power of two (exact but for an odd factor), the sum reduced by its own; a sum that vanishes
+// below full precision cannot be told, one that vanishes at full precision is 0/1.
+inline __attribute__((always_inline))
+void residue_lanes_add_finite(const uint32_t* __restrict row, const uint32_t* __restrict at, size_t len, uint32_t td,
+                              uint32_t* __restrict sn, uint32_t* __restrict sd, uint32_t* __restrict sk,
+                              uint32_t* __restrict zero, const uint32_t* __restrict infinite,
+                              uint32_t* __restrict proven) {
+    for (size_t k = 0; k < len; ++k) {
+        const uint32_t value = row[at[k]];
+        const uint32_t here = 0u - static_cast<uint32_t>(value != 0);
+        const uint32_t a = lane_ctz(value | td);
+        const uint32_t tn = exact_shift(value, a);
+        const uint32_t t = exact_shift(td, a);
+        // The sum with a finite fraction known modulo 2^sk.
+        const uint32_t mask = ~0u >> (32 - sk[k]);
+        const uint32_t n = sn[k] * t + tn * sd[k];
+        const uint32_t d = sd[k] * t;
+        const uint32_t vanish = 0u - static_cast<uint32_t>((n & mask) == 0);
+        const uint32_t a2 = lane_ctz(((n | d) & mask) | 0x80000000u);  // below sk unless n vanishes
+        const uint32_t was_zero = zero[k] & here;
+        const uint32_t finite = ~(zero[k] | infinite[k]) & here;
+        const uint32_t keep = ~(was_zero | finite);
+        const uint32_t low = 0u - static_cast<uint32_t>(sk[k] < 32);
+        proven[k] &= ~(finite & vanish & low);
+        const uint32_t fn = (n >> a2) & ~vanish;
+        const uint32_t fd = ((d >> a2) & ~vanish) | (1u & vanish);
+        const uint32_t fk = ((sk[k] - a2) & ~vanish) | (32u & vanish);
+        // 0/1 plus the term is the term; +-1/0 plus it stays +-1/0.
+        sn[k] = (was_zero & tn) | (finite & fn) | (keep & sn[k]);
+        sd[k] = (was_zero & t) | (finite & fd) | (keep & sd[k]);
+        sk[k] = (was_zero & 32u) | (finite & fk) | (keep & sk[k]);
+        zero[k] = (finite & vanish) | (keep & zero[k]);
+    }
+}
+
+// The len candidates at the positions at[k], their numerators at num[j * stride + at[k]]:
+// proven[k] ends all ones where the numerator is certainly not 0.
+VEXAL_LANE_PASS
+void residue_pass(const uint32_t* __restrict num, size_t stride, const uint32_t* __restrict at, size_t len,
+                  const uint32_t* __restrict den, size_t terms, uint32_t* __restrict sn, uint32_t* __restrict sd,
+                  uint32_t* __restrict sk, uint32_t* __restrict zero, uint32_t* __restrict infinite,
+                  uint32_t* __restrict proven) {
+    residue_lanes_start(len, sn, sd, sk, zero, infinite, proven);
     for (size_t j = 0; j < terms; ++j) {
-        const uint32_t td = den[j];
         const uint32_t* __restrict row = num + j * stride;
-        if (td == 0) {  // the term is +-1/0
-            for (size_t k = 0; k < len; ++k) {
-                const uint32_t value = row[at[k]];
-                const uint32_t here = 0u - static_cast<uint32_t>(value != 0);
-                const uint32_t mask = ~0u >> (32 - sk[k]);
-                const uint32_t known = zero[k] | (0u - static_cast<uint32_t>((sd[k] & mask) != 0));
-                proven[k] &= ~here | infinite[k] | known;
-                const uint32_t to_zero = here & infinite[k];  // +-1/0 twice is 0/1
-                const uint32_t to_infinite = here & ~infinite[k];
-                sn[k] &= ~to_zero;
-                sd[k] = (sd[k] & ~to_zero) | (1u & to_zero);
-                sk[k] = (sk[k] & ~to_zero) | (32u & to_zero);
-                zero[k] = (zero[k] & ~here) | to_zero;
-                infinite[k] = (infinite[k] & ~here) | to_infinite;
-            }
-            continue;
-        }
-        for (size_t k = 0; k < len; ++k) {
-            const uint32_t value = row[at[k]];
-            const uint32_t here = 0u - static_cast<uint32_t>(value != 0);
-            // The term, reduced by its gcd's power of two: exact but for an odd factor.
-            const uint32_t a = lane_ctz(value | td);
-            const uint32_t tn = exact_shift(value, a);
-            const uint32_t t = exact_shift(td, a);
-            // The sum with a finite fraction known modulo 2^sk.
-            const uint32_t mask = ~0u >> (32 - sk[k]);
-            const uint32_t n = sn[k] * t + tn * sd[k];
-            const uint32_t d = sd[k] * t;
-            const uint32_t vanish = 0u - static_cast<uint32_t>((n & mask) == 0);
-            const uint32_t a2 = lane_ctz(((n | d) & mask) | 0x80000000u);  // below sk unless n vanishes
-            const uint32_t was_zero = zero[k] & here;
-            const uint32_t finite = ~(zero[k] | infinite[k]) & here;
-            const uint32_t keep = ~(was_zero | finite);
-            const uint32_t low = 0u - static_cast<uint32_t>(sk[k] < 32);
-            proven[k] &= ~(finite & vanish & low);
-            // A finite sum: reduced, or 0/1 when it vanishes (certainly 0 at full precision).
-            const uint32_t fn = (n >> a2) & ~vanish;
-            const uint32_t fd = ((d >> a2) & ~vanish) | (1u & vanish);
-            const uint32_t fk = ((sk[k] - a2) & ~vanish) | (32u & vanish);
-            // 0/1 plus the term is the term; +-1/0 plus it stays +-1/0.
-            sn[k] = (was_zero & tn) | (finite & fn) | (keep & sn[k]);
-            sd[k] = (was_zero & t) | (finite & fd) | (keep & sd[k]);
-            sk[k] = (was_zero & 32u) | (finite & fk) | (keep & sk[k]);
-            zero[k] = (finite & vanish) | (keep & zero[k]);
+        if (den[j] == 0) {
+            residue_lanes_add_infinite(row, at, len, sn, sd, sk, zero, infinite, proven);
+        } else {
+            residue_lanes_add_finite(row, at, len, den[j], sn, sd, sk, zero, infinite, proven);
         }
     }
     for (size_t k = 0; k < len; ++k) proven[k] &= ~zero[k];
@@ -143,12 +191,13 @@ inline int8_t pick(int8_t m, int8_t a, int8_t b) { return static_cast<int8_t>((m
 inline int8_t mask_of(bool c) { return static_cast<int8_t>(-static_cast<int8_t>(c)); }
 inline int8_t least(int8_t a, int8_t b) { return a < b ? a : b; }
 
-VEXAL_LANE_PASS
-void valuation_pass(const int8_t* __restrict zeros, size_t groups, const int8_t* den_zeros, size_t terms,
-                    int8_t* __restrict kind, int8_t* __restrict vn, int8_t* __restrict exact, int8_t* __restrict vd,
-                    int8_t* __restrict proven, int8_t* __restrict by_inverses) {
-    // kind: 0 for 0/1, 1 finite, 2 +-1/0; exact and the results are masks.
-    constexpr int8_t NONE = 64;
+// kind: 0 for 0/1, 1 finite, 2 +-1/0; exact and the results are masks.
+constexpr int8_t NONE = 64;  // the count of 0, or a bound of 32 or more: the value is 0
+
+// Every lane at 0/1, proven and decided by inverses until a term says otherwise.
+inline __attribute__((always_inline))
+void valuation_lanes_start(size_t groups, int8_t* __restrict kind, int8_t* __restrict vn, int8_t* __restrict exact,
+                           int8_t* __restrict vd, int8_t* __restrict proven, int8_t* __restrict by_inverses) {
     for (size_t g = 0; g < groups; ++g) {
         kind[g] = 0;
         vn[g] = 0;
@@ -157,55 +206,88 @@ void valuation_pass(const int8_t* __restrict zeros, size_t groups, const int8_t*
         proven[g] = -1;
         by_inverses[g] = -1;
     }
+}
+
+// Adds a term +-1/0 where its numerator's count z[g] says it is not 0 (the denominator power has
+// wrapped to 0): +-1/0 twice is 0/1, and the test by inverses does not apply.
+inline __attribute__((always_inline))
+void valuation_lanes_add_infinite(const int8_t* __restrict z, size_t groups, int8_t* __restrict kind,
+                                  int8_t* __restrict vn, int8_t* __restrict exact, int8_t* __restrict vd,
+                                  int8_t* __restrict by_inverses) {
+    for (size_t g = 0; g < groups; ++g) {
+        const int8_t active = mask_of(z[g] >= 0);
+        by_inverses[g] &= static_cast<int8_t>(~active);
+        kind[g] = pick(active, pick(mask_of(kind[g] == 2), 0, 2), kind[g]);
+        vn[g] &= static_cast<int8_t>(~active);
+        exact[g] |= active;
+        vd[g] &= static_cast<int8_t>(~active);
+    }
+}
+
+// The count of a sum's numerator sn td + tn sd from x, that of sn td (a bound unless `exact`), and
+// y, that of tn sd (exact): the smaller of two different counts, at least one more than two equal
+// ones, and 0 (NONE) when both products are; v_exact tells whether the count is exact.
+inline __attribute__((always_inline))
+int8_t sum_count(int8_t x, int8_t y, int8_t exact, int8_t& v_exact) {
+    const int8_t x_gone = mask_of(x >= 32), y_gone = mask_of(y >= 32);
+    const int8_t differ = mask_of(x != y);
+    const int8_t v_both = pick(differ, least(x, y), static_cast<int8_t>(x + 1));
+    const int8_t v = pick(exact, v_both, least(x, y));
+    v_exact = pick(exact, differ, mask_of(x > y));
+    v_exact = pick(x_gone & y_gone, -1, pick(y_gone, exact, pick(x_gone, -1, v_exact)));
+    return pick(x_gone & y_gone, NONE, pick(y_gone, x, pick(x_gone, y, v)));
+}
+
+// Adds a term whose numerator has the count z[g] (-1 for 0) over a denominator power with the
+// count zd (not wrapped to 0). A finite sum whose count is only a bound fails the proof where the
+// gcd's power of two cannot be known: below the denominator's count, or a denominator gone to 0.
+inline __attribute__((always_inline))
+void valuation_lanes_add_finite(const int8_t* __restrict z, size_t groups, int8_t zd, int8_t* __restrict kind,
+                                int8_t* __restrict vn, int8_t* __restrict exact, int8_t* __restrict vd,
+                                int8_t* __restrict proven, int8_t* __restrict by_inverses) {
+    for (size_t g = 0; g < groups; ++g) {
+        const int8_t zn = z[g];
+        const int8_t active = mask_of(zn >= 0);
+        by_inverses[g] &= static_cast<int8_t>(~active | mask_of(zn >= zd));
+        const int8_t m = least(zn, zd);
+        const int8_t tn = static_cast<int8_t>(zn - m);
+        const int8_t td = static_cast<int8_t>(zd - m);
+        const int8_t x = least(static_cast<int8_t>(vn[g] + td), NONE);  // sn td: a bound unless exact
+        const int8_t y = least(static_cast<int8_t>(tn + vd[g]), NONE);  // tn sd: exact
+        int8_t v_exact;
+        const int8_t v = sum_count(x, y, exact[g], v_exact);
+        const int8_t gone = mask_of(v >= 32);  // the numerator is 0
+        const int8_t dsum = static_cast<int8_t>(vd[g] + td);
+        const int8_t d_gone = mask_of(dsum >= 32);
+        const int8_t twos = least(v, dsum);
+        const int8_t finite = mask_of(kind[g] == 1) & active;
+        const int8_t zero = mask_of(kind[g] == 0) & active;
+        const int8_t fail = finite & ~gone & ~v_exact & (d_gone | mask_of(v < dsum));
+        proven[g] &= static_cast<int8_t>(~fail);
+        // A finite lane's next state; 0/1 plus the term is the term.
+        const int8_t reset = gone | d_gone;
+        const int8_t f_kind = pick(gone, 0, pick(d_gone, 2, 1));
+        const int8_t f_vn = pick(reset, 0, pick(v_exact, static_cast<int8_t>(v - twos), static_cast<int8_t>(v - dsum)));
+        const int8_t f_vd = pick(reset, 0, pick(v_exact, static_cast<int8_t>(dsum - twos), 0));
+        const int8_t f_exact = reset | v_exact;
+        kind[g] = pick(zero, 1, pick(finite, f_kind, kind[g]));
+        vn[g] = pick(zero, tn, pick(finite, f_vn, vn[g]));
+        vd[g] = pick(zero, td, pick(finite, f_vd, vd[g]));
+        exact[g] = pick(zero, -1, pick(finite, f_exact, exact[g]));
+    }
+}
+
+VEXAL_LANE_PASS
+void valuation_pass(const int8_t* __restrict zeros, size_t groups, const int8_t* den_zeros, size_t terms,
+                    int8_t* __restrict kind, int8_t* __restrict vn, int8_t* __restrict exact, int8_t* __restrict vd,
+                    int8_t* __restrict proven, int8_t* __restrict by_inverses) {
+    valuation_lanes_start(groups, kind, vn, exact, vd, proven, by_inverses);
     for (size_t j = 0; j < terms; ++j) {
-        const int8_t zd = den_zeros[j];
         const int8_t* __restrict z = zeros + j * groups;
-        if (zd < 0) {  // the term is +-1/0 where its numerator is not 0
-            for (size_t g = 0; g < groups; ++g) {
-                const int8_t active = mask_of(z[g] >= 0);
-                by_inverses[g] &= static_cast<int8_t>(~active);
-                kind[g] = pick(active, pick(mask_of(kind[g] == 2), 0, 2), kind[g]);
-                vn[g] &= static_cast<int8_t>(~active);
-                exact[g] |= active;
-                vd[g] &= static_cast<int8_t>(~active);
-            }
-            continue;
-        }
-        for (size_t g = 0; g < groups; ++g) {
-            const int8_t zn = z[g];
-            const int8_t active = mask_of(zn >= 0);
-            by_inverses[g] &= static_cast<int8_t>(~active | mask_of(zn >= zd));
-            const int8_t m = least(zn, zd);
-            const int8_t tn = static_cast<int8_t>(zn - m);
-            const int8_t td = static_cast<int8_t>(zd - m);
-            const int8_t x = least(static_cast<int8_t>(vn[g] + td), NONE);  // sn td: a bound unless exact
-            const int8_t y = least(static_cast<int8_t>(tn + vd[g]), NONE);  // tn sd: exact
-            const int8_t x_gone = mask_of(x >= 32), y_gone = mask_of(y >= 32);
-            const int8_t differ = mask_of(x != y);
-            // The sum's count and whether it is exact, as the four cases give them.
-            const int8_t v_both = pick(differ, least(x, y), static_cast<int8_t>(x + 1));
-            int8_t v = pick(exact[g], v_both, least(x, y));
-            int8_t v_exact = pick(exact[g], differ, mask_of(x > y));
-            v = pick(x_gone & y_gone, NONE, pick(y_gone, x, pick(x_gone, y, v)));
-            v_exact = pick(x_gone & y_gone, -1, pick(y_gone, exact[g], pick(x_gone, -1, v_exact)));
-            const int8_t gone = mask_of(v >= 32);  // the numerator is 0
-            const int8_t dsum = static_cast<int8_t>(vd[g] + td);
-            const int8_t d_gone = mask_of(dsum >= 32);
-            const int8_t twos = least(v, dsum);
-            const int8_t finite = mask_of(kind[g] == 1) & active;
-            const int8_t zero = mask_of(kind[g] == 0) & active;
-            const int8_t fail = finite & ~gone & ~v_exact & (d_gone | mask_of(v < dsum));
-            proven[g] &= static_cast<int8_t>(~fail);
-            // A finite lane's next state.
-            const int8_t reset = gone | d_gone;
-            const int8_t f_kind = pick(gone, 0, pick(d_gone, 2, 1));
-            const int8_t f_vn = pick(reset, 0, pick(v_exact, static_cast<int8_t>(v - twos), static_cast<int8_t>(v - dsum)));
-            const int8_t f_vd = pick(reset, 0, pick(v_exact, static_cast<int8_t>(dsum - twos), 0));
-            const int8_t f_exact = reset | v_exact;
-            kind[g] = pick(zero, 1, pick(finite, f_kind, kind[g]));
-            vn[g] = pick(zero, tn, pick(finite, f_vn, vn[g]));
-            vd[g] = pick(zero, td, pick(finite, f_vd, vd[g]));
-            exact[g] = pick(zero, -1, pick(finite, f_exact, exact[g]));
+        if (den_zeros[j] < 0) {
+            valuation_lanes_add_infinite(z, groups, kind, vn, exact, vd, by_inverses);
+        } else {
+            valuation_lanes_add_finite(z, groups, den_zeros[j], kind, vn, exact, vd, proven, by_inverses);
         }
     }
     for (size_t g = 0; g < groups; ++g)
@@ -284,98 +366,132 @@ inline Known known_product(Known x, Known y) {
 inline Known known_sum(Known x, Known y) { return {x.r + y.r, std::min(x.p, y.p)}; }
 inline Known known_shift(Known x, int a) { return {x.r >> a, x.p - a}; }
 
-// true when the representatives at u (known modulo 2^t) prove every numerator non-zero.
-bool representatives_prove_nonzero(const std::vector<uint32_t>& c, const std::vector<int16_t>& e,
-                                   const std::vector<int8_t>& nu, const std::vector<int8_t>& delta, uint32_t u, int t) {
-    enum { ZERO, FINITE, INFINITE } kind = ZERO;
-    Known sn{0, 32}, sd{1, 32};
-    for (size_t j = 0; j < c.size(); ++j) {
-        if (delta[j] < 0) {  // +-1/0
-            if (kind == INFINITE) {
-                kind = ZERO;
-            } else if (kind == ZERO || known_bits(sd) != 0) {
-                kind = INFINITE;
-            } else {
-                return false;  // d/0 with d perhaps 0
-            }
-            continue;
-        }
-        const int m = std::min(nu[j], delta[j]);
-        const Known tn{exact_shift(c[j] * power_mod(u, e[j]), static_cast<uint32_t>(m)), std::min(32, nu[j] + t) - m};
-        const Known td{1u << (delta[j] - m), 32 - m};
-        if (kind == INFINITE) continue;
-        if (kind == ZERO) {
-            sn = tn;
-            sd = td;
-            kind = FINITE;
-            continue;
-        }
-        const Known n = known_sum(known_product(sn, td), known_product(tn, sd));
-        const Known d = known_product(sd, td);
-        const bool n_known = known_bits(n) != 0;
-        const bool d_known = known_bits(d) != 0;
-        int a;
-        if (!d_known) {
-            if (d.p >= 32) {  // the denominator is 0
-                if (n_known) {
-                    kind = INFINITE;
-                    continue;
-                }
-                if (n.p < 32) return false;
-                kind = ZERO;  // 0/0, taken as 0/1
-                sn = {0, 32};
-                sd = {1, 32};
-                continue;
-            }
-            if (!n_known || known_zeros(n) >= d.p) return false;
-            a = known_zeros(n);
-        } else if (!n_known) {
-            if (n.p >= 32) {  // the numerator is 0
-                kind = ZERO;
-                sn = {0, 32};
-                sd = {1, 32};
-                continue;
-            }
-            if (known_zeros(d) > n.p) return false;
-            a = known_zeros(d);  // when the numerator is not 0, its trailing zeros are at least n.p
-        } else {
-            a = std::min(known_zeros(n), known_zeros(d));
-        }
-        sn = known_shift(n, a);
-        sd = known_shift(d, a);
+enum class Kind : uint8_t { ZERO, FINITE, INFINITE };  // 0/1; known modulo a power of two; +-1/0
+
+// Adds a term +-1/0 to the sum: +-1/0 twice is 0/1, a finite sum with a denominator known not to
+// be 0 becomes +-1/0; false for d/0 with d perhaps 0.
+bool add_known_infinite(Kind& kind, Known sd) {
+    if (kind == Kind::INFINITE) {
+        kind = Kind::ZERO;
+    } else if (kind == Kind::ZERO || known_bits(sd) != 0) {
+        kind = Kind::INFINITE;
+    } else {
+        return false;
     }
-    return kind == INFINITE || (kind == FINITE && known_bits(sn) != 0);
+    return true;
 }
 
-RootSearch::Roots group_roots(const RootSearch& s, size_t g, int a) {
-    constexpr size_t MOST_CLASSES = 256;
-    const size_t n = s.terms;
-    const int8_t* z = &s.group_zeros[g * n];
-    const int b = s.group_twos[g];
-    RootSearch::Roots roots;
+// Makes sn/sd the finite sum n/d reduced by its gcd's power of two, 0/1 where the numerator is 0
+// and +-1/0 where the denominator is; false where the known bits do not tell which power of two
+// the gcd holds (or whether a vanished numerator or denominator is 0).
+bool reduce_known_sum(Known n, Known d, Kind& kind, Known& sn, Known& sd) {
+    const bool n_known = known_bits(n) != 0;
+    const bool d_known = known_bits(d) != 0;
+    int a;
+    if (!d_known) {
+        if (d.p >= 32) {  // the denominator is 0
+            if (n_known) {
+                kind = Kind::INFINITE;
+                return true;
+            }
+            if (n.p < 32) return false;
+            kind = Kind::ZERO;  // 0/0, taken as 0/1
+            sn = {0, 32};
+            sd = {1, 32};
+            return true;
+        }
+        if (!n_known || known_zeros(n) >= d.p) return false;
+        a = known_zeros(n);
+    } else if (!n_known) {
+        if (n.p >= 32) {  // the numerator is 0
+            kind = Kind::ZERO;
+            sn = {0, 32};
+            sd = {1, 32};
+            return true;
+        }
+        if (known_zeros(d) > n.p) return false;
+        a = known_zeros(d);  // when the numerator is not 0, its trailing zeros are at least n.p
+    } else {
+        a = std::min(known_zeros(n), known_zeros(d));
+    }
+    sn = known_shift(n, a);
+    sd = known_shift(d, a);
+    return true;
+}
+
+// The representatives of an exact group at an exact q, the terms whose numerators are not 0:
+// term j is c[j] u^e[j], with nu[j] trailing zeros, over 2^delta[j] (-1: wrapped to 0).
+struct Representatives {
     std::vector<uint32_t> c;
     std::vector<int16_t> e;
     std::vector<int8_t> nu, delta;
-    bool settled = true;  // every numerator known to all 32 bits, whatever t
+};
+
+// true when the representatives at u (known modulo 2^t) prove every numerator non-zero.
+bool representatives_prove_nonzero(const Representatives& r, uint32_t u, int t) {
+    const std::vector<uint32_t>& c = r.c;
+    const std::vector<int16_t>& e = r.e;
+    const std::vector<int8_t>& nu = r.nu;
+    const std::vector<int8_t>& delta = r.delta;
+    Kind kind = Kind::ZERO;
+    Known sn{0, 32}, sd{1, 32};
+    for (size_t j = 0; j < c.size(); ++j) {
+        if (delta[j] < 0) {
+            if (!add_known_infinite(kind, sd)) return false;
+            continue;
+        }
+        if (kind == Kind::INFINITE) continue;
+        const int m = std::min(nu[j], delta[j]);
+        const Known tn{exact_shift(c[j] * power_mod(u, e[j]), static_cast<uint32_t>(m)), std::min(32, nu[j] + t) - m};
+        const Known td{1u << (delta[j] - m), 32 - m};
+        if (kind == Kind::ZERO) {
+            sn = tn;
+            sd = td;
+            kind = Kind::FINITE;
+            continue;
+        }
+        const Known n = known_sum(known_product(sn, td), known_product(tn, sd));
+        if (!reduce_known_sum(n, known_product(sd, td), kind, sn, sd)) return false;
+    }
+    return kind == Kind::INFINITE || (kind == Kind::FINITE && known_bits(sn) != 0);
+}
+
+// The representatives of the exact group g (s = 2^b s', b = group_twos[g]) at an exact q with a
+// trailing zeros.
+Representatives group_representatives(const RootSearch& s, size_t g, int a) {
+    const size_t n = s.terms;
+    const int8_t* z = &s.group_zeros[g * n];
+    const int b = s.group_twos[g];
+    Representatives r;
     for (size_t j = 0; j < n; ++j) {
         if (z[j] < 0) continue;
         const int shift = b * s.line.exp[j];  // below 32: the numerator is not 0
-        c.push_back(static_cast<uint32_t>(s.line.coef[j]) << shift);
-        e.push_back(s.line.exp[j]);
-        nu.push_back(z[j]);
+        r.c.push_back(static_cast<uint32_t>(s.line.coef[j]) << shift);
+        r.e.push_back(s.line.exp[j]);
+        r.nu.push_back(z[j]);
         const int twos = a * s.line.exp[j];
-        delta.push_back(static_cast<int8_t>(twos >= 32 ? -1 : twos));
+        r.delta.push_back(static_cast<int8_t>(twos >= 32 ? -1 : twos));
     }
+    return r;
+}
+
+// The classes of u that the exact group g must meet at an exact q with a trailing zeros: u is
+// refined bit by bit, depth first over the odd residues, and a class is dropped as soon as the
+// representatives prove every numerator in it non-zero. The depth grows with the group's size,
+// so that a class left open holds few candidates.
+RootSearch::Roots group_roots(const RootSearch& s, size_t g, int a) {
+    constexpr size_t MOST_CLASSES = 256;
+    const Representatives r = group_representatives(s, g, a);
+    RootSearch::Roots roots;
     const size_t len = s.group_at[g + 1] - s.group_at[g];
     const int depth = std::min(32, 3 + static_cast<int>(std::bit_width(len)));
-    // Depth first over the residues of u, the odd ones only.
     std::vector<std::pair<uint32_t, int>> stack = {{1u, 1}};
     while (!stack.empty()) {
         const auto [u, t] = stack.back();
         stack.pop_back();
-        if (representatives_prove_nonzero(c, e, nu, delta, u, t)) continue;
-        bool known = true;
-        for (int8_t v : nu) known = known && v + t >= 32;
+        if (representatives_prove_nonzero(r, u, t)) continue;
+        bool known = true;  // every numerator known to all 32 bits: refining tells no more
+        for (int8_t v : r.nu) known = known && v + t >= 32;
         if (t >= depth || known) {
             if (roots.residues.size() == MOST_CLASSES) return {};  // too many: test the group whole
             roots.residues.push_back(u);
@@ -385,7 +501,6 @@ RootSearch::Roots group_roots(const RootSearch& s, size_t g, int a) {
         stack.push_back({u | (1u << t), t + 1});
         stack.push_back({u, t + 1});
     }
-    (void)settled;
     roots.found = true;
     return roots;
 }
@@ -572,82 +687,100 @@ bool any_zero(const uint32_t* v, size_t len) {
     return found != 0;
 }
 
-}  // namespace
+// The candidate at position k, at the denominator powers in s.den, evaluated exactly where the
+// residue test cannot prove it non-zero.
+bool evaluates_to_zero(const RootSearch& s, size_t k) {
+    return !residues_prove_nonzero(&s.num[k], s.count, s.den.data(), s.terms) &&
+           numerator_is_zero(&s.num[k], s.count, s.den.data(), s.terms);
+}
 
-void root_search_zeros(RootSearch& s, size_t qi, std::vector<uint32_t>& zeros) {
-    interrupt_poll();
-    zeros.clear();
-    const size_t n = s.terms;
-    const size_t count = s.count;
-    if (count == 0) return;
-    const int32_t q = s.qs[qi];
-    for (size_t j = 0; j < n; ++j) s.den[j] = static_cast<uint32_t>(power_low32(q, s.line.exp[j]));
-    if (s.group_at.empty()) {
-        for (size_t k = 0; k < count; ++k)
-            if (!residues_prove_nonzero(&s.num[k], count, s.den.data(), n) &&
-                numerator_is_zero(&s.num[k], count, s.den.data(), n))
-                zeros.push_back(s.order[k]);
-        return;
-    }
-    std::string key(n, '\0');
-    for (size_t j = 0; j < n; ++j) key[j] = static_cast<char>(trailing_zeros(s.den[j]));
+// The pattern of the denominator powers' trailing zeros in s.den, worked out the first time it
+// is met.
+const RootSearch::Pattern& pattern_of_denominators(RootSearch& s) {
+    std::string key(s.terms, '\0');
+    for (size_t j = 0; j < s.terms; ++j) key[j] = static_cast<char>(trailing_zeros(s.den[j]));
     auto found = s.patterns.find(key);
     if (found == s.patterns.end()) {
         RootSearch::Pattern pattern = open_groups(s, reinterpret_cast<const int8_t*>(key.data()));
         found = s.patterns.emplace(std::move(key), std::move(pattern)).first;
     }
-    const RootSearch::Pattern& pattern = found->second;
-    const bool q_exact = exact_powers(q, s.line, s.den.data());
-    // Exact groups at an exact q: only the candidates whose u meets a class the representatives
-    // leave open, a run of positions each, since their odd parts' reversed bits share the top ones.
+    return found->second;
+}
+
+// The exact group g at an exact q: only the candidates whose u = s' / o meets a class that the
+// representatives leave open, a run of positions each, since their odd parts' reversed bits
+// share the top ones; each is decided by inverses (by_inverses) or evaluated.
+void exact_group_zeros(RootSearch& s, uint32_t g, bool by_inverses, int32_t q, std::vector<uint32_t>& zeros) {
     const int a = __builtin_ctz(static_cast<uint32_t>(q));
     const uint32_t odd_q = static_cast<uint32_t>(q) >> a;
-    for (const auto& [g, by_inverses] : q_exact ? pattern.exact_groups : std::vector<std::pair<uint32_t, uint8_t>>{}) {
-        const uint64_t id = (static_cast<uint64_t>(g) << 8) | static_cast<uint64_t>(a);
-        auto r = s.roots.find(id);
-        if (r == s.roots.end()) r = s.roots.emplace(id, group_roots(s, g, a)).first;
-        const RootSearch::Roots& roots = r->second;
-        const auto begin = s.odd_key.begin() + static_cast<std::ptrdiff_t>(s.group_at[g]);
-        const auto end = s.odd_key.begin() + static_cast<std::ptrdiff_t>(s.group_at[g + 1]);
-        const bool inverses = by_inverses != 0;  // a structured binding: not captured by clang 14
-        auto test = [&](size_t k) {
-            const bool zero = inverses ? inverse_sum(&s.num[k], count, s.den.data(), n) == 0
-                                          : !residues_prove_nonzero(&s.num[k], count, s.den.data(), n) &&
-                                                numerator_is_zero(&s.num[k], count, s.den.data(), n);
-            if (zero) zeros.push_back(s.order[k]);
-        };
-        if (!roots.found) {
-            for (size_t k = s.group_at[g]; k < s.group_at[g + 1]; ++k) test(k);
-            continue;
-        }
-        for (size_t i = 0; i < roots.residues.size(); ++i) {
-            const uint32_t top = ~0u << (32 - roots.bits[i]);
-            const uint32_t low = bit_reversed(roots.residues[i] * odd_q) & top;
-            for (auto at = std::lower_bound(begin, end, low); at != end && (*at & top) == low; ++at)
-                test(static_cast<size_t>(at - s.odd_key.begin()));
-        }
+    const uint64_t id = (static_cast<uint64_t>(g) << 8) | static_cast<uint64_t>(a);
+    auto r = s.roots.find(id);
+    if (r == s.roots.end()) r = s.roots.emplace(id, group_roots(s, g, a)).first;
+    const RootSearch::Roots& roots = r->second;
+    auto test = [&](size_t k) {
+        const bool zero = by_inverses ? inverse_sum(&s.num[k], s.count, s.den.data(), s.terms) == 0
+                                      : evaluates_to_zero(s, k);
+        if (zero) zeros.push_back(s.order[k]);
+    };
+    if (!roots.found) {
+        for (size_t k = s.group_at[g]; k < s.group_at[g + 1]; ++k) test(k);
+        return;
     }
-    // The other groups decided by inverses, in one pass.
-    const size_t inverse_len = q_exact ? pattern.inverse_inexact : pattern.inverse_at.size();
-    if (inverse_len > 0) {
-        s.lane_n.resize(inverse_len);
-        inverse_pass(s.num.data(), count, pattern.inverse_at.data(), inverse_len, s.den.data(), n, s.lane_n.data());
-        if (any_zero(s.lane_n.data(), inverse_len))
-            for (size_t k = 0; k < inverse_len; ++k)
-                if (s.lane_n[k] == 0) zeros.push_back(s.order[pattern.inverse_at[k]]);
+    const auto begin = s.odd_key.begin() + static_cast<std::ptrdiff_t>(s.group_at[g]);
+    const auto end = s.odd_key.begin() + static_cast<std::ptrdiff_t>(s.group_at[g + 1]);
+    for (size_t i = 0; i < roots.residues.size(); ++i) {
+        const uint32_t top = ~0u << (32 - roots.bits[i]);
+        const uint32_t low = bit_reversed(roots.residues[i] * odd_q) & top;
+        for (auto at = std::lower_bound(begin, end, low); at != end && (*at & top) == low; ++at)
+            test(static_cast<size_t>(at - s.odd_key.begin()));
     }
-    // The groups left to the residue test, in one pass, and the exact evaluation of what it leaves.
-    const size_t len = q_exact ? pattern.residue_inexact : pattern.residue_at.size();
-    if (len > 0) {
-        for (auto* lane : {&s.lane_n, &s.lane_d, &s.lane_k, &s.lane_zero, &s.lane_infinite, &s.lane_proven}) lane->resize(len);
-        residue_pass(s.num.data(), count, pattern.residue_at.data(), len, s.den.data(), n, s.lane_n.data(),
-                     s.lane_d.data(), s.lane_k.data(), s.lane_zero.data(), s.lane_infinite.data(), s.lane_proven.data());
-        if (any_zero(s.lane_proven.data(), len))
-            for (size_t k = 0; k < len; ++k) {
-                const uint32_t at = pattern.residue_at[k];
-                if (s.lane_proven[k] == 0 && numerator_is_zero(&s.num[at], count, s.den.data(), n))
-                    zeros.push_back(s.order[at]);
-            }
+}
+
+// The len candidates at the positions at[k] decided by inverses, in one pass.
+void inverse_zeros(RootSearch& s, const uint32_t* at, size_t len, std::vector<uint32_t>& zeros) {
+    if (len == 0) return;
+    s.lane_n.resize(len);
+    inverse_pass(s.num.data(), s.count, at, len, s.den.data(), s.terms, s.lane_n.data());
+    if (!any_zero(s.lane_n.data(), len)) return;
+    for (size_t k = 0; k < len; ++k)
+        if (s.lane_n[k] == 0) zeros.push_back(s.order[at[k]]);
+}
+
+// The len candidates at the positions at[k] through the residue test in one pass, and the exact
+// evaluation of what it leaves.
+void residue_zeros(RootSearch& s, const uint32_t* at, size_t len, std::vector<uint32_t>& zeros) {
+    if (len == 0) return;
+    for (auto* lane : {&s.lane_n, &s.lane_d, &s.lane_k, &s.lane_zero, &s.lane_infinite, &s.lane_proven})
+        lane->resize(len);
+    residue_pass(s.num.data(), s.count, at, len, s.den.data(), s.terms, s.lane_n.data(), s.lane_d.data(),
+                 s.lane_k.data(), s.lane_zero.data(), s.lane_infinite.data(), s.lane_proven.data());
+    if (!any_zero(s.lane_proven.data(), len)) return;
+    for (size_t k = 0; k < len; ++k)
+        if (s.lane_proven[k] == 0 && numerator_is_zero(&s.num[at[k]], s.count, s.den.data(), s.terms))
+            zeros.push_back(s.order[at[k]]);
+}
+
+}  // namespace
+
+void root_search_zeros(RootSearch& s, size_t qi, std::vector<uint32_t>& zeros) {
+    interrupt_poll();
+    zeros.clear();
+    if (s.count == 0) return;
+    const int32_t q = s.qs[qi];
+    for (size_t j = 0; j < s.terms; ++j) s.den[j] = static_cast<uint32_t>(power_low32(q, s.line.exp[j]));
+    if (s.group_at.empty()) {  // too few candidates to group: each on its own, in order
+        for (size_t k = 0; k < s.count; ++k)
+            if (evaluates_to_zero(s, k)) zeros.push_back(s.order[k]);
+        return;
     }
+    const RootSearch::Pattern& pattern = pattern_of_denominators(s);
+    // At a q whose powers are exact, the exact groups go by their 2-adic roots; at another they
+    // are tested whole with the rest, as the last positions of the pattern's lists.
+    const bool q_exact = exact_powers(q, s.line, s.den.data());
+    if (q_exact)
+        for (const auto& [g, by_inverses] : pattern.exact_groups)
+            exact_group_zeros(s, g, by_inverses != 0, q, zeros);
+    inverse_zeros(s, pattern.inverse_at.data(), q_exact ? pattern.inverse_inexact : pattern.inverse_at.size(), zeros);
+    residue_zeros(s, pattern.residue_at.data(), q_exact ? pattern.residue_inexact : pattern.residue_at.size(), zeros);
     std::sort(zeros.begin(), zeros.end());
 }
