@@ -92,6 +92,8 @@ bool residues_prove_nonzero(const uint32_t* num, size_t stride, const uint32_t* 
     return sum.kind != TWO_ADIC_ZERO;
 }
 
+namespace {
+
 // The trailing zeros of the actual 32-bit values follow from those of the fractions added: a
 // product's count is the sum of its factors' counts, or the product is 0 once that reaches 32; a
 // sum's count is the smaller of two different counts, and at least one more than two equal ones
@@ -100,78 +102,89 @@ bool residues_prove_nonzero(const uint32_t* num, size_t stride, const uint32_t* 
 // its denominator's count is 0 that is the same fraction for the steps that follow, which then
 // work with the bound. A denominator 0 makes a fraction +-1/0, which stays so when finite terms
 // are added and becomes 0/1 with the next +-1/0.
-bool valuations_prove_nonzero(const int8_t* zeros_num, const int8_t* zeros_den, size_t n) {
-    constexpr int ZERO = 64;  // the count of 0, or a bound of 32 or more: the value is 0
+constexpr int ZERO_COUNT = 64;  // the count of 0, or a bound of 32 or more: the value is 0
+
+struct ValuedSum {
     TwoAdicKind kind = TWO_ADIC_ZERO;
     int vn = 0;          // the numerator's count (a lower bound when !exact)
     bool exact = true;
     int vd = 0;          // the denominator's count, exact and below 32
+};
+
+// The count of the numerator sn td + tn sd from x, that of sn td (a bound unless x_exact), and y,
+// that of tn sd (exact); v_exact tells whether the count is exact.
+int sum_count(int x, bool x_exact, int y, bool& v_exact) {
+    if (x >= 32 && y >= 32) {
+        v_exact = true;
+        return ZERO_COUNT;
+    }
+    if (y >= 32) {
+        v_exact = x_exact;
+        return x;
+    }
+    if (x >= 32) {
+        v_exact = true;
+        return y;
+    }
+    if (x_exact) {
+        v_exact = x != y;
+        return x != y ? std::min(x, y) : x + 1;
+    }
+    v_exact = x > y;
+    return std::min(x, y);
+}
+
+// Adds the reduced term with the counts tn over td (td below 32) to a finite sum; false where the
+// gcd's power of two, or whether a denominator gone to 0 leaves 0/1 or +-1/0, cannot be known.
+bool add_valued_term(ValuedSum& s, int tn, int td) {
+    bool v_exact;
+    const int v = sum_count(std::min(s.vn + td, ZERO_COUNT), s.exact, std::min(tn + s.vd, ZERO_COUNT), v_exact);
+    if (v >= 32) {  // the numerator is 0 (a count of 32 or more is all of a 32-bit value)
+        s = ValuedSum{};
+        return true;
+    }
+    const int dsum = s.vd + td;
+    if (dsum >= 32) {  // the denominator is 0
+        if (!v_exact) return false;  // 0/1 or +-1/0
+        s.kind = TWO_ADIC_INFINITE;
+        return true;
+    }
+    if (v_exact) {
+        const int g = std::min(v, dsum);
+        s.vn = v - g;
+        s.vd = dsum - g;
+        s.exact = true;
+    } else if (v >= dsum) {  // when not 0, the gcd takes out the denominator's whole count
+        s.vn = v - dsum;
+        s.vd = 0;
+        s.exact = false;
+    } else {
+        return false;  // the gcd's power of two is not known
+    }
+    return true;
+}
+
+}  // namespace
+
+bool valuations_prove_nonzero(const int8_t* zeros_num, const int8_t* zeros_den, size_t n) {
+    ValuedSum s;
     for (size_t j = 0; j < n; ++j) {
         if (zeros_num[j] < 0) continue;  // the term is 0/1
         if (zeros_den[j] < 0) {          // the term is +-1/0
-            kind = kind == TWO_ADIC_INFINITE ? TWO_ADIC_ZERO : TWO_ADIC_INFINITE;
-            vn = 0;
-            exact = true;
-            vd = 0;
+            const TwoAdicKind kind = s.kind == TWO_ADIC_INFINITE ? TWO_ADIC_ZERO : TWO_ADIC_INFINITE;
+            s = ValuedSum{};
+            s.kind = kind;
             continue;
         }
         const int m = std::min(zeros_num[j], zeros_den[j]);
         const int tn = zeros_num[j] - m;
         const int td = zeros_den[j] - m;
-        if (kind == TWO_ADIC_INFINITE) continue;
-        if (kind == TWO_ADIC_ZERO) {
-            kind = TWO_ADIC_FINITE;
-            vn = tn;
-            exact = true;
-            vd = td;
+        if (s.kind == TWO_ADIC_INFINITE) continue;
+        if (s.kind == TWO_ADIC_ZERO) {
+            s = ValuedSum{TWO_ADIC_FINITE, tn, true, td};
             continue;
         }
-        // The two products of the sum's numerator and their counts.
-        const int x = std::min(vn + td, ZERO);  // sn td: a bound when vn is one
-        const int y = std::min(tn + vd, ZERO);  // tn sd: exact
-        int v;
-        bool v_exact;
-        if (x >= 32 && y >= 32) {
-            v = ZERO;
-            v_exact = true;
-        } else if (y >= 32) {
-            v = x;
-            v_exact = exact;
-        } else if (x >= 32) {
-            v = y;
-            v_exact = true;
-        } else if (exact) {
-            v_exact = x != y;
-            v = x != y ? std::min(x, y) : x + 1;
-        } else {
-            v_exact = x > y;
-            v = std::min(x, y);
-        }
-        if (v >= 32) {  // the numerator is 0 (a count of 32 or more is all of a 32-bit value)
-            kind = TWO_ADIC_ZERO;
-            vn = 0;
-            exact = true;
-            vd = 0;
-            continue;
-        }
-        const int dsum = vd + td;
-        if (dsum >= 32) {  // the denominator is 0
-            if (!v_exact) return false;  // 0/1 or +-1/0
-            kind = TWO_ADIC_INFINITE;
-            continue;
-        }
-        if (v_exact) {
-            const int g = std::min(v, dsum);
-            vn = v - g;
-            vd = dsum - g;
-            exact = true;
-        } else if (v >= dsum) {  // when not 0, the gcd takes out the denominator's whole count
-            vn = v - dsum;
-            vd = 0;
-            exact = false;
-        } else {
-            return false;  // the gcd's power of two is not known
-        }
+        if (!add_valued_term(s, tn, td)) return false;
     }
-    return kind == TWO_ADIC_INFINITE || (kind == TWO_ADIC_FINITE && exact);
+    return s.kind == TWO_ADIC_INFINITE || (s.kind == TWO_ADIC_FINITE && s.exact);
 }
