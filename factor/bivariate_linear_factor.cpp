@@ -33,6 +33,33 @@ Poly bivariate_line_candidate(int16_t x, int16_t y, int32_t px, int32_t qx, bool
     return c;
 }
 
+namespace {
+
+// The first root of the line in the search's order, as root_p / root_q. The point 0/q comes first
+// at the first q (which is 1): every term with x vanishes and the others keep the denominator 1,
+// so it is the same point for every q and needs testing once. search.qs must not be empty.
+bool first_line_root(RootSearch& search, const LineTerms& line, int32_t& root_p, int32_t& root_q) {
+    root_p = 0;
+    root_q = 1;
+    std::vector<uint32_t> num(line.coef.size()), den(line.coef.size());
+    for (size_t j = 0; j < line.coef.size(); ++j) {
+        num[j] = static_cast<uint32_t>(wrap_mul(line.coef[j], power_low32(0, line.exp[j])));
+        den[j] = static_cast<uint32_t>(power_low32(search.qs[0], line.exp[j]));
+    }
+    if (numerator_is_zero(num.data(), 1, den.data(), line.coef.size())) return true;
+    std::vector<uint32_t> zeros;
+    for (size_t qi = 0; qi < search.qs.size(); ++qi) {
+        root_search_zeros(search, qi, zeros);
+        if (zeros.empty()) continue;
+        root_p = root_search_value(search, zeros[0]);
+        root_q = search.qs[qi];
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 Poly bivariate_linear_factor(const Poly& f, int16_t x, int16_t y, Poly* quotient) {
     if (poly_is_zero(f)) return Poly{};
     FinderTerms t;
@@ -49,34 +76,14 @@ Poly bivariate_linear_factor(const Poly& f, int16_t x, int16_t y, Poly* quotient
     }
     if (cst < 0) return Poly{};  // not even 0 is tried
 
-    // The root in x on the line y = 0. The point 0/q comes first at the first q (which is 1): every
-    // term with x vanishes and the others keep the denominator 1, so it is the same point for
-    // every q and needs testing once.
+    // The root in x on the line y = 0.
     LineTerms line;
     line_terms(t, false, 0, line);
     RootSearch search;
     root_search_prepare(search, line, lead, cst);
     if (search.qs.empty()) return Poly{};
-    bool found = false;
-    int32_t root_p = 0;
-    int32_t root_q = 1;
-    {
-        std::vector<uint32_t> num(line.coef.size()), den(line.coef.size());
-        for (size_t j = 0; j < line.coef.size(); ++j) {
-            num[j] = static_cast<uint32_t>(wrap_mul(line.coef[j], power_low32(0, line.exp[j])));
-            den[j] = static_cast<uint32_t>(power_low32(search.qs[0], line.exp[j]));
-        }
-        found = numerator_is_zero(num.data(), 1, den.data(), line.coef.size());
-    }
-    std::vector<uint32_t> zeros;
-    for (size_t qi = 0; qi < search.qs.size() && !found; ++qi) {
-        root_search_zeros(search, qi, zeros);
-        if (zeros.empty()) continue;
-        found = true;
-        root_p = root_search_value(search, zeros[0]);
-        root_q = search.qs[qi];
-    }
-    if (!found) return Poly{};
+    int32_t root_p, root_q;
+    if (!first_line_root(search, line, root_p, root_q)) return Poly{};
     const bool zero_root = root_p == 0;
     const int32_t g = zero_root ? 1 : gcd(root_p, root_q);
     const int32_t px = wrap_div(root_p, g);
@@ -86,10 +93,12 @@ Poly bivariate_linear_factor(const Poly& f, int16_t x, int16_t y, Poly* quotient
     // of the candidate until one divides P.
     line_terms(t, true, zero_root ? 1 : 0, line);
     root_search_prepare(search, line, ly, cst);
+    std::vector<uint32_t> zeros;
     for (size_t qi = 0; qi < search.qs.size(); ++qi) {
         root_search_zeros(search, qi, zeros);
         for (uint32_t i : zeros) {
-            Poly candidate = bivariate_line_candidate(x, y, px, qx, zero_root, root_search_value(search, i), search.qs[qi]);
+            const int32_t s2 = root_search_value(search, i);
+            Poly candidate = bivariate_line_candidate(x, y, px, qx, zero_root, s2, search.qs[qi]);
             if (poly_is_zero(candidate)) continue;
             if (divides_exactly(f, candidate, quotient)) return candidate;
         }

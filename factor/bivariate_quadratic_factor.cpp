@@ -30,69 +30,93 @@ Poly mixed_fallback(const Poly& f, int16_t x, int32_t a11, int32_t a10, int32_t 
     return Poly{};
 }
 
+// The coefficients of a20 x^2 + a11 xy + a02 y^2 + a10 x + a01 y + a00.
+struct DegreeTwo {
+    int32_t a20 = 0, a11 = 0, a02 = 0, a10 = 0, a01 = 0, a00 = 0;
+};
+
+// The terms by their exponents in x and y (a later term replacing an earlier one); false for a
+// term of any other exponents.
+bool degree_two_terms(const FinderTerms& t, DegreeTwo& a) {
+    for (size_t j = 0; j < t.coef.size(); ++j) {
+        const int ex = t.ex[j];
+        const int ey = t.ey[j];
+        const int32_t c = t.coef[j];
+        if (ex == 2 && ey == 0) a.a20 = c;
+        else if (ex == 1 && ey == 1) a.a11 = c;
+        else if (ex == 0 && ey == 2) a.a02 = c;
+        else if (ex == 1 && ey == 0) a.a10 = c;
+        else if (ex == 0 && ey == 1) a.a01 = c;
+        else if (ex == 0 && ey == 0) a.a00 = c;
+        else return false;
+    }
+    return true;
+}
+
+// The content G of the part without x, a02 y^2 + a01 y + a00; 1 without a02.
+int32_t content_without_x(const DegreeTwo& a) {
+    if (a.a02 == 0) return 1;
+    if (a.a01 == 0 && a.a00 == 0) return wrap_abs(a.a02);
+    int32_t g = a.a02;
+    if (a.a01 != 0) g = gcd(g, a.a01);
+    if (a.a00 != 0) g = gcd(g, a.a00);
+    return g;
+}
+
+// a02 y^2 + a01 y + a00 = G (P1 y + Q1)(R1 y + S1): by the square root s of the discriminant, the
+// root (a01 - s) / (2 a02) gives P1 y + Q1 in lowest terms; without a02 the part is G (R1 y + S1).
+// false where the discriminant is no square, or a divisor has wrapped to 0 and leaves no
+// decomposition to search with.
+bool split_without_x(const DegreeTwo& a, int32_t g, int32_t& p1, int32_t& q1, int32_t& r1, int32_t& s1) {
+    if (a.a02 == 0) {
+        p1 = 0;
+        q1 = 1;
+        r1 = wrap_div(a.a01, g);
+        s1 = wrap_div(a.a00, g);
+        return true;
+    }
+    const int32_t delta = wrap_sub(wrap_mul(a.a01, a.a01), wrap_mul(wrap_mul(4, a.a02), a.a00));
+    if (delta < 0) return false;
+    const int32_t s = static_cast<int32_t>(std::sqrt(static_cast<double>(delta)));
+    if (wrap_mul(s, s) != delta) return false;
+    if (wrap_sub(s, a.a01) == 0) {
+        p1 = 1;
+        q1 = 0;
+        r1 = wrap_div(a.a02, g);
+        s1 = wrap_div(a.a01, g);
+        return true;
+    }
+    const int32_t twice = wrap_mul(2, a.a02);
+    if (twice == 0) return false;
+    const int32_t h = gcd(wrap_sub(s, a.a01), twice);
+    p1 = wrap_div(wrap_abs(twice), h);
+    if (p1 == 0) return false;
+    q1 = wrap_div(wrap_mul(wrap_sub(a.a01, s), p1), twice);
+    if (q1 == 0) return false;
+    r1 = wrap_div(wrap_div(a.a02, p1), g);
+    s1 = wrap_div(wrap_div(a.a00, q1), g);
+    return true;
+}
+
 }  // namespace
 
 Poly bivariate_quadratic_factor(const Poly& f, int16_t x, int16_t y, Poly* quotient) {
     FinderTerms t;
     finder_terms(f, x, y, t);
-    int32_t a20 = 0, a11 = 0, a02 = 0, a10 = 0, a01 = 0, a00 = 0;
-    for (size_t j = 0; j < t.coef.size(); ++j) {
-        const int ex = t.ex[j];
-        const int ey = t.ey[j];
-        const int32_t c = t.coef[j];
-        if (ex == 2 && ey == 0) a20 = c;
-        else if (ex == 1 && ey == 1) a11 = c;
-        else if (ex == 0 && ey == 2) a02 = c;
-        else if (ex == 1 && ey == 0) a10 = c;
-        else if (ex == 0 && ey == 1) a01 = c;
-        else if (ex == 0 && ey == 0) a00 = c;
-        else return Poly{};
-    }
-    if (a20 == 0 && a02 != 0) {  // from here on x names the slot whose square is present
+    DegreeTwo a;
+    if (!degree_two_terms(t, a)) return Poly{};
+    if (a.a20 == 0 && a.a02 != 0) {  // from here on x names the slot whose square is present
         std::swap(x, y);
-        std::swap(a20, a02);
-        std::swap(a10, a01);
+        std::swap(a.a20, a.a02);
+        std::swap(a.a10, a.a01);
     }
-    if (a20 == 0) return mixed_fallback(f, x, a11, a10, a01, quotient);
-
-    int32_t g = 1;  // the content of the part without x
-    if (a02 != 0) {
-        g = a02;
-        if (a01 != 0) g = gcd(g, a01);
-        if (a00 != 0) g = gcd(g, a00);
-        if (a01 == 0 && a00 == 0) g = wrap_abs(a02);
-    }
-    int32_t p1, q1, r1, s1;  // a02 y^2 + a01 y + a00 = G (P1 y + Q1)(R1 y + S1)
-    if (a02 != 0) {
-        const int32_t delta = wrap_sub(wrap_mul(a01, a01), wrap_mul(wrap_mul(4, a02), a00));
-        if (delta < 0) return Poly{};
-        const int32_t s = static_cast<int32_t>(std::sqrt(static_cast<double>(delta)));
-        if (wrap_mul(s, s) != delta) return Poly{};
-        if (wrap_sub(s, a01) == 0) {
-            p1 = 1;
-            q1 = 0;
-            r1 = wrap_div(a02, g);
-            s1 = wrap_div(a01, g);
-        } else {
-            // A divisor that has wrapped to 0 leaves no decomposition to search with.
-            const int32_t twice = wrap_mul(2, a02);
-            if (twice == 0) return Poly{};
-            const int32_t h = gcd(wrap_sub(s, a01), twice);
-            p1 = wrap_div(wrap_abs(twice), h);
-            if (p1 == 0) return Poly{};
-            q1 = wrap_div(wrap_mul(wrap_sub(a01, s), p1), twice);
-            if (q1 == 0) return Poly{};
-            r1 = wrap_div(wrap_div(a02, p1), g);
-            s1 = wrap_div(wrap_div(a00, q1), g);
-        }
-    } else {
-        p1 = 0;
-        q1 = 1;
-        r1 = wrap_div(a01, g);
-        s1 = wrap_div(a00, g);
-    }
-
-    const BivariateSplit split{wrap_mul(a20, g), p1, q1, r1, s1, a11, a10};
+    if (a.a20 == 0) return mixed_fallback(f, x, a.a11, a.a10, a.a01, quotient);
+    const int32_t g = content_without_x(a);
+    int32_t p1, q1, r1, s1;
+    if (!split_without_x(a, g, p1, q1, r1, s1)) return Poly{};
+    // A divisor k of a20 G distributes the x terms: (k x + G (P1 y + Q1)) or, sign-reversed,
+    // ((M/k) x - G (R1 y + S1)).
+    const BivariateSplit split{wrap_mul(a.a20, g), p1, q1, r1, s1, a.a11, a.a10};
     int32_t k;
     bool direct;
     if (!bivariate_first_match(split, k, direct)) return Poly{};
