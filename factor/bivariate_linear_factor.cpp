@@ -3,7 +3,9 @@
 // first root is x = 0), the first such line that divides P exactly.
 //
 // Both root searches are RootSearch over the divisors of their bounds in increasing order; the
-// points tried and their order are those of testing every integer up to the bounds.
+// points tried and their order are those of testing every integer up to the bounds. The
+// definition is literal::bivariate_linear_factor (factor/literal.h), which evaluates every point;
+// this one divides by the same candidate lines in the same order, and hands back the quotient.
 #include "factor/search.h"
 
 Poly bivariate_line_candidate(int16_t x, int16_t y, int32_t px, int32_t qx, bool zero_root, int32_t s2, int32_t q2) {

@@ -148,7 +148,8 @@ int match_at(const BivariateSplit& c, int32_t k) {
 // so a direct match needs k D = P1 a10 - Q1 a11 and a sign-reversed one k D = -(P1 a10 - Q1 a11),
 // D = P1 S1 - Q1 R1. With D = 2^v u (u odd) each congruence fixes k modulo 2^(32 - v), or rules
 // every k out. So the divisors that can match lie on two progressions; where those are short,
-// only their members that divide M are tried, in increasing order, and M is never factored.
+// only their members that divide M are tried, in increasing order, and M is never factored. The
+// definition is literal::bivariate_first_match (factor/literal.h), which tries every divisor.
 bool bivariate_first_match(const BivariateSplit& c, int32_t& k_out, bool& direct) {
     constexpr uint64_t MOST_MEMBERS = 256;
     if (c.m <= 0) return false;  // no divisor at all

@@ -2,7 +2,10 @@
 // rational-root theorem, as the linear factor q v - s.
 //
 // The candidates are the divisors q of the leading coefficient (outer loop) and the divisors p of
-// the constant term (inner loop), each in increasing order, +p before -p: RootSearch.
+// the constant term (inner loop), each in increasing order, +p before -p: RootSearch. The
+// definitions are literal::first_rational_root and literal::linear_factor (factor/literal.h),
+// which walk every integer up to the bounds; this takes the divisors from the bounds'
+// factorizations and evaluates only the candidates that the root search cannot decide in groups.
 #include <algorithm>
 
 #include "factor/search.h"

@@ -14,7 +14,8 @@ bool literal::quartic_split(const int32_t* a, int32_t& p_out, int32_t& q_out, in
                 int32_t q = 0;
                 bool found = false;
                 if (t != 0) {
-                    const int32_t a2 = wrap_add(wrap_add(wrap_div(wrap_mul(p, a[0]), r), t), wrap_div(wrap_mul(r, a[4]), p));
+                    const int32_t a2 =
+                        wrap_add(wrap_add(wrap_div(wrap_mul(p, a[0]), r), t), wrap_div(wrap_mul(r, a[4]), p));
                     if (a2 != a[2]) continue;
                     const QuarticPair c{a[4], a[3], a[2], a[1], a[0], p, r, t};
                     found = quartic_first_q_by_spans(c, q);
