@@ -7,10 +7,11 @@
 // it is faster in that it evaluates only the few candidates that nothing cheaper decides.
 //
 // What decides so much cheaply: the evaluation reduces every partial sum by its gcd, and the gcd's
-// odd part multiplies the numerator and the denominator by one unit modulo 2^32. So whether the
-// numerator ends at 0 follows from residues and powers of two alone, with no gcd taken; and the
-// trailing-zero counts of the sums follow from those of the terms (a product adds counts, a sum
-// has the smaller of two different counts, a reduction takes out the smaller of its two).
+// odd part multiplies the numerator and the denominator by one unit modulo 2^32, which changes
+// neither whether the numerator is 0 nor a trailing-zero count. So the evaluation can be followed
+// on residues modulo powers of two without a gcd, far enough to prove most numerators non-zero;
+// and the trailing-zero counts of the sums follow from those of the terms (a product adds counts,
+// a sum has the smaller of two different counts, a reduction takes out the smaller of its two).
 //
 // The steps. Once for all q (root_search_candidates): each candidate's numerator products
 // c_j s^e_j, and the groups of candidates whose products have the same trailing zeros in every
@@ -20,7 +21,7 @@
 //    gcd is odd, so the numerator is 0 exactly when a sum with inverses modulo 2^32 is (inverse_pass);
 // 3. in an exact group at a q whose powers are exact, that sum is the polynomial at u = s' / q'
 //    (the odd parts) modulo a power of two, so only the candidates whose u meets one of its 2-adic
-//    roots are tested (group_roots);
+//    roots are tested (group_roots); at another q the group goes through 2 or 4 whole;
 // 4. the rest go through the residue test (residue_pass), and what it leaves is evaluated exactly.
 // The passes run over many candidates at once without branches, and are built for AVX2 as well.
 #include <algorithm>

@@ -63,14 +63,9 @@ void groups_by_valuations(const int8_t* zeros, size_t groups, const int8_t* den_
 // in increasing order, and for each q the candidate index i runs over s = +ps[i/2] (i even) and
 // s = -ps[i/2] (i odd), the divisors p of the constant magnitude in increasing order.
 //
-// The candidates are grouped by the trailing zeros of their terms' numerator products (and by
-// whether their powers are the exact ones). For one q, a group is settled at once when those counts
-// and the denominator powers' counts prove every numerator non-zero. In a group where each term's
-// numerator has at least the trailing zeros of its denominator, the numerators are decided exactly
-// by inverses modulo 2^32: when both the candidates' and q's powers are exact, that sum is the
-// polynomial at s/q modulo a power of two, so only the candidates that meet one of its 2-adic roots
-// are evaluated; otherwise all of the group in one vectorised pass. The other groups go through the
-// residue test in one vectorised pass, and only what it leaves is evaluated exactly.
+// How the search decides most candidates in groups, without evaluating them, is written once at
+// the head of factor/root_search.cpp; root_search_zeros returns exactly what literal::line_zeros
+// returns.
 struct RootSearch {
     LineTerms line;
     std::vector<int32_t> qs, ps;
