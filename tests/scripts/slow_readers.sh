@@ -13,13 +13,13 @@ trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done; rm -rf "$tmp"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Runs the rest of the line with standard output and standard error non-blocking.
-nonblocking() {
-    perl -e 'use Fcntl; for my $h (\*STDOUT, \*STDERR) {
-                 my $flags = fcntl($h, F_GETFL, 0) or die "fcntl: $!";
-                 fcntl($h, F_SETFL, $flags | O_NONBLOCK) or die "fcntl: $!"; }
-             exec @ARGV or die "exec: $!"' "$@"
-}
+# Runs the rest of the line with standard output and standard error non-blocking. perl execs the
+# command, so that started in the background its process id is the command's.
+nonblocking=(perl -e 'use Fcntl; for my $h (\*STDOUT, \*STDERR) {
+                          my $flags = fcntl($h, F_GETFL, 0) or die "fcntl: $!";
+                          fcntl($h, F_SETFL, $flags | O_NONBLOCK) or die "fcntl: $!"; }
+                      exec @ARGV or die "exec: $!"')
+nonblocking() { "${nonblocking[@]}" "$@"; }
 # Copies standard input to standard output in reads of at most $1 bytes, $2 seconds apart.
 slowly() { perl -e 'my ($n, $pause) = @ARGV; $| = 1;
                     while (sysread(STDIN, my $b, $n)) { print $b; select(undef, undef, undef, $pause); }' "$@"; }
@@ -55,7 +55,12 @@ for c in "${cases[@]}"; do
     IFS='|' read -r name sig how want <<< "$c"
     exec 3<> "$tmp/pipe"
     { printf '1+1\n'; cat "$tmp/big.in"; } > "$tmp/in"
-    $how env --default-signal=INT "$vexal" < "$tmp/in" >&3 2>/dev/null &
+    # A simple command, not a function, so that $! is the program itself and the signal its own.
+    if [ "$how" = nonblocking ]; then
+        "${nonblocking[@]}" env --default-signal=INT "$vexal" < "$tmp/in" >&3 2>/dev/null &
+    else
+        env --default-signal=INT "$vexal" < "$tmp/in" >&3 2>/dev/null &
+    fi
     pid=$!
     pids+=("$pid")
     ( for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || exit; sleep 0.1; done
