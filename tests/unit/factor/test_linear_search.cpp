@@ -156,7 +156,8 @@ TEST(LinearSearchGroups, ValuationLanesAgreeWithTheOneGroupTest) {
         std::vector<int8_t> zeros(terms * groups), den(terms);
         auto count = [&](int spread) {
             const uint32_t r = static_cast<uint32_t>(rng() % 10);
-            return static_cast<int8_t>(r == 0 ? -1 : r < 3 ? static_cast<int>(rng() % 32) : static_cast<int>(rng() % spread));
+            const uint32_t bound = r < 3 ? 32u : static_cast<uint32_t>(spread);
+            return static_cast<int8_t>(r == 0 ? -1 : static_cast<int>(rng() % bound));
         };
         const int spread = 1 + static_cast<int>(rng() % 20);
         for (int8_t& z : zeros) z = count(spread);

@@ -217,9 +217,9 @@ TEST(Divisors, InIncreasingOrder) {
     // Against the pairs k, n / k with k up to the square root, on random numbers and on products
     // of two primes near the square root of 2^31.
     std::mt19937 rng(46341);
+    const std::array<int32_t, 4> hard{46337 * 46327, 46327 * 46309, 3 * 715827881, 2147483629};
     for (int round = 0; round < 1000; ++round) {
-        const int32_t n = round < 4 ? std::array<int32_t, 4>{46337 * 46327, 46327 * 46309, 3 * 715827881, 2147483629}[round]
-                                    : static_cast<int32_t>(rng() >> 1);
+        const int32_t n = round < 4 ? hard[static_cast<size_t>(round)] : static_cast<int32_t>(rng() >> 1);
         std::vector<int32_t> want, high;
         for (int32_t k = 1; static_cast<int64_t>(k) * k <= n; ++k)
             if (n % k == 0) {
