@@ -30,13 +30,9 @@ std::string banner() {
 
 }  // namespace
 
-VexalInterpreter::VexalInterpreter(std::string program) : program_(std::move(program)) {
-    xeus::register_interpreter(this);
-}
+VexalInterpreter::VexalInterpreter() { xeus::register_interpreter(this); }
 
-VexalInterpreter::~VexalInterpreter() { session_stop(session_); }
-
-void VexalInterpreter::configure_impl() { (void)session_start(session_, program_.c_str()); }
+void VexalInterpreter::configure_impl() {}
 
 nl::json VexalInterpreter::execute_request_impl(int, const std::string& code, bool silent, bool,
                                                 nl::json, bool) {
@@ -50,9 +46,8 @@ nl::json VexalInterpreter::execute_request_impl(int, const std::string& code, bo
 }
 
 nl::json VexalInterpreter::execute(const std::string& code, bool silent) {
-    if (ended_ || session_.pid < 0) {
-        const char* why = ended_ ? "The session has ended (q:): restart the kernel to begin a new one."
-                                 : "The engine could not be started.";
+    if (ended_) {
+        const char* why = "The session has ended (q:): restart the kernel to begin a new one.";
         if (!silent) publish_stream("stderr", std::string(why) + "\n");
         return error_reply("SessionEnded", why);
     }
@@ -88,17 +83,8 @@ nl::json VexalInterpreter::execute(const std::string& code, bool silent) {
         payload.push_back({{"source", "ask_exit"}, {"keepkernel", false}});
         return xeus::create_successful_reply(payload);
     }
-    case CellEnd::engine_lost:
-    case CellEnd::engine_gone: {
-        std::string what = outcome.end == CellEnd::engine_lost
-                               ? "the table and n: are as they were before the statement that ended it"
-                               : "its table could not be built again: the new session's table is empty";
-        std::string how = outcome.engine_status < 128 ? "with status " + std::to_string(outcome.engine_status)
-                                                      : "by signal " + std::to_string(outcome.engine_status - 128);
-        std::string text = "The engine ended " + how + "; a new one runs, and " + what + ".";
-        publish_execution_error("EngineRestarted", text, {text});
-        return error_reply("EngineRestarted", text);
-    }
+    case CellEnd::out_of_memory:
+        return error_reply("OutOfMemory", "the statement ran out of memory; the table and n: are as they were before it");
     }
     if (outcome.reported) return error_reply("Error", "a statement reported an error");
     return xeus::create_successful_reply();
@@ -112,7 +98,7 @@ nl::json VexalInterpreter::complete_request_impl(const std::string& code, int cu
     if (w.at_line_start && prefix.size() <= 1)
         for (const char* c : COMMANDS)
             if (prefix.empty() || (prefix[0] | 0x20) == c[0]) matches.push_back(c);
-    if (!ended_ && session_.pid >= 0) {
+    if (!ended_) {
         std::vector<std::string> names;
         for (const std::string& line : session_list(session_)) {
             std::string name = listed_name(line);
@@ -129,7 +115,7 @@ nl::json VexalInterpreter::complete_request_impl(const std::string& code, int cu
 nl::json VexalInterpreter::inspect_request_impl(const std::string& code, int cursor_pos, int) {
     CellWord w = cell_word(code, cell_byte_offset(code, cursor_pos), true);
     std::string name = code.substr(w.begin, w.end - w.begin);
-    if (name.empty() || ended_ || session_.pid < 0) return xeus::create_inspect_reply(false);
+    if (name.empty() || ended_) return xeus::create_inspect_reply(false);
     for (const std::string& line : session_list(session_)) {
         if (listed_name(line) != name) continue;
         nl::json data;
@@ -149,4 +135,6 @@ nl::json VexalInterpreter::kernel_info_request_impl() {
     return reply;
 }
 
-void VexalInterpreter::shutdown_request_impl() { session_stop(session_); }
+// On the control channel's thread, while a cell may be running: its statement is abandoned, so
+// that the kernel can end.
+void VexalInterpreter::shutdown_request_impl() { session_interrupt(); }

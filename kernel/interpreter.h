@@ -10,8 +10,7 @@
 
 class VexalInterpreter : public xeus::xinterpreter {
 public:
-    explicit VexalInterpreter(std::string program);
-    ~VexalInterpreter() override;
+    VexalInterpreter();
 
 private:
     void configure_impl() override;
@@ -24,7 +23,6 @@ private:
     void shutdown_request_impl() override;
     nl::json execute(const std::string& code, bool silent);  // a cell's statements, and the reply
 
-    std::string program_;  // the kernel's binary, which is also the engine
     Session session_;
     bool ended_ = false;   // "q:" ended the session; a restart of the kernel begins a new one
 };

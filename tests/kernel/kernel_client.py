@@ -142,8 +142,7 @@ def transcripts(inputs_dir):
             ran += 1
             # Every case begins with an empty table and n: 0, as the program does: a new session
             # where this one has ended, else the table cleared and the setting put back.
-            if any(t == "display_data" or t == "error" and c["ename"] == "EngineRestarted"
-                   for t, c in outputs):
+            if any(t == "display_data" for t, c in outputs):
                 k.restart()
             else:
                 k.kc.execute_interactive("c:\nn:0\n", silent=True, timeout=300)
@@ -273,8 +272,9 @@ def session():
 
 
 def out_of_memory():
-    # The engine runs out of memory under an address-space limit (which the sanitizers' own
-    # reservations do not fit in).
+    # The kernel runs out of memory under an address-space limit (which the sanitizers' own
+    # reservations do not fit in): the statement is abandoned after the program's report, and the
+    # session goes on.
     symbols = subprocess.run(["nm", KERNEL], capture_output=True).stdout
     if b"libasan" in subprocess.run(["ldd", KERNEL], capture_output=True).stdout or \
             b"__asan_init" in symbols or b"__tsan_init" in symbols:
@@ -287,7 +287,7 @@ def out_of_memory():
         reply, out = k.run("h^2\n(x+y+z+w+1)^300\n$ not reached", timeout=600)
         check("out of memory: the streams", streams(out),
               [("stdout", "x^2 + 4x + 4\n"), ("stderr", "vexal: Error メモリ不足です.\n")])
-        check("out of memory: the reply", reply_of(reply), ("error", "EngineRestarted"))
+        check("out of memory: the reply", reply_of(reply), ("error", "OutOfMemory"))
         check("out of memory: the table and n: afterwards", streams(k.run("h^2\nl:")[1]),
               [("stdout", "x^2 + 4x + 4\n 1:x\n 2:h = x + 2\n 3:k = h\n")])
     finally:
