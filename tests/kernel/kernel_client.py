@@ -219,7 +219,7 @@ def session():
         program = subprocess.run([VEXAL], input=statement.encode() + b"\n", capture_output=True).stdout
         with open(os.path.join(folder, "vexal-output-1.txt"), "w") as f:
             f.write("an earlier session's output, kept\n")
-        reply, out = k.run(statement)
+        reply, out = k.run(statement + "\n$ after")
         shown = "".join(t for _, t in streams(out))
         path = os.path.join(folder, "vexal-output-2.txt")
         if f"{len(program)} bytes in all" not in shown or "vexal-output-2.txt" not in shown:
@@ -227,7 +227,7 @@ def session():
         if len(shown) > 20000:
             fail(f"large output: {len(shown)} characters shown")
         lines = program.decode().splitlines(keepends=True)
-        if not shown.startswith(lines[0]) or not shown.endswith(lines[-1]):
+        if not shown.startswith(lines[0]) or not shown.endswith(lines[-1] + " after\n"):
             fail(f"large output: not its first and last lines: {shown[:80]!r} ... {shown[-80:]!r}")
         if not os.path.exists(path) or open(path, "rb").read() != program:
             fail("large output: the file does not hold the whole output")
@@ -239,7 +239,19 @@ def session():
         before = k.run("l:")[1]
         # A product of minutes on one thread, whose result (times 0) prints nothing long.
         msg_id = k.kc.execute("(1+x+y+z+t)^60*(1+x+y+z+t)^60*0\n$ not reached")
-        time.sleep(1)
+        # While it runs, the control channel and the heartbeat answer.
+        while True:
+            msg = k.kc.get_iopub_msg(timeout=300)
+            if msg["parent_header"].get("msg_id") == msg_id and msg["msg_type"] == "status" and \
+                    msg["content"]["execution_state"] == "busy":
+                break
+        request = k.kc.session.msg("kernel_info_request")
+        k.kc.control_channel.send(request)
+        control = k.kc.get_control_msg(timeout=300)
+        check("the control channel during a statement", (control["parent_header"].get("msg_id"),
+              control["msg_type"], control["content"].get("status")),
+              (request["header"]["msg_id"], "kernel_info_reply", "ok"))
+        check("the heartbeat during a statement", k.kc.is_alive(), True)
         k.km.interrupt_kernel()
         outputs = []
         while True:
@@ -269,6 +281,7 @@ def session():
     finally:
         k.close()
     out_of_memory()
+    parent_death()
 
 
 def out_of_memory():
@@ -292,6 +305,47 @@ def out_of_memory():
               [("stdout", "x^2 + 4x + 4\n 1:x\n 2:h = x + 2\n 3:k = h\n")])
     finally:
         k.close()
+
+
+def ended(pid):
+    """The process has ended (or is a zombie that its new parent has not reaped)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] in ("Z", "X")
+    except FileNotFoundError:
+        return True
+
+
+def parent_death():
+    """A kernel whose parent (JPY_PARENT_PID) dies without shutting it down ends by itself, even
+    while a statement runs."""
+    pid_file = os.path.join(TMP, "kernel.pid")
+    wrapper = ("import os, subprocess, sys\n"
+               "os.environ['JPY_PARENT_PID'] = str(os.getpid())\n"
+               "kernel = subprocess.Popen(sys.argv[2:])\n"
+               "open(sys.argv[1], 'w').write(str(kernel.pid))\n"
+               "kernel.wait()\n")
+    write_kernelspec("vexal-orphan", ["/usr/bin/python3", "-c", wrapper, pid_file])
+    os.environ["VEXAL_THREADS"] = "1"
+    try:
+        k = Kernel("vexal-orphan")
+    finally:
+        del os.environ["VEXAL_THREADS"]
+    try:
+        kernel_pid = int(open(pid_file).read())
+        check("an orphan-to-be", streams(k.run("1+1")[1]), [("stdout", "2\n")])
+        k.kc.execute("(1+x+y+z+t)^60*(1+x+y+z+t)^60*0")
+        os.kill(k.km.provisioner.pid, signal.SIGKILL)
+        polls = 0
+        while not ended(kernel_pid) and polls < 600:  # the kernel looks once a second
+            time.sleep(0.1)
+            polls += 1
+        if not ended(kernel_pid):
+            fail("the kernel did not end when its parent died")
+            os.kill(kernel_pid, signal.SIGKILL)
+    finally:
+        k.kc.stop_channels()
+        k.km.cleanup_resources()
 
 
 def notebook(path):
