@@ -2,6 +2,7 @@
 #include "kernel/interpreter.h"
 
 #include <algorithm>
+#include <unistd.h>
 #include <xeus/xhelper.hpp>
 
 #include "base/texts.h"
@@ -30,7 +31,13 @@ std::string banner() {
 
 }  // namespace
 
-VexalInterpreter::VexalInterpreter() { xeus::register_interpreter(this); }
+VexalInterpreter::VexalInterpreter(const std::string& connection_file)
+    : journal_path_(journal_path(connection_file)) {
+    xeus::register_interpreter(this);
+    std::string replay = journal_open(journal_, connection_file);
+    if (!replay.empty()) session_replay(session_, replay);
+    session_.kept = [this](std::string_view statement) { journal_add(journal_, statement); };
+}
 
 void VexalInterpreter::configure_impl() {}
 
@@ -65,7 +72,9 @@ nl::json VexalInterpreter::execute(const std::string& code, bool silent) {
         note += tail;
         publish_stream("stdout", note);
     };
+    journal_cell_begins(journal_);
     CellOutcome outcome = session_run(session_, code, sink, large);
+    journal_cell_ends(journal_);
     switch (outcome.end) {
     case CellEnd::done:
         break;
@@ -137,4 +146,7 @@ nl::json VexalInterpreter::kernel_info_request_impl() {
 
 // On the control channel's thread, while a cell may be running: its statement is abandoned, so
 // that the kernel can end.
-void VexalInterpreter::shutdown_request_impl() { session_interrupt(); }
+void VexalInterpreter::shutdown_request_impl() {
+    session_interrupt();
+    ::unlink(journal_path_.c_str());
+}

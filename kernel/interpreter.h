@@ -6,11 +6,13 @@
 
 #include <xeus/xinterpreter.hpp>
 
+#include "kernel/journal.h"
 #include "kernel/session.h"
 
 class VexalInterpreter : public xeus::xinterpreter {
 public:
-    VexalInterpreter();
+    explicit VexalInterpreter(const std::string& connection_file);  // a killed kernel's session
+                                                                    // beside it is taken up
 
 private:
     void configure_impl() override;
@@ -24,5 +26,7 @@ private:
     nl::json execute(const std::string& code, bool silent);  // a cell's statements, and the reply
 
     Session session_;
+    Journal journal_;
+    const std::string journal_path_;  // also for the control channel's thread
     bool ended_ = false;   // "q:" ended the session; a restart of the kernel begins a new one
 };

@@ -23,6 +23,7 @@
 
 #include "base/memory.h"
 #include "kernel/interpreter.h"
+#include "kernel/journal.h"
 #include "kernel/session.h"
 
 namespace {
@@ -55,7 +56,7 @@ void install_signals() {
 // without shutting the kernel down, the kernel ends. Checked once a second, as ipykernel does;
 // where the kernel was not started by that process, the parent is taken to be gone once the
 // kernel is init's.
-void watch_parent() {
+void watch_parent(const std::string& journal) {
     const char* given = std::getenv("JPY_PARENT_PID");
     if (given == nullptr) return;
     char* end = nullptr;
@@ -63,11 +64,14 @@ void watch_parent() {
     long parent = std::strtol(given, &end, 10);
     if (errno != 0 || end == given || *end != '\0' || parent <= 1) return;
     if (parent != static_cast<long>(getppid())) parent = 0;
-    std::thread([parent] {
+    std::thread([parent, journal] {
         for (;;) {
             sleep(1);
             long now = static_cast<long>(getppid());
-            if (parent == 0 ? now == 1 : now != parent) _exit(0);
+            if (parent == 0 ? now == 1 : now != parent) {
+                ::unlink(journal.c_str());
+                _exit(0);
+            }
         }
     }).detach();
 }
@@ -93,13 +97,13 @@ int main(int argc, char** argv) {
         ::close(null);
     }
     install_signals();
-    watch_parent();
+    watch_parent(journal_path(connection));
     // Memory outside the engine's blocks that cannot be had abandons the statement as an
     // exhausted budget does (the session reports it).
     std::set_new_handler([] { throw MemoryExhausted{}; });
     session_start();
     auto context = xeus::make_context<zmq::context_t>();
-    auto interpreter = std::make_unique<VexalInterpreter>();
+    auto interpreter = std::make_unique<VexalInterpreter>(connection);
     xeus::xkernel kernel(config, xeus::get_user_name(), std::move(context), std::move(interpreter),
                          xeus::make_xserver_shell_main);
     std::clog.rdbuf(nullptr);  // xeus's own banner ("Run with XEUS ...") on the log

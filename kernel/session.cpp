@@ -17,6 +17,7 @@
 #include "interp/input.h"
 #include "interp/statement.h"
 #include "kernel/cp932.h"
+#include "kernel/journal.h"
 #include "poly/threads.h"
 #include "vars/vartable.h"
 
@@ -260,6 +261,7 @@ void statement_done(CellReader& r) {
 // out abandons the statement, as Ctrl-C does, after the program's report: the table keeps what
 // it held before the statement, and the session goes on.
 CellEnd run_statements(CellReader& r, const std::string& text) {
+    std::string statement;
     interrupt_prompt_begins();  // an interrupt that came while the kernel waited is gone
     input_from_memory(text.data(), text.size());
     try {
@@ -268,6 +270,9 @@ CellEnd run_statements(CellReader& r, const std::string& text) {
             if (!statement_buffer.empty()) {
                 interrupt_statement_begins();
                 bool interrupted = false;
+                const bool keeps = r.s.kept && journal_keeps(statement_buffer.c_str());
+                if (keeps) statement.assign(statement_buffer.data(), statement_buffer.size());  // the
+                                                                 // handlers may write into the buffer
                 try {
                     if (!run_statement(statement_buffer.data())) return CellEnd::ended;
                 } catch (const StatementInterrupted&) {
@@ -280,6 +285,7 @@ CellEnd run_statements(CellReader& r, const std::string& text) {
                     statement_done(r);
                     return CellEnd::interrupted;
                 }
+                if (keeps) r.s.kept(statement);
             }
             statement_done(r);
         }
@@ -333,6 +339,15 @@ void session_interrupt() { interrupt_pending = INTERRUPT_STATEMENT; }
 CellOutcome session_run(Session& s, const std::string& cell, const OutputSink& sink,
                         const LargeOutputSink& large) {
     return run_cell(s, cell, sink, large, true);
+}
+
+void session_replay(Session& s, const std::string& text) {
+    auto kept = std::move(s.kept);
+    s.kept = nullptr;
+    OutputSink drop = [](bool, std::string_view) {};
+    LargeOutputSink drop_large = [](std::string_view, std::string_view, uint64_t, const std::string&) {};
+    (void)run_cell(s, text, drop, drop_large, false);
+    s.kept = std::move(kept);
 }
 
 std::vector<std::string> session_list(Session& s) {

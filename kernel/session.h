@@ -34,6 +34,9 @@ struct Session {
     std::string large_output_prefix = "vexal-output";  // the files of large outputs: PREFIX-N.txt,
                                                        // N the first number not taken
     unsigned large_outputs = 0;                        // the last N tried
+    // Given each statement (code page 932, as read) that ran to its end and outlives itself: a
+    // definition, "c:" or "n:".
+    std::function<void(std::string_view statement)> kept;
 };
 
 // Once, before any cell, on the thread that runs the cells: the program's output (taken by the
@@ -43,6 +46,9 @@ void session_start();
 // Runs the statements of a cell (UTF-8); their output goes to sink, a large one's to large.
 CellOutcome session_run(Session& s, const std::string& cell, const OutputSink& sink,
                         const LargeOutputSink& large);
+// Runs the statements of text (UTF-8) with their output dropped and nothing given to kept: the
+// statements of an earlier session, run again.
+void session_replay(Session& s, const std::string& text);
 // The lines "l:" writes, as code page 932 text each without its line feed.
 std::vector<std::string> session_list(Session& s);
 // From any thread, or a signal handler: the running statement is abandoned as Ctrl-C abandons it.

@@ -282,6 +282,7 @@ def session():
         k.close()
     out_of_memory()
     parent_death()
+    killed()
 
 
 def out_of_memory():
@@ -346,6 +347,40 @@ def parent_death():
     finally:
         k.kc.stop_channels()
         k.km.cleanup_resources()
+
+
+def killed():
+    """A kernel killed in the middle of a cell (as the system kills a process that memory runs out
+    for) comes back, started again by Jupyter, with the table and n: as they were before the
+    statement that was running; one killed between cells (a restart) begins anew; one that ends
+    cleanly leaves nothing behind."""
+    os.environ["VEXAL_THREADS"] = "1"
+    try:
+        k = Kernel()
+    finally:
+        del os.environ["VEXAL_THREADS"]
+    journal = k.km.connection_file[:-len(".json")] + ".vexal-journal"
+    try:
+        k.run("h = x+2\nc:\nn:1\ng = y+1\nm = g")
+        msg_id = k.kc.execute("q = m\n(1+x+y+z+t)^60*(1+x+y+z+t)^60*0\nafter = 1")
+        polls = 0  # until the statement before the long one has ended
+        while polls < 3000 and "q=m\n" not in (open(journal).read() if os.path.exists(journal) else ""):
+            time.sleep(0.05)
+            polls += 1
+        os.kill(k.km.provisioner.pid, signal.SIGKILL)
+        k.restart()
+        program = subprocess.run([VEXAL], capture_output=True,
+                                 input=b"h = x+2\nc:\nn:1\ng = y+1\nm = g\nq = m\nl:\nm^2\nq^2\n").stdout
+        reply, out = k.run("l:\nm^2\nq^2")
+        check("killed in a cell: the table and n: again", (reply["status"], streams(out)),
+              ("ok", [("stdout", program.decode())]))
+        if msg_id is None:
+            fail("no cell was killed")
+        k.restart()
+        check("killed between cells: a new session", streams(k.run("l:\nm^2")[1]), [("stdout", "m^2\n")])
+    finally:
+        k.close()
+    check("a clean end leaves no journal", os.path.exists(journal), False)
 
 
 def notebook(path):
