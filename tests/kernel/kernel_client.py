@@ -238,13 +238,14 @@ def session():
         # table is kept.
         before = k.run("l:")[1]
         # A product of minutes on one thread, whose result (times 0) prints nothing long.
-        msg_id = k.kc.execute("(1+x+y+z+t)^60*(1+x+y+z+t)^60*0\n$ not reached")
-        # While it runs, the control channel and the heartbeat answer.
-        while True:
+        msg_id = k.kc.execute("$ started\n(1+x+y+z+t)^60*(1+x+y+z+t)^60*0\n$ not reached")
+        # The output of the statements before it is shown while it runs; the control channel and
+        # the heartbeat answer.
+        outputs = []
+        while not outputs:
             msg = k.kc.get_iopub_msg(timeout=300)
-            if msg["parent_header"].get("msg_id") == msg_id and msg["msg_type"] == "status" and \
-                    msg["content"]["execution_state"] == "busy":
-                break
+            if msg["parent_header"].get("msg_id") == msg_id and msg["msg_type"] in ("stream", "error"):
+                outputs.append((msg["msg_type"], msg["content"]))
         request = k.kc.session.msg("kernel_info_request")
         k.kc.control_channel.send(request)
         control = k.kc.get_control_msg(timeout=300)
@@ -253,7 +254,6 @@ def session():
               (request["header"]["msg_id"], "kernel_info_reply", "ok"))
         check("the heartbeat during a statement", k.kc.is_alive(), True)
         k.km.interrupt_kernel()
-        outputs = []
         while True:
             msg = k.kc.get_iopub_msg(timeout=300)
             if msg["parent_header"].get("msg_id") != msg_id:
@@ -264,7 +264,7 @@ def session():
                 break
         reply = k.kc.get_shell_msg(timeout=300)["content"]
         check("interrupt: the reply", reply_of(reply), ("error", "Interrupted"))
-        check("interrupt: the streams", streams(outputs), [])
+        check("interrupt: the streams", streams(outputs), [("stdout", " started\n")])
         check("interrupt: the table", streams(k.run("l:")[1]), streams(before))
         check("after the interrupt", streams(k.run("f^2")[1]), [("stdout", "x^2 + 2x + 1\n")])
 
