@@ -114,11 +114,12 @@ struct CellReader {
     const LargeOutputSink& large_sink;
     const bool allow_large;       // false: a large output is handed to sink as any other
     uint64_t base;                // the position of pending's first byte
-    std::string pending;          // bytes come and not yet shown, of the statements not yet shown
+    std::string pending;          // bytes that have come, of the statements not yet shown
+    size_t shown = 0;             // ... but for its first `shown` bytes, shown and not yet dropped
     std::deque<uint64_t> ends;    // the ends of the statements that ended and are not yet shown
     std::deque<std::pair<uint64_t, uint64_t>> reports;  // [begin, end) of report lines
-    LargeOutput large;            // the statement being shown now's, when large.active
-    bool large_active = false;
+    LargeOutput large;            // the output of the first statement not yet shown, while
+    bool large_active = false;    // large_active: it has been found to be a large one
     CellOutcome outcome;
     bool joined_report = false;   // what is joined for the next message, and its stream
     std::string joined;
@@ -143,24 +144,24 @@ struct CellReader {
     }
 
     // Shows what has come: each statement that has ended and whose bytes are all here, then the
-    // bytes of the one still running when they make a large output.
+    // bytes of the one still running when they make a large output. The bytes shown are dropped
+    // once, at the end, however many statements they held.
     void show() {
-        for (;;) {
-            if (!ends.empty() && ends.front() <= base + pending.size()) {
-                uint64_t end = ends.front();
-                ends.pop_front();
-                show_statement(end);
-                continue;
-            }
-            if (!large_active && allow_large && pending.size() > LARGE_OUTPUT) start_large();
-            if (large_active) {
-                drop_reports(base + pending.size());
-                large_write(large, pending);
-                base += pending.size();
-                pending.clear();
-            }
-            return;
+        while (!ends.empty() && ends.front() <= base + pending.size()) {
+            uint64_t end = ends.front();
+            ends.pop_front();
+            show_statement(end);
         }
+        std::string_view rest = std::string_view(pending).substr(shown);
+        if (!large_active && allow_large && rest.size() > LARGE_OUTPUT) start_large();
+        if (large_active) {
+            drop_reports(base + pending.size());
+            large_write(large, rest);
+            shown = pending.size();
+        }
+        pending.erase(0, shown);
+        base += shown;
+        shown = 0;
     }
 
     void drop_reports(uint64_t position) {
@@ -170,31 +171,31 @@ struct CellReader {
         }
     }
 
-    // The statement's output is every byte before end.
+    // The statement's output is every byte from base + shown up to end.
     void show_statement(uint64_t end) {
-        size_t n = static_cast<size_t>(end - base);
+        const uint64_t from = base + shown;
+        const size_t n = static_cast<size_t>(end - from);
         if (!large_active && allow_large && n > LARGE_OUTPUT) start_large();
-        std::string_view done(pending.data(), n);
+        std::string_view done = std::string_view(pending).substr(shown, n);
         if (large_active) {
             drop_reports(end);
             large_write(large, done);
             end_large();
         } else {
-            uint64_t at = base;
+            uint64_t at = from;
             while (!reports.empty() && reports.front().first < end) {
                 auto [begin, report_end] = reports.front();
                 reports.pop_front();
                 outcome.reported = true;
                 begin = std::max(begin, at);
                 report_end = std::min(report_end, end);
-                if (begin > at) emit(false, done.substr(at - base, begin - at));
-                if (report_end > begin) emit(true, done.substr(begin - base, report_end - begin));
+                if (begin > at) emit(false, done.substr(at - from, begin - at));
+                if (report_end > begin) emit(true, done.substr(begin - from, report_end - begin));
                 at = std::max(at, report_end);
             }
-            if (end > at) emit(false, done.substr(at - base, end - at));
+            if (end > at) emit(false, done.substr(at - from, end - at));
         }
-        pending.erase(0, n);
-        base = end;
+        shown += n;
     }
 
     void start_large() {
