@@ -298,7 +298,7 @@ def out_of_memory():
     k = Kernel("vexal-limited")
     try:
         k.run("h = x+2\nn:1\nk = h")
-        reply, out = k.run("h^2\n(x+y+z+w+1)^300\n$ not reached", timeout=600)
+        reply, out = k.run("h^2\nh = (x+y+z+w+1)^300\n$ not reached", timeout=600)
         check("out of memory: the streams", streams(out),
               [("stdout", "x^2 + 4x + 4\n"), ("stderr", "vexal: Error メモリ不足です.\n")])
         check("out of memory: the reply", reply_of(reply), ("error", "OutOfMemory"))
