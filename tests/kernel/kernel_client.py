@@ -283,6 +283,7 @@ def session():
     out_of_memory()
     parent_death()
     killed()
+    shutdown_in_a_statement()
 
 
 def out_of_memory():
@@ -381,6 +382,33 @@ def killed():
     finally:
         k.close()
     check("a clean end leaves no journal", os.path.exists(journal), False)
+
+
+def shutdown_in_a_statement():
+    """A shutdown request while a statement runs abandons it: the kernel replies and ends by
+    itself, leaving no journal."""
+    os.environ["VEXAL_THREADS"] = "1"
+    try:
+        k = Kernel()
+    finally:
+        del os.environ["VEXAL_THREADS"]
+    journal = k.km.connection_file[:-len(".json")] + ".vexal-journal"
+    process = k.km.provisioner.process
+    try:
+        msg_id = k.kc.execute("$ started\n(1+x+y+z+t)^60*(1+x+y+z+t)^60*0")
+        while True:  # until the long statement runs
+            msg = k.kc.get_iopub_msg(timeout=300)
+            if msg["parent_header"].get("msg_id") == msg_id and msg["msg_type"] == "stream":
+                break
+        k.kc.shutdown()
+        check("shutdown in a statement: the reply", k.kc.get_control_msg(timeout=300)["msg_type"], "shutdown_reply")
+        check("shutdown in a statement: the statement", reply_of(k.kc.get_shell_msg(timeout=300)["content"]),
+              ("error", "Interrupted"))
+        check("shutdown in a statement: the kernel's end", process.wait(timeout=300), 0)
+        check("shutdown in a statement: the journal", os.path.exists(journal), False)
+    finally:
+        k.kc.stop_channels()
+        k.km.cleanup_resources()
 
 
 def notebook(path):
