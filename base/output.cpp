@@ -22,6 +22,8 @@
 
 #include "base/interrupt.h"
 
+void (*out_receiver)(const char* s, size_t n) = nullptr;
+
 namespace {
 
 // The buffer holds out_buffer[out_sent, out_length) still to be written; the bytes before
@@ -99,6 +101,10 @@ void set_stall_alarm(int64_t ms) {
 // short) before the program gives up, so that a reader that stops reading cannot keep the
 // program from ending.
 int write_all(int fd, const char* s, size_t n) {
+    if (fd == 1 && out_receiver != nullptr) {
+        out_receiver(s, n);
+        return 0;
+    }
     while (n > 0) {
         const bool ending = ending_signal != 0;
         if (ending) {

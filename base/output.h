@@ -20,6 +20,9 @@
 #include <string>
 
 void output_init();                           // once at start-up, before any output
+// A front end that shows standard output itself (the notebook kernel) takes its bytes here in
+// place of descriptor 1: each write that would go there is handed over, in order, unchanged.
+extern void (*out_receiver)(const char* s, size_t n);
 
 void out_write(const char* s, size_t n);      // the program's own text (code page 932)
 void out_str(const char* s);                  // out_write of a NUL-terminated text

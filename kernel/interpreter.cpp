@@ -2,6 +2,7 @@
 #include "kernel/interpreter.h"
 
 #include <algorithm>
+#include <unistd.h>
 #include <xeus/xhelper.hpp>
 
 #include "base/texts.h"
@@ -30,13 +31,15 @@ std::string banner() {
 
 }  // namespace
 
-VexalInterpreter::VexalInterpreter(std::string program) : program_(std::move(program)) {
+VexalInterpreter::VexalInterpreter(const std::string& connection_file)
+    : journal_path_(journal_path(connection_file)) {
     xeus::register_interpreter(this);
+    std::string replay = journal_open(journal_, connection_file);
+    if (!replay.empty()) session_replay(session_, replay);
+    session_.kept = [this](std::string_view statement) { journal_add(journal_, statement); };
 }
 
-VexalInterpreter::~VexalInterpreter() { session_stop(session_); }
-
-void VexalInterpreter::configure_impl() { (void)session_start(session_, program_.c_str()); }
+void VexalInterpreter::configure_impl() {}
 
 nl::json VexalInterpreter::execute_request_impl(int, const std::string& code, bool silent, bool,
                                                 nl::json, bool) {
@@ -50,9 +53,8 @@ nl::json VexalInterpreter::execute_request_impl(int, const std::string& code, bo
 }
 
 nl::json VexalInterpreter::execute(const std::string& code, bool silent) {
-    if (ended_ || session_.pid < 0) {
-        const char* why = ended_ ? "The session has ended (q:): restart the kernel to begin a new one."
-                                 : "The engine could not be started.";
+    if (ended_) {
+        const char* why = "The session has ended (q:): restart the kernel to begin a new one.";
         if (!silent) publish_stream("stderr", std::string(why) + "\n");
         return error_reply("SessionEnded", why);
     }
@@ -70,7 +72,9 @@ nl::json VexalInterpreter::execute(const std::string& code, bool silent) {
         note += tail;
         publish_stream("stdout", note);
     };
+    journal_cell_begins(journal_);
     CellOutcome outcome = session_run(session_, code, sink, large);
+    journal_cell_ends(journal_);
     switch (outcome.end) {
     case CellEnd::done:
         break;
@@ -88,17 +92,8 @@ nl::json VexalInterpreter::execute(const std::string& code, bool silent) {
         payload.push_back({{"source", "ask_exit"}, {"keepkernel", false}});
         return xeus::create_successful_reply(payload);
     }
-    case CellEnd::engine_lost:
-    case CellEnd::engine_gone: {
-        std::string what = outcome.end == CellEnd::engine_lost
-                               ? "the table and n: are as they were before the statement that ended it"
-                               : "its table could not be built again: the new session's table is empty";
-        std::string how = outcome.engine_status < 128 ? "with status " + std::to_string(outcome.engine_status)
-                                                      : "by signal " + std::to_string(outcome.engine_status - 128);
-        std::string text = "The engine ended " + how + "; a new one runs, and " + what + ".";
-        publish_execution_error("EngineRestarted", text, {text});
-        return error_reply("EngineRestarted", text);
-    }
+    case CellEnd::out_of_memory:
+        return error_reply("OutOfMemory", "the statement ran out of memory; the table and n: are as they were before it");
     }
     if (outcome.reported) return error_reply("Error", "a statement reported an error");
     return xeus::create_successful_reply();
@@ -112,7 +107,7 @@ nl::json VexalInterpreter::complete_request_impl(const std::string& code, int cu
     if (w.at_line_start && prefix.size() <= 1)
         for (const char* c : COMMANDS)
             if (prefix.empty() || (prefix[0] | 0x20) == c[0]) matches.push_back(c);
-    if (!ended_ && session_.pid >= 0) {
+    if (!ended_) {
         std::vector<std::string> names;
         for (const std::string& line : session_list(session_)) {
             std::string name = listed_name(line);
@@ -129,7 +124,7 @@ nl::json VexalInterpreter::complete_request_impl(const std::string& code, int cu
 nl::json VexalInterpreter::inspect_request_impl(const std::string& code, int cursor_pos, int) {
     CellWord w = cell_word(code, cell_byte_offset(code, cursor_pos), true);
     std::string name = code.substr(w.begin, w.end - w.begin);
-    if (name.empty() || ended_ || session_.pid < 0) return xeus::create_inspect_reply(false);
+    if (name.empty() || ended_) return xeus::create_inspect_reply(false);
     for (const std::string& line : session_list(session_)) {
         if (listed_name(line) != name) continue;
         nl::json data;
@@ -149,4 +144,9 @@ nl::json VexalInterpreter::kernel_info_request_impl() {
     return reply;
 }
 
-void VexalInterpreter::shutdown_request_impl() { session_stop(session_); }
+// On the control channel's thread, while a cell may be running: its statement is abandoned, so
+// that the kernel can end.
+void VexalInterpreter::shutdown_request_impl() {
+    session_interrupt();
+    ::unlink(journal_path_.c_str());
+}

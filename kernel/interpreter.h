@@ -6,12 +6,13 @@
 
 #include <xeus/xinterpreter.hpp>
 
+#include "kernel/journal.h"
 #include "kernel/session.h"
 
 class VexalInterpreter : public xeus::xinterpreter {
 public:
-    explicit VexalInterpreter(std::string program);
-    ~VexalInterpreter() override;
+    explicit VexalInterpreter(const std::string& connection_file);  // a killed kernel's session
+                                                                    // beside it is taken up
 
 private:
     void configure_impl() override;
@@ -24,7 +25,8 @@ private:
     void shutdown_request_impl() override;
     nl::json execute(const std::string& code, bool silent);  // a cell's statements, and the reply
 
-    std::string program_;  // the kernel's binary, which is also the engine
     Session session_;
+    Journal journal_;
+    const std::string journal_path_;  // also for the control channel's thread
     bool ended_ = false;   // "q:" ended the session; a restart of the kernel begins a new one
 };

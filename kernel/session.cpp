@@ -1,37 +1,31 @@
-// kernel/session.cpp: the engine process of a session, and the output of its cells.
+// kernel/session.cpp: the program's statement loop in the kernel's own process, one cell at a
+// time, and the output of its cells, taken from the program's output as it is written.
 #include "kernel/session.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <deque>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <pthread.h>
+#include <utility>
 
+#include "base/interrupt.h"
+#include "base/memory.h"
+#include "base/output.h"
+#include "base/texts.h"
+#include "interp/input.h"
+#include "interp/statement.h"
 #include "kernel/cp932.h"
-#include "kernel/engine.h"
+#include "kernel/journal.h"
+#include "poly/threads.h"
+#include "vars/vartable.h"
 
 namespace {
 
-std::atomic<int> running_pid{-1};  // the engine the interrupt goes to
-static_assert(std::atomic<int>::is_always_lock_free, "a signal handler reads it");
-
-constexpr size_t READ_CHUNK = 1 << 16;
 constexpr size_t SHOWN_BYTES = 4096;  // of the first and of the last lines of a large output
 constexpr int SHOWN_LINES = 10;
 constexpr size_t JOINED_BYTES = 1 << 16;
-constexpr std::chrono::milliseconds SHOW_DELAY{100};
-
-void close_fd(int& fd) {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-}
 
 // A large output: the whole of it goes to its file, UTF-8; its first and last lines are kept.
 struct LargeOutput {
@@ -89,352 +83,272 @@ std::string last_lines(const std::string& tail) {
     return cp932_to_utf8(t.substr(begin));
 }
 
-// The output of one cell as it comes, sorted statement by statement.
+// The program's timer (SIGALRM) writes completed output while a statement runs long. It is let
+// through on the thread of the cells while a cell runs, and never while the notebook's messages
+// are sent: their waits fail when a signal comes.
+void timer_signal(int how, sigset_t* old = nullptr) {
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(how, &alarm, old);
+}
+
+template <class F> void without_timer(F&& send) {
+    sigset_t old;
+    timer_signal(SIG_BLOCK, &old);
+    struct Restore {
+        sigset_t& mask;
+        ~Restore() { pthread_sigmask(SIG_SETMASK, &mask, nullptr); }
+    } restore{old};
+    send();
+}
+
+// The output of one cell, taken as the program writes it. The program's output is counted in
+// positions (out_position); each statement's end is known as it ends, its bytes come when the
+// program writes them (a full buffer, the timer, the end of the cell), at most one buffer later.
+// Until a statement has ended its bytes wait here, at most LARGE_OUTPUT of them: past that the
+// statement's output is a large one, written to its file as it comes.
 struct CellReader {
     Session& s;
     const OutputSink& sink;
     const LargeOutputSink& large_sink;
-    std::string pending;          // bytes of the statement being run, from pending_begin
-    uint64_t pending_begin = 0;
+    const bool allow_large;       // false: a large output is handed to sink as any other
+    uint64_t base;                // the position of pending's first byte
+    std::string pending;          // bytes that have come, of the statements not yet shown
+    size_t shown = 0;             // ... but for its first `shown` bytes, shown and not yet dropped
+    std::deque<uint64_t> ends;    // the ends of the statements that ended and are not yet shown
     std::deque<std::pair<uint64_t, uint64_t>> reports;  // [begin, end) of report lines
-    LargeOutput* large = nullptr;  // pending then holds only the last read, not yet in the file
-    LargeOutput large_store;
+    LargeOutput large;            // the output of the first statement not yet shown, while
+    bool large_active = false;    // large_active: it has been found to be a large one
     CellOutcome outcome;
+    bool joined_report = false;   // what is joined for the next message, and its stream
+    std::string joined;
 
-    bool allow_large = true;      // false: a large output is handed to sink as any other
-
-    CellReader(Session& session, const OutputSink& out, const LargeOutputSink& large_out)
-        : s(session), sink(out), large_sink(large_out), pending_begin(session.position) {}
+    CellReader(Session& session, const OutputSink& out, const LargeOutputSink& large_out, bool allow)
+        : s(session), sink(out), large_sink(large_out), allow_large(allow), base(out_position()) {}
     CellReader(const CellReader&) = delete;
     CellReader& operator=(const CellReader&) = delete;
     ~CellReader() {
-        if (large != nullptr && large->file != nullptr) std::fclose(large->file);  // left by a failure
+        if (large.file != nullptr) std::fclose(large.file);  // left by a failure
     }
 
-    // The statements' output is handed on in fewer, larger pieces: a notebook drops the output of
-    // a cell that sends more than about a thousand messages a second. A piece waits at most
-    // SHOW_DELAY, and no longer than the next text of the other stream.
-    bool joined_report = false;
-    std::string joined;
-    std::chrono::steady_clock::time_point joined_since;
-
-    void emit(bool report, std::string_view text) {
-        if (text.empty()) return;
-        if (!joined.empty() && report != joined_report) flush();
-        if (joined.empty()) {
-            joined_report = report;
-            joined_since = std::chrono::steady_clock::now();
-        }
-        joined.append(text);
-        if (joined.size() >= JOINED_BYTES || wait_left() == 0) flush();
-    }
-
-    void flush() {
-        if (!joined.empty()) sink(joined_report, joined);
-        joined.clear();
-    }
-
-    // Milliseconds until the waiting piece is due; -1 when none waits.
-    int wait_left() const {
-        if (joined.empty()) return -1;
-        auto waited = std::chrono::steady_clock::now() - joined_since;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(SHOW_DELAY - waited).count();
-        return left > 0 ? static_cast<int>(left) : 0;
-    }
-
-    void take(const char* data, size_t n) {
-        s.position += n;
-        if (large != nullptr) {
-            // Every record sent before this read has been taken, so only its bytes may be the
-            // next statement's: the earlier ones are this statement's and go to the file.
-            large_write(*large, pending);
-            pending_begin += pending.size();
-            pending.assign(data, n);
-            return;
-        }
+    void receive(const char* data, size_t n) {
         pending.append(data, n);
-        if (allow_large && pending.size() > LARGE_OUTPUT) start_large();
+        show();
+        publish();  // the program writes at most every 100 ms or a buffer at a time
+    }
+
+    void statement_ends(uint64_t position) {
+        ends.push_back(position);
+        show();
+    }
+
+    // Shows what has come: each statement that has ended and whose bytes are all here, then the
+    // bytes of the one still running when they make a large output. The bytes shown are dropped
+    // once, at the end, however many statements they held.
+    void show() {
+        while (!ends.empty() && ends.front() <= base + pending.size()) {
+            uint64_t end = ends.front();
+            ends.pop_front();
+            show_statement(end);
+        }
+        std::string_view rest = std::string_view(pending).substr(shown);
+        if (!large_active && allow_large && rest.size() > LARGE_OUTPUT) start_large();
+        if (large_active) {
+            drop_reports(base + pending.size());
+            large_write(large, rest);
+            shown = pending.size();
+        }
+        pending.erase(0, shown);
+        base += shown;
+        shown = 0;
+    }
+
+    void drop_reports(uint64_t position) {
+        while (!reports.empty() && reports.front().first < position) {
+            reports.pop_front();
+            outcome.reported = true;
+        }
+    }
+
+    // The statement's output is every byte from base + shown up to end.
+    void show_statement(uint64_t end) {
+        const uint64_t from = base + shown;
+        const size_t n = static_cast<size_t>(end - from);
+        if (!large_active && allow_large && n > LARGE_OUTPUT) start_large();
+        std::string_view done = std::string_view(pending).substr(shown, n);
+        if (large_active) {
+            drop_reports(end);
+            large_write(large, done);
+            end_large();
+        } else {
+            uint64_t at = from;
+            while (!reports.empty() && reports.front().first < end) {
+                auto [begin, report_end] = reports.front();
+                reports.pop_front();
+                outcome.reported = true;
+                begin = std::max(begin, at);
+                report_end = std::min(report_end, end);
+                if (begin > at) emit(false, done.substr(at - from, begin - at));
+                if (report_end > begin) emit(true, done.substr(begin - from, report_end - begin));
+                at = std::max(at, report_end);
+            }
+            if (end > at) emit(false, done.substr(at - from, end - at));
+        }
+        shown += n;
     }
 
     void start_large() {
-        large_store = LargeOutput{};
-        large = &large_store;
+        large = LargeOutput{};
+        large_active = true;
         // A new file each time, never one an earlier session (or anyone else) wrote: its note
         // in the notebook still names it.
-        for (int tries = 0; tries < 1000 && large->file == nullptr; ++tries) {
-            large->path = s.large_output_prefix + "-" + std::to_string(++s.large_outputs) + ".txt";
-            large->file = std::fopen(large->path.c_str(), "wbx");
-            if (large->file == nullptr && errno != EEXIST) break;
+        for (int tries = 0; tries < 1000 && large.file == nullptr; ++tries) {
+            large.path = s.large_output_prefix + "-" + std::to_string(++s.large_outputs) + ".txt";
+            large.file = std::fopen(large.path.c_str(), "wbx");
+            if (large.file == nullptr && errno != EEXIST) break;
         }
-        if (large->file == nullptr) large->failed = true;
+        if (large.file == nullptr) large.failed = true;
     }
 
-    // The statement's output is every byte before position.
-    void statement_ends(uint64_t position) {
-        while (!reports.empty() && reports.front().first < position) {
-            auto [begin, end] = reports.front();
-            reports.pop_front();
-            outcome.reported = true;
-            if (large != nullptr) continue;
-            uint64_t b = std::max(begin, pending_begin), e = std::min(end, position);
-            e = std::min<uint64_t>(e, pending_begin + pending.size());
-            if (b > pending_begin) emit(false, std::string_view(pending).substr(0, b - pending_begin));
-            if (e > b) emit(true, std::string_view(pending).substr(b - pending_begin, e - b));
-            if (e > pending_begin) {
-                pending.erase(0, e - pending_begin);
-                pending_begin = e;
-            }
-        }
-        size_t n = static_cast<size_t>(std::min<uint64_t>(position - std::min(position, pending_begin), pending.size()));
-        std::string_view done(pending.data(), n);
-        if (large != nullptr) {
-            large_write(*large, done);
-            std::string tail;
-            cp932_decode_end(large->decoder, tail);
-            if (large->file != nullptr && std::fwrite(tail.data(), 1, tail.size(), large->file) != tail.size())
-                large->failed = true;
-            if (large->file != nullptr && std::fclose(large->file) != 0) large->failed = true;
-            large->file = nullptr;
-            flush();
-            large_sink(first_lines(large->head), last_lines(large->tail), large->size,
-                       large->failed ? std::string() : large->path);
-            large = nullptr;
-        } else if (!done.empty()) {
-            emit(false, done);
-        }
-        pending_begin += n;
-        pending.erase(0, n);
-        if (allow_large && large == nullptr && pending.size() > LARGE_OUTPUT) start_large();
+    void end_large() {
+        std::string tail;
+        cp932_decode_end(large.decoder, tail);
+        if (large.file != nullptr && std::fwrite(tail.data(), 1, tail.size(), large.file) != tail.size())
+            large.failed = true;
+        if (large.file != nullptr && std::fclose(large.file) != 0) large.failed = true;
+        large.file = nullptr;
+        large_active = false;
+        publish();
+        std::string head = first_lines(large.head), last = last_lines(large.tail);
+        without_timer([&] { large_sink(head, last, large.size, large.failed ? std::string() : large.path); });
+        large = LargeOutput{};
     }
 
-    // Reads the engine's output up to position (it has been written before its record).
-    bool catch_up(uint64_t position) {
-        char buffer[READ_CHUNK];
-        while (s.position < position) {
-            size_t want = static_cast<size_t>(std::min<uint64_t>(position - s.position, sizeof buffer));
-            ssize_t r = ::read(s.output, buffer, want);
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) return false;
-            take(buffer, static_cast<size_t>(r));
-        }
-        return true;
+    // Text for the notebook: joined with what came before it on the same stream, so that many
+    // short statements reach it in few messages (a notebook drops a cell's output beyond about
+    // a thousand messages a second).
+    void emit(bool report, std::string_view text) {
+        if (text.empty()) return;
+        if (!joined.empty() && report != joined_report) publish();
+        joined_report = report;
+        joined.append(text);
+        if (joined.size() >= JOINED_BYTES) publish();
+    }
+
+    void publish() {
+        if (joined.empty()) return;
+        without_timer([&] { sink(joined_report, joined); });
+        joined.clear();
     }
 };
 
-// Reads what the engine wrote until its record of the cell's end; false when the engine ended.
-bool read_records(CellReader& reader);
-bool read_cell(CellReader& reader) {
-    bool done = read_records(reader);
-    reader.flush();
-    return done;
+CellReader* reader = nullptr;  // the cell being run, on the thread of the cells
+
+void on_output(const char* s, size_t n) {
+    if (reader != nullptr) reader->receive(s, n);
 }
 
-bool read_records(CellReader& reader) {
-    Session& s = reader.s;
-    std::string control;
-    char buffer[READ_CHUNK];
-    bool output_open = true;
-    for (;;) {
-        // The records first: a statement's end is known before any later byte is read.
-        bool control_closed = false;
-        for (;;) {
-            ssize_t r = ::read(s.control, buffer, sizeof buffer);
-            if (r > 0) {
-                control.append(buffer, static_cast<size_t>(r));
-                continue;
-            }
-            if (r < 0 && errno == EINTR) continue;
-            control_closed = r == 0;
-            break;  // EAGAIN: nothing more for now
-        }
-        while (control.size() >= sizeof(EngineRecord)) {
-            EngineRecord record;
-            std::copy_n(control.data(), sizeof record, reinterpret_cast<char*>(&record));
-            size_t whole = sizeof record + (record.kind == ENGINE_KEPT ? record.length : 0);
-            if (control.size() < whole) break;
-            std::string text = control.substr(sizeof record, whole - sizeof record);
-            control.erase(0, whole);
-            switch (record.kind) {
-            case ENGINE_REPORT:
-                reader.reports.emplace_back(record.position, record.position + record.length);
-                break;
-            case ENGINE_KEPT:
-                s.kept.push_back(text);
-                if (text.size() >= 2 && (text[0] == 'c' || text[0] == 'C') && text[1] == ':') {
-                    // The table is empty again: the definitions before it need no replaying.
-                    std::vector<std::string> settings;
-                    for (std::string& k : s.kept)
-                        if (k.size() >= 2 && k[1] == ':') settings.push_back(std::move(k));
-                    s.kept = std::move(settings);
+void on_report(uint64_t begin, uint64_t end) {
+    if (reader != nullptr) reader->reports.emplace_back(begin, end);
+}
+
+void statement_done(CellReader& r) {
+    out_statement_done();
+    r.statement_ends(out_position());
+}
+
+// The statement loop of the program over the text of a cell (code page 932). Memory that runs
+// out abandons the statement, as Ctrl-C does, after the program's report: the table keeps what
+// it held before the statement, and the session goes on.
+CellEnd run_statements(CellReader& r, const std::string& text) {
+    std::string statement;
+    interrupt_prompt_begins();  // an interrupt that came while the kernel waited is gone
+    input_from_memory(text.data(), text.size());
+    try {
+        MemoryExhaustionThrows throws;
+        while (read_statement()) {
+            if (!statement_buffer.empty()) {
+                interrupt_statement_begins();
+                bool interrupted = false;
+                const bool keeps = r.s.kept && journal_keeps(statement_buffer.c_str());
+                if (keeps) statement.assign(statement_buffer.data(), statement_buffer.size());  // the
+                                                                 // handlers may write into the buffer
+                try {
+                    if (!run_statement(statement_buffer.data())) return CellEnd::ended;
+                } catch (const StatementInterrupted&) {
+                    statement_abandoned();
+                    interrupted = true;
+                } catch (const StatementAbandoned&) {  // the nesting bound, whose report is its output
+                    statement_abandoned();
                 }
-                break;
-            default:
-                if (!reader.catch_up(record.position)) return false;
-                reader.statement_ends(record.position);
-                if (record.kind == ENGINE_INTERRUPTED) reader.outcome.end = CellEnd::interrupted;
-                if (record.kind == ENGINE_ENDED) reader.outcome.end = CellEnd::ended;
-                if (record.kind == ENGINE_DONE || record.kind == ENGINE_ENDED) return true;
+                if (interrupted || interrupt_pending == INTERRUPT_STATEMENT) {
+                    statement_done(r);
+                    return CellEnd::interrupted;
+                }
+                if (keeps) r.s.kept(statement);
             }
+            statement_done(r);
         }
-        if (control_closed) return false;  // the engine has ended
-        pollfd ready[2] = {{s.control, POLLIN, 0}, {output_open ? s.output : -1, POLLIN, 0}};
-        int n = ::poll(ready, 2, reader.wait_left());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (reader.wait_left() == 0) reader.flush();
-        if (output_open && (ready[1].revents & (POLLIN | POLLHUP)) != 0 && (ready[0].revents & POLLIN) == 0) {
-            ssize_t r = ::read(s.output, buffer, sizeof buffer);
-            if (r > 0)
-                reader.take(buffer, static_cast<size_t>(r));
-            else if (r == 0)
-                output_open = false;
-        }
+    } catch (const MemoryExhausted&) {
+        statement_abandoned();
+        report_error(MSG_OUT_OF_MEMORY);
+        statement_done(r);
+        return CellEnd::out_of_memory;
     }
+    return CellEnd::done;
 }
-
-// The engine's end: its exit status, or 128 + the signal that ended it.
-int reap(Session& s) {
-    running_pid = -1;  // before the wait: until then the process id cannot be another's
-    int status = 0;
-    while (::waitpid(s.pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    s.pid = -1;
-    close_fd(s.input);
-    close_fd(s.output);
-    close_fd(s.control);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-bool send_request(Session& s, char kind, const std::string& text) {
-    uint64_t length = text.size();
-    return engine_write_all(s.input, &kind, 1) && engine_write_all(s.input, &length, sizeof length) &&
-           engine_write_all(s.input, text.data(), text.size());
-}
-
-std::string program_path;  // the kernel's binary, for the engines started again
-
-}  // namespace
-
-bool session_start(Session& s, const char* program) {
-    program_path = program;
-    int in[2], out[2], control[2];
-    if (::pipe2(in, O_CLOEXEC) != 0) return false;
-    if (::pipe2(out, O_CLOEXEC) != 0) {
-        ::close(in[0]), ::close(in[1]);
-        return false;
-    }
-    if (::pipe2(control, O_CLOEXEC) != 0) {
-        ::close(in[0]), ::close(in[1]), ::close(out[0]), ::close(out[1]);
-        return false;
-    }
-    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        // Only calls that are safe after fork in a process with threads, up to the exec.
-        ::setpgid(0, 0);  // the interrupt reaches it from the kernel alone
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        ::dup2(in[0], 0);
-        ::dup2(out[1], 1);
-        ::dup2(null >= 0 ? null : out[1], 2);  // the banner and the prompts' line ends
-        ::dup2(control[1], ENGINE_CONTROL_FD);
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        struct sigaction plain {};
-        plain.sa_handler = SIG_DFL;
-        ::sigaction(SIGPIPE, &plain, nullptr);  // the kernel ignores it; the program must not
-        char* argv[] = {const_cast<char*>(program), const_cast<char*>("--engine"), nullptr};
-        ::execv(program, argv);
-        ::_exit(127);
-    }
-    if (null >= 0) ::close(null);
-    ::close(in[0]), ::close(out[1]), ::close(control[1]);
-    if (pid < 0) {
-        ::close(in[1]), ::close(out[0]), ::close(control[0]);
-        return false;
-    }
-    s.pid = pid;
-    running_pid = pid;
-    s.input = in[1];
-    s.output = out[0];
-    s.control = control[0];
-    s.position = 0;
-    ::fcntl(s.control, F_SETFL, ::fcntl(s.control, F_GETFL) | O_NONBLOCK);
-    return true;
-}
-
-void session_stop(Session& s) {
-    if (s.pid < 0) return;
-    close_fd(s.input);  // its input ends: the engine ends
-    ::kill(s.pid, SIGTERM);
-    reap(s);
-}
-
-void session_interrupt() {
-    int pid = running_pid;
-    if (pid > 0) ::kill(pid, SIGINT);
-}
-
-bool session_restore(Session& s, const char* program) {
-    if (s.pid >= 0) session_stop(s);
-    std::vector<std::string> kept = std::move(s.kept);
-    s.kept.clear();
-    if (!session_start(s, program)) return false;
-    if (kept.empty()) return true;
-    running_pid = -1;  // an interrupt must not cut the rebuilding short: the table would be half of it
-    std::string script;
-    for (const std::string& k : kept) script += k + "\n";
-    OutputSink drop = [](bool, std::string_view) {};
-    LargeOutputSink drop_large = [](std::string_view, std::string_view, uint64_t, const std::string&) {};
-    CellReader reader{s, drop, drop_large};
-    reader.allow_large = false;
-    if (send_request(s, ENGINE_RUN, script) && read_cell(reader)) {
-        running_pid = s.pid;
-        return true;
-    }
-    // The kept statements could not be run again: the session starts anew, with an empty table.
-    reap(s);
-    s.kept.clear();
-    (void)session_start(s, program);
-    return false;
-}
-
-namespace {
 
 CellOutcome run_cell(Session& s, const std::string& cell, const OutputSink& sink,
                      const LargeOutputSink& large, bool allow_large) {
-    CellReader reader{s, sink, large};
-    reader.allow_large = allow_large;
-    std::string text;
-    bool representable = cp932_from_utf8(cell, text);
-    bool alive = s.pid >= 0 && send_request(s, representable ? ENGINE_RUN : ENGINE_UNREPRESENTABLE,
-                                            representable ? text : std::string());
-    if (alive && read_cell(reader)) {
-        if (reader.outcome.end == CellEnd::ended) reap(s);
-        return reader.outcome;
-    }
-    // The engine has ended: what it wrote before its end is shown, then a new one takes its place.
-    if (s.pid >= 0) {
-        char buffer[READ_CHUNK];
-        for (;;) {
-            ssize_t r = ::read(s.output, buffer, sizeof buffer);
-            if (r < 0 && errno == EINTR) continue;
-            if (r <= 0) break;
-            reader.take(buffer, static_cast<size_t>(r));
+    CellReader cell_reader{s, sink, large, allow_large};
+    reader = &cell_reader;
+    struct Done {
+        ~Done() {
+            reader = nullptr;
+            timer_signal(SIG_BLOCK);
         }
-        reader.statement_ends(s.position);
-        reader.flush();
-        reader.outcome.engine_status = reap(s);
+    } done;
+    timer_signal(SIG_UNBLOCK);
+    std::string text;
+    if (cp932_from_utf8(cell, text)) {
+        cell_reader.outcome.end = run_statements(cell_reader, text);
+    } else {
+        report_error(MSG_UNREPRESENTABLE_CHARACTER);
+        statement_done(cell_reader);
     }
-    reader.outcome.end = session_restore(s, program_path.c_str()) ? CellEnd::engine_lost : CellEnd::engine_gone;
-    return reader.outcome;
+    out_flush();
+    cell_reader.show();
+    cell_reader.publish();
+    return cell_reader.outcome;
 }
 
 }  // namespace
+
+void session_start() {
+    program_name = "vexal";
+    out_receiver = on_output;
+    output_init();
+    threads_configure();
+    out_flush_timer_start();
+    var_table_init();
+    report_listener = on_report;
+}
+
+void session_interrupt() { interrupt_pending = INTERRUPT_STATEMENT; }
 
 CellOutcome session_run(Session& s, const std::string& cell, const OutputSink& sink,
                         const LargeOutputSink& large) {
     return run_cell(s, cell, sink, large, true);
+}
+
+void session_replay(Session& s, const std::string& text) {
+    auto kept = std::move(s.kept);
+    s.kept = nullptr;
+    OutputSink drop = [](bool, std::string_view) {};
+    LargeOutputSink drop_large = [](std::string_view, std::string_view, uint64_t, const std::string&) {};
+    (void)run_cell(s, text, drop, drop_large, false);
+    s.kept = std::move(kept);
 }
 
 std::vector<std::string> session_list(Session& s) {

@@ -142,8 +142,7 @@ def transcripts(inputs_dir):
             ran += 1
             # Every case begins with an empty table and n: 0, as the program does: a new session
             # where this one has ended, else the table cleared and the setting put back.
-            if any(t == "display_data" or t == "error" and c["ename"] == "EngineRestarted"
-                   for t, c in outputs):
+            if any(t == "display_data" for t, c in outputs):
                 k.restart()
             else:
                 k.kc.execute_interactive("c:\nn:0\n", silent=True, timeout=300)
@@ -220,7 +219,7 @@ def session():
         program = subprocess.run([VEXAL], input=statement.encode() + b"\n", capture_output=True).stdout
         with open(os.path.join(folder, "vexal-output-1.txt"), "w") as f:
             f.write("an earlier session's output, kept\n")
-        reply, out = k.run(statement)
+        reply, out = k.run(statement + "\n$ after")
         shown = "".join(t for _, t in streams(out))
         path = os.path.join(folder, "vexal-output-2.txt")
         if f"{len(program)} bytes in all" not in shown or "vexal-output-2.txt" not in shown:
@@ -228,7 +227,7 @@ def session():
         if len(shown) > 20000:
             fail(f"large output: {len(shown)} characters shown")
         lines = program.decode().splitlines(keepends=True)
-        if not shown.startswith(lines[0]) or not shown.endswith(lines[-1]):
+        if not shown.startswith(lines[0]) or not shown.endswith(lines[-1] + " after\n"):
             fail(f"large output: not its first and last lines: {shown[:80]!r} ... {shown[-80:]!r}")
         if not os.path.exists(path) or open(path, "rb").read() != program:
             fail("large output: the file does not hold the whole output")
@@ -239,10 +238,22 @@ def session():
         # table is kept.
         before = k.run("l:")[1]
         # A product of minutes on one thread, whose result (times 0) prints nothing long.
-        msg_id = k.kc.execute("(1+x+y+z+t)^60*(1+x+y+z+t)^60*0\n$ not reached")
-        time.sleep(1)
-        k.km.interrupt_kernel()
+        msg_id = k.kc.execute("$ started\n(1+x+y+z+t)^60*(1+x+y+z+t)^60*0\n$ not reached")
+        # The output of the statements before it is shown while it runs; the control channel and
+        # the heartbeat answer.
         outputs = []
+        while not outputs:
+            msg = k.kc.get_iopub_msg(timeout=300)
+            if msg["parent_header"].get("msg_id") == msg_id and msg["msg_type"] in ("stream", "error"):
+                outputs.append((msg["msg_type"], msg["content"]))
+        request = k.kc.session.msg("kernel_info_request")
+        k.kc.control_channel.send(request)
+        control = k.kc.get_control_msg(timeout=300)
+        check("the control channel during a statement", (control["parent_header"].get("msg_id"),
+              control["msg_type"], control["content"].get("status")),
+              (request["header"]["msg_id"], "kernel_info_reply", "ok"))
+        check("the heartbeat during a statement", k.kc.is_alive(), True)
+        k.km.interrupt_kernel()
         while True:
             msg = k.kc.get_iopub_msg(timeout=300)
             if msg["parent_header"].get("msg_id") != msg_id:
@@ -253,7 +264,7 @@ def session():
                 break
         reply = k.kc.get_shell_msg(timeout=300)["content"]
         check("interrupt: the reply", reply_of(reply), ("error", "Interrupted"))
-        check("interrupt: the streams", streams(outputs), [])
+        check("interrupt: the streams", streams(outputs), [("stdout", " started\n")])
         check("interrupt: the table", streams(k.run("l:")[1]), streams(before))
         check("after the interrupt", streams(k.run("f^2")[1]), [("stdout", "x^2 + 2x + 1\n")])
 
@@ -270,11 +281,15 @@ def session():
     finally:
         k.close()
     out_of_memory()
+    parent_death()
+    killed()
+    shutdown_in_a_statement()
 
 
 def out_of_memory():
-    # The engine runs out of memory under an address-space limit (which the sanitizers' own
-    # reservations do not fit in).
+    # The kernel runs out of memory under an address-space limit (which the sanitizers' own
+    # reservations do not fit in): the statement is abandoned after the program's report, and the
+    # session goes on.
     symbols = subprocess.run(["nm", KERNEL], capture_output=True).stdout
     if b"libasan" in subprocess.run(["ldd", KERNEL], capture_output=True).stdout or \
             b"__asan_init" in symbols or b"__tsan_init" in symbols:
@@ -284,14 +299,116 @@ def out_of_memory():
     k = Kernel("vexal-limited")
     try:
         k.run("h = x+2\nn:1\nk = h")
-        reply, out = k.run("h^2\n(x+y+z+w+1)^300\n$ not reached", timeout=600)
+        reply, out = k.run("h^2\nh = (x+y+z+w+1)^300\n$ not reached", timeout=600)
         check("out of memory: the streams", streams(out),
               [("stdout", "x^2 + 4x + 4\n"), ("stderr", "vexal: Error メモリ不足です.\n")])
-        check("out of memory: the reply", reply_of(reply), ("error", "EngineRestarted"))
+        check("out of memory: the reply", reply_of(reply), ("error", "OutOfMemory"))
         check("out of memory: the table and n: afterwards", streams(k.run("h^2\nl:")[1]),
               [("stdout", "x^2 + 4x + 4\n 1:x\n 2:h = x + 2\n 3:k = h\n")])
     finally:
         k.close()
+
+
+def ended(pid):
+    """The process has ended (or is a zombie that its new parent has not reaped)."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] in ("Z", "X")
+    except FileNotFoundError:
+        return True
+
+
+def parent_death():
+    """A kernel whose parent (JPY_PARENT_PID) dies without shutting it down ends by itself, even
+    while a statement runs."""
+    pid_file = os.path.join(TMP, "kernel.pid")
+    wrapper = ("import os, subprocess, sys\n"
+               "os.environ['JPY_PARENT_PID'] = str(os.getpid())\n"
+               "kernel = subprocess.Popen(sys.argv[2:])\n"
+               "open(sys.argv[1], 'w').write(str(kernel.pid))\n"
+               "kernel.wait()\n")
+    write_kernelspec("vexal-orphan", ["/usr/bin/python3", "-c", wrapper, pid_file])
+    os.environ["VEXAL_THREADS"] = "1"
+    try:
+        k = Kernel("vexal-orphan")
+    finally:
+        del os.environ["VEXAL_THREADS"]
+    try:
+        kernel_pid = int(open(pid_file).read())
+        check("an orphan-to-be", streams(k.run("1+1")[1]), [("stdout", "2\n")])
+        k.kc.execute("(1+x+y+z+t)^60*(1+x+y+z+t)^60*0")
+        os.kill(k.km.provisioner.pid, signal.SIGKILL)
+        polls = 0
+        while not ended(kernel_pid) and polls < 600:  # the kernel looks once a second
+            time.sleep(0.1)
+            polls += 1
+        if not ended(kernel_pid):
+            fail("the kernel did not end when its parent died")
+            os.kill(kernel_pid, signal.SIGKILL)
+    finally:
+        k.kc.stop_channels()
+        k.km.cleanup_resources()
+
+
+def killed():
+    """A kernel killed in the middle of a cell (as the system kills a process that memory runs out
+    for) comes back, started again by Jupyter, with the table and n: as they were before the
+    statement that was running; one killed between cells (a restart) begins anew; one that ends
+    cleanly leaves nothing behind."""
+    os.environ["VEXAL_THREADS"] = "1"
+    try:
+        k = Kernel()
+    finally:
+        del os.environ["VEXAL_THREADS"]
+    journal = k.km.connection_file[:-len(".json")] + ".vexal-journal"
+    try:
+        k.run("h = x+2\nc:\nn:1\ng = y+1\nm = g")
+        msg_id = k.kc.execute("q = m\n(1+x+y+z+t)^60*(1+x+y+z+t)^60*0\nafter = 1")
+        polls = 0  # until the statement before the long one has ended
+        while polls < 3000 and "q=m\n" not in (open(journal).read() if os.path.exists(journal) else ""):
+            time.sleep(0.05)
+            polls += 1
+        os.kill(k.km.provisioner.pid, signal.SIGKILL)
+        k.restart()
+        program = subprocess.run([VEXAL], capture_output=True,
+                                 input=b"h = x+2\nc:\nn:1\ng = y+1\nm = g\nq = m\nl:\nm^2\nq^2\n").stdout
+        reply, out = k.run("l:\nm^2\nq^2")
+        check("killed in a cell: the table and n: again", (reply["status"], streams(out)),
+              ("ok", [("stdout", program.decode())]))
+        if msg_id is None:
+            fail("no cell was killed")
+        k.restart()
+        check("killed between cells: a new session", streams(k.run("l:\nm^2")[1]), [("stdout", "m^2\n")])
+    finally:
+        k.close()
+    check("a clean end leaves no journal", os.path.exists(journal), False)
+
+
+def shutdown_in_a_statement():
+    """A shutdown request while a statement runs abandons it: the kernel replies and ends by
+    itself, leaving no journal."""
+    os.environ["VEXAL_THREADS"] = "1"
+    try:
+        k = Kernel()
+    finally:
+        del os.environ["VEXAL_THREADS"]
+    journal = k.km.connection_file[:-len(".json")] + ".vexal-journal"
+    process = k.km.provisioner.process
+    try:
+        msg_id = k.kc.execute("$ started\n(1+x+y+z+t)^60*(1+x+y+z+t)^60*0")
+        while True:  # until the long statement runs
+            msg = k.kc.get_iopub_msg(timeout=300)
+            if msg["parent_header"].get("msg_id") == msg_id and msg["msg_type"] == "stream":
+                break
+        k.kc.shutdown()
+        check("shutdown in a statement: the reply", k.kc.get_control_msg(timeout=300)["msg_type"], "shutdown_reply")
+        check("shutdown in a statement: the statement", reply_of(k.kc.get_shell_msg(timeout=300)["content"]),
+              ("error", "Interrupted"))
+        check("shutdown in a statement: the kernel's end", process.wait(timeout=300), 0)
+        check("shutdown in a statement: the journal", os.path.exists(journal), False)
+    finally:
+        k.kc.stop_channels()
+        k.km.cleanup_resources()
 
 
 def notebook(path):

@@ -96,3 +96,30 @@ TEST(OutputPosition, CountsEveryByteWrittenWhicheverWayItLeaves) {
         EXPECT_EQ(after - before, got.size()) << step.what;
     }
 }
+
+// A front end that takes standard output itself gets every byte, in order, whichever way it
+// leaves the buffer, and descriptor 1 gets none.
+TEST(OutputReceiver, TakesEveryByteInPlaceOfStandardOutput) {
+    static std::string received;
+    received.clear();
+    const std::string big(100000, 'z');
+    uint64_t before = 0, after = 0;
+    std::string on_fd1 = capture_stdout([&] {
+        out_receiver = [](const char* s, size_t n) { received.append(s, n); };
+        before = out_position();
+        out_str("short\n");
+        out_flush();
+        out_write(big.data(), big.size());
+        out_str("done\n");
+        out_statement_done();
+        out_write_complete();
+        out_str("running");
+        out_echo(" echo", 5, false);
+        out_flush();
+        after = out_position();
+        out_receiver = nullptr;
+    });
+    EXPECT_EQ(on_fd1, "");
+    EXPECT_EQ(received, "short\n" + big + "done\nrunning echo");
+    EXPECT_EQ(after - before, received.size());
+}
