@@ -12,7 +12,7 @@
 //
 // An expression to be substituted (parse_substituted) is read twice when that pays. Substitution
 // of the defined variables is a ring homomorphism as long as no exponent of a defined variable
-// wraps past 32767 or is negative, so then substituting the expanded expression gives what
+// wraps past MAX_EXACT_DEGREE or is negative, so then substituting the expanded expression gives what
 // reading the expression with each defined variable replaced by its substituted value gives, and
 // the second costs what the expression written out costs. The first reading, which reports every
 // error, notes what decides it: a "/" or a "%" (not ring operations), a negative exponent of a
@@ -384,7 +384,7 @@ Poly parse_substituted(const char* text, int16_t passes) {
     // second reading replaces one level only, so with more than one pass it is kept to values
     // that hold no defined variable, which every pass after the first leaves as they are.
     const int64_t top = defined_degree(literal);
-    bool again = !reading.division && !reading.negative && reading.degree <= 32767 && top == reading.degree;
+    bool again = !reading.division && !reading.negative && reading.degree <= MAX_EXACT_DEGREE && top == reading.degree;
     if (again) {
         const VarSet used = poly_vars_in_use(literal);
         for (int k = 0; k < reading.seen_count && again; ++k) {

@@ -62,7 +62,7 @@ Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* use
     }
     if (method == MulMethod::automatic && (a.length == 1 || b.length == 1)) {
         int da = 0, db = 0;
-        const bool keeps_order = poly_exact(a, da) && poly_exact(b, db) && da + db <= 32767;
+        const bool keeps_order = poly_exact(a, da) && poly_exact(b, db) && da + db <= MAX_EXACT_DEGREE;
         if (a.length == 1) return mul_term(b, a.coefs[0], poly_monomial(a, 0), keeps_order);
         return mul_term(a, b.coefs[0], poly_monomial(b, 0), keeps_order);
     }
@@ -87,7 +87,7 @@ Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* use
     if (method == MulMethod::heap && s.heap) {
         if (used != nullptr) *used = MulMethod::heap;
         Poly p = mul_heap(a, b, L);
-        if (L.high[0] > 32767) mul_restore_signed_order(p);
+        if (L.high[0] > MAX_EXACT_DEGREE) mul_restore_signed_order(p);
         return p;
     }
     return mul_rows(a, b);

@@ -35,6 +35,9 @@
 #include "base/memory.h"
 
 constexpr int MAX_VARIABLES = 255;
+// The largest exponent and total degree a 16-bit lane holds as itself: one more wraps to -32768,
+// which the signed order puts below every exponent that has not wrapped.
+constexpr int MAX_EXACT_DEGREE = 32767;
 using Exponents = std::array<int16_t, MAX_VARIABLES>;  // element i: exponent of the variable in slot i
 
 inline constexpr Exponents ZERO_EXPONENTS{};  // the monomial 1

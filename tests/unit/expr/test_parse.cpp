@@ -287,7 +287,8 @@ TEST_F(Parse, SubstitutedTextsReportWhatSubstitutingReports) {
         "a/0", "a%0", "a/(a+1)", "(a+1)%b", "a*b/a", "abcdefghijklmnopqrstuvwxyz0123456789",
         "0a", "0a^65535", "(a-a)^3+b", "a^2-a^2+c", "(a+1)*(a-1)-a^2", "c^3", "b^2*c", "3a^0",
         "a^65535^2", "5!a^3", "(((a+b)^2+c)^2", "", "x", "a#b", "a+a^-2", "b*a^+a", "2a^*a+b",
-        "(a+1)^+2*a", "a^2^3P2"};
+        "(a+1)^+2*a", "a^2^3P2", "a^16384*(a^16383+1)", "a^16384*(a^16384+1)", "a^16383*a*b", "(a^4681+1)^7",
+        "(a^16384+1)^2", "(a^10923-a)^3"};
     for (int16_t passes : {int16_t{0}, int16_t{1}, int16_t{2}, int16_t{3}, int16_t{7}, int16_t{-1}})
         for (const char* text : texts) expect_same_as_substituting({defined, text, passes});
 

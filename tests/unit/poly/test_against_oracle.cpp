@@ -306,6 +306,103 @@ TEST(AgainstModel, ProductsOfOneBlockSharedInStripes) {
     }
 }
 
+// Results whose degree lands just below, on and past the largest degree a lane holds as itself
+// (MAX_EXACT_DEGREE): products by one term and by many, powers, substitutions and divisions. Up
+// to it the engine may keep the order of a row as it forms it; one past it, the degree wraps
+// and the row must be put in order again, as the sum x^16384 + x^32768 is.
+TEST(AgainstModel, DegreesAtTheExactBoundary) {
+    auto poly = [](std::initializer_list<std::array<int, 3>> terms) {  // {coef, x, y}
+        OPoly p;
+        for (const auto& t : terms) {
+            Exponents e{};
+            e[0] = static_cast<int16_t>(t[1]), e[1] = static_cast<int16_t>(t[2]);
+            oracle_add_term(p, t[0], e);
+        }
+        return p;
+    };
+    // The degree each case lands on, and a power that lands there: base degree times count.
+    struct Landing {
+        int degree, base, count;
+    } landings[] = {
+        {MAX_EXACT_DEGREE - 1, 16383, 2}, {MAX_EXACT_DEGREE, 4681, 7}, {MAX_EXACT_DEGREE + 1, 16384, 2},
+        {MAX_EXACT_DEGREE + 2, 10923, 3}, {40000, 20000, 2},
+    };
+    static_assert(4681 * 7 == MAX_EXACT_DEGREE);
+    const int h = 16384;  // the degree of the first factor of the products
+    for (const Landing& l : landings) {
+        const int d = l.degree, rest = l.degree - h;
+        const std::string at = " landing on " + std::to_string(d);
+        // Products, by every method: one term times many, in one variable and in two; many by many.
+        const struct {
+            const char* name;
+            OPoly a, b;
+        } products[] = {
+            {"x^16384 * (x^rest + 1)", poly({{1, h, 0}}), poly({{1, rest, 0}, {1, 0, 0}})},
+            {"(x^rest + 1) * x^16384", poly({{1, rest, 0}, {1, 0, 0}}), poly({{1, h, 0}})},
+            {"-x^8192 y^8192 * (x^rest + y^rest - x y)", poly({{-1, 8192, 8192}}), poly({{1, rest, 0}, {1, 0, rest}, {-1, 1, 1}})},
+            {"(x^16384 + 2xy + 3)(x^rest - y^2 + 5)", poly({{1, h, 0}, {2, 1, 1}, {3, 0, 0}}), poly({{1, rest, 0}, {-1, 0, 2}, {5, 0, 0}})},
+            {"(x^8192 y^8192 + x + 1)(x^(rest-1) y + y^7 + 2)", poly({{1, 8192, 8192}, {1, 1, 0}, {1, 0, 0}}),
+             poly({{1, rest - 1, 1}, {1, 0, 7}, {2, 0, 0}})},
+        };
+        for (const auto& c : products) {
+            const Poly pa = from_oracle(c.a), pb = from_oracle(c.b);
+            const OPoly literal = oracle_mul(c.a, c.b);
+            for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort,
+                                MulMethod::kronecker}) {
+                if (m == MulMethod::kronecker && product_shape(pa, pb).line > (uint64_t{1} << 18)) continue;
+                expect_same(mul_using(pa, pb, m), literal, c.name + at + ", method " + std::to_string(static_cast<int>(m)));
+            }
+        }
+        // Powers of one, two and three terms.
+        const int e = l.base;
+        const std::pair<const char*, OPoly> bases[] = {
+            {"x^e", poly({{3, e, 0}})}, {"x^e + y", poly({{1, e, 0}, {1, 0, 1}})}, {"x^e - x + 1", poly({{1, e, 0}, {-1, 1, 0}, {1, 0, 0}})},
+        };
+        for (const auto& [name, base] : bases)
+            expect_same(poly_pow(from_oracle(base), static_cast<int16_t>(l.count)), oracle_pow(base, l.count),
+                        std::string("(") + name + ")^" + std::to_string(l.count) + " with e = " + std::to_string(e) + at);
+        // Substitution: x := y^e - y in 2x^count + x + z.
+        {
+            Exponents z{};
+            z[2] = 1;
+            OPoly p = poly({{2, 0, 0}, {1, 1, 0}});
+            p[0].exps[0] = static_cast<int16_t>(l.count);
+            oracle_add_term(p, 1, z);
+            const OPoly value = poly({{1, 0, e}, {-1, 0, 1}});  // in y, slot 1
+            const Poly pp = from_oracle(p), pv = from_oracle(value);
+            Substitution values;
+            values.value[0] = &pv;
+            expect_same(poly_substitute(pp, values), oracle_substitute(p, {&value}), "x := y^e - y in 2x^count + x + z" + at);
+        }
+        // Divisions, by every method: a product plus a remainder by its factor, by one term, and a
+        // power by its base.
+        const OPoly f = poly({{1, h, 0}, {1, 1, 0}, {1, 0, 0}});
+        const OPoly product_plus = oracle_add(oracle_mul(f, poly({{1, rest, 0}, {1, 0, 1}, {1, 0, 0}})), poly({{1, 3, 0}, {2, 0, 0}}));
+        const OPoly power = oracle_pow(bases[1].second, l.count);
+        const struct {
+            const char* name;
+            OPoly a, b;
+        } divisions[] = {
+            {"((x^16384 + x + 1)(x^rest + y + 1) + x^3 + 2) / (x^16384 + x + 1)", product_plus, f},
+            {"(x^d + x^5 - 7) / x^16384", poly({{1, d, 0}, {1, 5, 0}, {-7, 0, 0}}), poly({{1, h, 0}})},
+            {"(x^d + x^5 - 7) / (x^rest + 1)", poly({{1, d, 0}, {1, 5, 0}, {-7, 0, 0}}), poly({{1, rest, 0}, {1, 0, 0}})},
+            {"(x^e + y)^count / (x^e + y)", power, bases[1].second},
+        };
+        for (const auto& c : divisions) {
+            OPoly q, r;
+            ASSERT_TRUE(oracle_divide(c.a, c.b, q, r, 2000)) << c.name << at;
+            const Poly pa = from_oracle(c.a), pb = from_oracle(c.b);
+            for (DivMethod m : {DivMethod::automatic, DivMethod::list, DivMethod::heap, DivMethod::dense, DivMethod::monomial}) {
+                Poly pq, pr;
+                divide_using(pa, pb, &pq, &pr, m);
+                const std::string what = c.name + at + ", method " + std::to_string(static_cast<int>(m));
+                expect_same(pq, q, "quotient of " + what);
+                expect_same(pr, r, "remainder of " + what);
+            }
+        }
+    }
+}
+
 TEST(AgainstModel, ProductsThatCancelModulo2To32) {
     // (2^16 x + 2^16)(2^16 x - 2^16) has every coefficient 0 modulo 2^32; (x + 65536)(x - 65536)
     // keeps only x^2 (the constant -2^32 vanishes).
