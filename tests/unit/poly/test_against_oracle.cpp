@@ -111,8 +111,9 @@ TEST(AgainstModel, ProductsByEveryMethod) {
             const OPoly literal = oracle_mul(a, b);
             const Poly pa = from_oracle(a), pb = from_oracle(b);
             const ProductShape shape = product_shape(pa, pb);
+            const bool zero = pa.length == 0 || pb.length == 0, one_term = !zero && (pa.length == 1 || pb.length == 1);
             for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort,
-                                MulMethod::kronecker}) {
+                                MulMethod::kronecker, MulMethod::term}) {
                 // Forced on a box of millions of entries that a few terms hardly fill, the long
                 // product is right but slow; the long shapes give it boxes it fills.
                 if (m == MulMethod::kronecker && shape.line > (uint64_t{1} << 18)) continue;
@@ -121,9 +122,15 @@ TEST(AgainstModel, ProductsByEveryMethod) {
                 const bool applies = m == MulMethod::dense       ? shape.dense
                                      : m == MulMethod::heap      ? shape.heap
                                      : m == MulMethod::kronecker ? shape.line != 0
-                                     : m == MulMethod::sort ? !a.empty() && !b.empty()
-                                                            : m == MulMethod::rows;
-                if (applies) { EXPECT_EQ(used, m) << what; }
+                                     : m == MulMethod::sort      ? !zero
+                                     : m == MulMethod::term      ? one_term
+                                                                 : m == MulMethod::rows;
+                // Every method reports what formed the product, the one-term path and the zero
+                // product (no method) included; automatic takes the one-term path where it can.
+                if (zero) { EXPECT_EQ(used, MulMethod::automatic) << what; }
+                else if (applies) { EXPECT_EQ(used, m) << what; }
+                else if (m == MulMethod::automatic && one_term) { EXPECT_EQ(used, MulMethod::term) << what; }
+                else if (m != MulMethod::automatic) { EXPECT_EQ(used, MulMethod::rows) << what; }
                 expect_same(p, literal, "method " + std::to_string(static_cast<int>(m)) + ", " + what);
                 // Shared among threads, however small: the same bytes as one thread.
                 if (m != MulMethod::dense && m != MulMethod::heap && m != MulMethod::kronecker) continue;
@@ -348,7 +355,7 @@ TEST(AgainstModel, DegreesAtTheExactBoundary) {
             const Poly pa = from_oracle(c.a), pb = from_oracle(c.b);
             const OPoly literal = oracle_mul(c.a, c.b);
             for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort,
-                                MulMethod::kronecker}) {
+                                MulMethod::kronecker, MulMethod::term}) {
                 if (m == MulMethod::kronecker && product_shape(pa, pb).line > (uint64_t{1} << 18)) continue;
                 expect_same(mul_using(pa, pb, m), literal, c.name + at + ", method " + std::to_string(static_cast<int>(m)));
             }
