@@ -296,7 +296,18 @@ TEST_F(Parse, SubstitutedTextsReportWhatSubstitutingReports) {
     for (const char* text : {"a+p*a+a*q^2", "(a+p)^2+p", "a*p^65535+a"})
         expect_same_as_substituting({defined, text, 1, true});
 
-    // Deeper than the nesting bound: one message and no value, however many passes.
+    // As deep as the nesting bound, read again (a's value is not homogeneous), and deeper: one
+    // message and no value, however many passes.
+    auto nested = [](int depth, const char* inner) {
+        std::string text(static_cast<size_t>(depth), '(');
+        text += inner;
+        text.append(static_cast<size_t>(depth), ')');
+        return text;
+    };
+    for (int16_t passes : {int16_t{1}, int16_t{2}}) {
+        expect_same_as_substituting({defined, nested(MAX_NESTING_DEPTH, "a+1") + "*a", passes});
+        expect_same_as_substituting({defined, nested(MAX_NESTING_DEPTH + 1, "a+1"), passes});
+    }
     std::string deep(static_cast<size_t>(MAX_NESTING_DEPTH + 1), '(');
     deep += "a+1";
     expect_same_as_substituting({defined, deep, 1});
