@@ -22,8 +22,10 @@
 namespace {
 
 constexpr size_t ROOM = 4096;             // the most out_reserve hands out at once
-constexpr size_t SIGN_AND_COEF = 3 + 10;  // " - " and 4294967295 or less
-constexpr size_t MARKS = 1 + 1 + 5;       // "*", "^" and an exponent of 65535 or less
+constexpr int COEF_DIGITS = 10;           // a coefficient's magnitude: 2147483648 or less
+constexpr int EXPONENT_DIGITS = 5;        // an exponent read as unsigned: 65535 or less
+constexpr size_t SIGN_AND_COEF = 3 + COEF_DIGITS;    // " - " and the magnitude
+constexpr size_t MARKS = 1 + 1 + EXPONENT_DIGITS;    // "*", "^" and the exponent
 
 struct Name {
     const char* text;
@@ -41,7 +43,7 @@ char* write_sign_and_coef(char* o, int32_t c, bool first, const uint64_t* mono) 
         o += 3;
     }
     const uint32_t m = magnitude(c);
-    if (m != 1 || monomial_degree(mono) == 0) o = std::to_chars(o, o + 10, m).ptr;
+    if (m != 1 || monomial_degree(mono) == 0) o = std::to_chars(o, o + COEF_DIGITS, m).ptr;
     return o;
 }
 
@@ -53,7 +55,7 @@ char* write_variable(char* o, const Name& name, uint16_t e, bool after_another) 
     o += name.length;
     if (e > 1) {
         *o++ = '^';
-        o = std::to_chars(o, o + 5, e).ptr;
+        o = std::to_chars(o, o + EXPONENT_DIGITS, e).ptr;
     }
     return o;
 }
