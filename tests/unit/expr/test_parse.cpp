@@ -43,7 +43,7 @@ struct ExpressionMaker {
     bool         wide = false;
     int pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
     std::string constant() {
-        static const char* const big[] = {"2147483647", "2147483648", "65536", "4294967295", "3!", "2^31", "5\x82\x62" "2"};
+        static const char* const big[] = {"2147483647", "2147483648", "65536", "4294967295", "3!", "2^31", ("5\x82\x62" "2")};
         return pick(4) == 0 ? big[pick(7)] : std::to_string(pick(20));
     }
     std::string name() { return std::string(1, static_cast<char>('a' + pick(3))); }
