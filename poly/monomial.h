@@ -33,6 +33,7 @@ inline int poly_lanes(const Poly& p) { return 4 * p.words - 1 < MAX_VARIABLES ? 
 // Narrow monomials: eight 8-bit lanes per word, the most significant first, lane 0 the degree,
 // lane 1 + k the k-th slot of the set; only where every lane, the degree's included, is 0 .. 255.
 // Their raw words compare as unsigned numbers in the engine's order.
+constexpr int NARROW_LANE_MAX = 255;  // the largest value an 8-bit lane holds
 constexpr int narrow_words_for(int slots) { return (1 + slots + 7) / 8; }
 constexpr int narrow_lane_shift(int lane) { return 56 - 8 * (lane % 8); }
 inline int16_t narrow_lane(const uint64_t* m, int lane) {

@@ -410,6 +410,32 @@ TEST(AgainstModel, DegreesAtTheExactBoundary) {
     }
 }
 
+// Products of many variables whose every lane, the degree's included, is at most 255 come in
+// 8-bit lanes: operands whose lanes add up to 255 and to 256 at the most, on both sides of that.
+TEST(AgainstModel, ProductsAtTheEdgeOfEightBitLanes) {
+    auto sum_of_powers = [](int e) {  // 1 + x0^e + x1^e + ... + x19^e
+        OPoly p;
+        oracle_add_term(p, 1, Exponents{});
+        for (size_t v = 0; v < 20; ++v) {
+            Exponents x{};
+            x[v] = static_cast<int16_t>(e);
+            oracle_add_term(p, static_cast<int32_t>(v) + 2, x);
+        }
+        return p;
+    };
+    const OPoly a = sum_of_powers(128);
+    for (int e : {NARROW_LANE_MAX - 128, NARROW_LANE_MAX - 127}) {
+        const OPoly b = sum_of_powers(e);
+        const Poly pa = from_oracle(a), pb = from_oracle(b);
+        MulMethod used;
+        const Poly p = mul_using(pa, pb, MulMethod::heap, &used);
+        const std::string what = "(1 + sum x_v^128) (1 + sum x_v^" + std::to_string(e) + ")";
+        EXPECT_EQ(used, MulMethod::heap) << what;
+        EXPECT_EQ(p.lane_bits, 128 + e <= NARROW_LANE_MAX ? 8 : 16) << what;
+        expect_same(p, oracle_mul(a, b), what);
+    }
+}
+
 TEST(AgainstModel, ProductsThatCancelModulo2To32) {
     // (2^16 x + 2^16)(2^16 x - 2^16) has every coefficient 0 modulo 2^32; (x + 65536)(x - 65536)
     // keeps only x^2 (the constant -2^32 vanishes).
