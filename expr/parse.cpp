@@ -108,8 +108,8 @@ constexpr size_t STACK_KEPT = STACK_FOR_DIVISION + (size_t{4} << 10);  // and th
 // The second reading of parse_substituted does not ask: it reads the text that the first read to
 // its end, and which rule reads which character, at which depth and in which frames, depends on
 // the characters alone (a replaced variable is read where its name was, as a leaf), so it opens
-// only groups that the first reading opened at the same depth in the same frames, and passed;
-// the fixed bound on the depth it meets where the first did.
+// only groups that the first reading opened at the same depth in the same frames, and passed.
+// (The fixed bound on the depth, which it still checks, it therefore never meets either.)
 bool stack_nearly_full() {
     if (reading.replace != nullptr) return false;
     uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
@@ -378,9 +378,9 @@ bool substituting_is_cheap(const Poly& literal, const Substitution& values) {
 // Whether reading the text again with each defined variable replaced by its value gives what
 // the passes of substitution give on the literal result: the first reading (and its result)
 // applied no "/" or "%", met no negative exponent of a defined variable, and formed no product
-// or power whose defined degree passes MAX_EXACT_DEGREE; and replacing once does what all the passes do,
-// since there is one pass or the values hold no defined variable, which every pass after the
-// first then leaves as it is.
+// or power whose defined degree passes MAX_EXACT_DEGREE; and replacing once does what all the
+// passes do, since there is one pass or the values hold no defined variable, which every pass
+// after the first then leaves as it is.
 bool second_reading_is_exact(const Substitution& values, int16_t passes) {
     if (reading.division || reading.negative || reading.degree > MAX_EXACT_DEGREE) return false;
     for (int k = 0; k < reading.seen_count && passes > 1; ++k)

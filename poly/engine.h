@@ -124,8 +124,8 @@ void poly_merge(Poly& out, const Poly& a, const Poly& b, bool negate_b);
 // What the operands of a product or a division are like -------------------------------------
 // A polynomial is exact when no lane is negative and every term's degree lane is the true sum of
 // its exponents (no degree has wrapped). For exact operands whose degrees add up to at most
-// MAX_EXACT_DEGREE nothing wraps in a product, so multiplying every term of a sorted list by one monomial
-// keeps the list sorted: the merging methods rely on it.
+// MAX_EXACT_DEGREE nothing wraps in a product, so multiplying every term of a sorted list by one
+// monomial keeps the list sorted: the merging methods rely on it.
 bool poly_exact(const Poly& p, int& max_degree);
 
 struct BlockLayout;
