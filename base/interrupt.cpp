@@ -56,6 +56,11 @@ namespace {
 
 constexpr size_t MAX_POLL_SITES = 128;  // far more places than the program polls at
 
+// The value interrupt_pending holds while tests count polls: not a request, only a way to bring
+// every poll to interrupt_service.
+constexpr std::sig_atomic_t POLLS_COUNTED_FOR_TESTS = 3;
+static_assert(POLLS_COUNTED_FOR_TESTS != INTERRUPT_STATEMENT && POLLS_COUNTED_FOR_TESTS != INTERRUPT_OUTPUT_DUE);
+
 struct PollCounting {
     uint64_t fire_at = 0;
     uint64_t polls = 0;
@@ -89,7 +94,7 @@ void interrupt_service(const char* file, unsigned line) {
         if (work_role == WorkRole::worker) return;
     }
     if (ending_signal) end_by_signal();
-    if (interrupt_pending == INTERRUPT_COUNTING) {
+    if (interrupt_pending == POLLS_COUNTED_FOR_TESTS) {
         count_poll(file, line);
         return;
     }
@@ -151,11 +156,11 @@ void interrupt_count_start(uint64_t fire_at) {
     counting.fire_at = fire_at;
     counting.polls = 0;
     counting.site_count = 0;
-    interrupt_pending = INTERRUPT_COUNTING;
+    interrupt_pending = POLLS_COUNTED_FOR_TESTS;
 }
 
 void interrupt_count_stop() {
-    drop_request(INTERRUPT_COUNTING);
+    drop_request(POLLS_COUNTED_FOR_TESTS);
 }
 
 uint64_t interrupt_count_polls() { return counting.polls; }

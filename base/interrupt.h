@@ -14,11 +14,12 @@
 
 // What interrupt_poll has to look at; 0 when nothing. Ctrl-C sets INTERRUPT_STATEMENT, and so
 // does an ending signal (with ending_signal set too). Atomic (and lock-free, so a signal handler
-// may set it), since the threads that share a large operation read it too.
+// may set it), since the threads that share a large operation read it too. The program's two
+// requests are below; the counting of polls for tests has a value of its own, kept inside
+// base/interrupt.cpp (see interrupt_count_start).
 extern std::atomic<std::sig_atomic_t> interrupt_pending;
 constexpr std::sig_atomic_t INTERRUPT_STATEMENT = 1;
 constexpr std::sig_atomic_t INTERRUPT_OUTPUT_DUE = 2;   // completed output waits to be written
-constexpr std::sig_atomic_t INTERRUPT_COUNTING = 3;     // polls are being counted (tests, below)
 extern volatile std::sig_atomic_t ending_signal;        // the signal that ends the program, or 0
 
 // A statement is abandoned by unwinding to the statement loop, which frees every polynomial the
@@ -84,10 +85,10 @@ void interrupt_prompt_begins();
 // Counting polls, for tests (as Lua's ltests.h counts steps). interrupt_count_start makes every
 // later interrupt_poll come to interrupt_service, which counts it, by its place in the source
 // too; poll number fire_at (from 1) then abandons the statement as Ctrl-C does, and the counting
-// ends there. fire_at 0 only counts. Counting costs the program nothing while it is off: the
-// flag is INTERRUPT_COUNTING while it is on, so the polls themselves are unchanged. A real
-// signal replaces the counting, and so does anything that clears the flag (the start of the
-// next statement).
+// ends there. fire_at 0 only counts. Counting costs the program nothing while it is off: while it
+// is on, the flag holds the counting's own value (no request of the program's), which sends
+// every poll to interrupt_service, so the polls themselves are unchanged. A real signal replaces
+// the counting, and so does anything that clears the flag (the start of the next statement).
 struct PollSite {
     const char* file;   // the source file of the interrupt_poll call, as the compiler named it
     unsigned    line;

@@ -246,8 +246,16 @@ bool memory_reserve(size_t bytes) {
     return true;
 }
 
+// Giving back more than is held is a fault of the caller's bookkeeping: the checked builds stop
+// there; a release build clamps the count at 0 and goes on, the budget then a little generous.
 void memory_unreserve(size_t bytes) {
     size_t held = bytes_held.load(std::memory_order_relaxed);
-    while (!bytes_held.compare_exchange_weak(held, held - std::min(bytes, held), std::memory_order_relaxed)) {
-    }
+    do {
+#ifdef VEXAL_CHECKED
+        if (bytes > held) {
+            std::fprintf(stderr, "vexal: %zu bytes given back to the memory budget, which holds %zu\n", bytes, held);
+            std::abort();
+        }
+#endif
+    } while (!bytes_held.compare_exchange_weak(held, held - std::min(bytes, held), std::memory_order_relaxed));
 }

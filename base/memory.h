@@ -24,7 +24,8 @@ size_t  memory_budget();             // bytes the engine may hold
 void    memory_set_budget(size_t bytes);  // replaces the computed budget (sanitized and fuzzed runs,
                                           // where the address space tells nothing)
 bool    memory_reserve(size_t bytes);    // counts bytes against the budget; false when over it
-void    memory_unreserve(size_t bytes);  // gives back what memory_reserve counted
+void    memory_unreserve(size_t bytes);  // gives back what memory_reserve counted (no more: the
+                                         // checked builds stop at a mismatch, release clamps at 0)
 
 // What the memory control groups the process runs in leave it: over its group and the groups
 // above it (version 1's memory controller and version 2, wherever /proc/self/mountinfo shows them

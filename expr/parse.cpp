@@ -10,15 +10,16 @@
 // many distinct terms costs n log n, never n^2; the sum itself does not depend on the order in
 // which its terms are added.
 //
-// An expression to be substituted (parse_substituted) is read twice when that pays. Substitution
-// of the defined variables is a ring homomorphism as long as no exponent of a defined variable
-// wraps past 32767 or is negative, so then substituting the expanded expression gives what
-// reading the expression with each defined variable replaced by its substituted value gives, and
-// the second costs what the expression written out costs. The first reading, which reports every
-// error, notes what decides it: a "/" or a "%" (not ring operations), a negative exponent of a
-// defined variable, and the largest sum of defined variables' exponents among the products it
-// forms. The second reading is quiet, and is skipped where substituting the literal result is
-// the cheaper way to the same polynomial (substituting_is_cheap).
+// An expression to be substituted (parse_substituted) has one rule: its text is read a second
+// time, each defined variable replaced by its value, exactly when that gives the polynomial that
+// substituting the literal result gives (second_reading_is_exact) and costs less
+// (second_reading_pays). Substitution of the defined variables is a ring homomorphism as long as
+// no exponent of a defined variable wraps past MAX_EXACT_DEGREE or is negative, so then reading
+// with each defined variable replaced gives what substituting the expanded expression gives, at
+// the cost of the expression written out. The first reading, which reports every error, notes
+// what decides it: a "/" or a "%" (not ring operations), a negative exponent of a defined
+// variable, and the largest sum of defined variables' exponents among the products and powers
+// it forms. The second reading is quiet.
 #include "expr/parse.h"
 
 #include <algorithm>
@@ -104,7 +105,13 @@ size_t stack_allowance() {
 // parse (and the environment above it) may already take much of a small one.
 constexpr size_t STACK_KEPT = STACK_FOR_DIVISION + (size_t{4} << 10);  // and the report
 
+// The second reading of parse_substituted does not ask: it reads the text that the first read to
+// its end, and which rule reads which character, at which depth and in which frames, depends on
+// the characters alone (a replaced variable is read where its name was, as a leaf), so it opens
+// only groups that the first reading opened at the same depth in the same frames, and passed.
+// (The fixed bound on the depth, which it still checks, it therefore never meets either.)
 bool stack_nearly_full() {
+    if (reading.replace != nullptr) return false;
     uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
     return (here < stack_base && stack_base - here > stack_allowance()) || stack_left() < STACK_KEPT;
 }
@@ -368,6 +375,31 @@ bool substituting_is_cheap(const Poly& literal, const Substitution& values) {
     return std::adjacent_find(degrees.begin(), degrees.end()) == degrees.end();
 }
 
+// Whether reading the text again with each defined variable replaced by its value gives what
+// the passes of substitution give on the literal result: the first reading (and its result)
+// applied no "/" or "%", met no negative exponent of a defined variable, and formed no product
+// or power whose defined degree passes MAX_EXACT_DEGREE; and replacing once does what all the
+// passes do, since there is one pass or the values hold no defined variable, which every pass
+// after the first then leaves as it is.
+bool second_reading_is_exact(const Substitution& values, int16_t passes) {
+    if (reading.division || reading.negative || reading.degree > MAX_EXACT_DEGREE) return false;
+    for (int k = 0; k < reading.seen_count && passes > 1; ++k)
+        if (holds_defined(*values.value[reading.seen[k]], values)) return false;
+    return true;
+}
+
+// Whether reading again costs less than substituting the literal result, whose defined degree is
+// top: not when cancellation took the highest defined degree or a defined variable read out of
+// the literal result (substituting what is left is then the cheaper way), nor where
+// substituting_is_cheap.
+bool second_reading_pays(const Poly& literal, int64_t top, const Substitution& values) {
+    if (top != reading.degree) return false;
+    const VarSet used = poly_vars_in_use(literal);
+    for (int k = 0; k < reading.seen_count; ++k)
+        if (!used.has(reading.seen[k])) return false;
+    return !substituting_is_cheap(literal, values);
+}
+
 }  // namespace
 
 Poly parse_substituted(const char* text, int16_t passes) {
@@ -379,34 +411,12 @@ Poly parse_substituted(const char* text, int16_t passes) {
     reading.noting = false;
     if (reading.seen_count == 0) return literal;  // no defined variable was read
     const Substitution values = var_substitution();
-    // Reading again pays unless the literal result lost its highest defined degree, or a
-    // defined variable read, to cancellation: substituting it is then the cheaper way. The
-    // second reading replaces one level only, so with more than one pass it is kept to values
-    // that hold no defined variable, which every pass after the first leaves as they are.
-    const int64_t top = defined_degree(literal);
-    bool again = !reading.division && !reading.negative && reading.degree <= 32767 && top == reading.degree;
-    if (again) {
-        const VarSet used = poly_vars_in_use(literal);
-        for (int k = 0; k < reading.seen_count && again; ++k) {
-            const int slot = reading.seen[k];
-            again = used.has(slot) && (passes == 1 || !holds_defined(*values.value[slot], values));
-        }
-    }
-    if (again && !substituting_is_cheap(literal, values)) {
+    const int64_t top = defined_degree(literal);  // a negative exponent in the result is noted too
+    if (second_reading_is_exact(values, passes) && second_reading_pays(literal, top, values)) {
         poly_release(literal);  // the second reading's result takes its place: one of them at a time
         reading.replace = values.value;
         scanner.quiet = true;
-        try {
-            return parse_expression(text);
-        } catch (const StatementInterrupted&) {
-            throw;  // Ctrl-C abandons the statement, whichever reading it meets
-        } catch (const StatementAbandoned&) {
-            // The same text meets the nesting bound where the first reading did, which did not,
-            // so this is not expected; should it happen, the literal result is read once more
-            // (quietly) and substituted.
-        }
-        reading.replace = nullptr;
-        literal = parse_expression(text);
+        return parse_expression(text);  // only Ctrl-C ends it early (stack_nearly_full)
     }
     return poly_substitute_passes(std::move(literal), values, passes);
 }

@@ -22,8 +22,10 @@
 namespace {
 
 constexpr size_t ROOM = 4096;             // the most out_reserve hands out at once
-constexpr size_t SIGN_AND_COEF = 3 + 10;  // " - " and 4294967295 or less
-constexpr size_t MARKS = 1 + 1 + 5;       // "*", "^" and an exponent of 65535 or less
+constexpr int COEF_DIGITS = 10;           // a coefficient's magnitude: 2147483648 or less
+constexpr int EXPONENT_DIGITS = 5;        // an exponent read as unsigned: 65535 or less
+constexpr size_t SIGN_AND_COEF = 3 + COEF_DIGITS;    // " - " and the magnitude
+constexpr size_t MARKS = 1 + 1 + EXPONENT_DIGITS;    // "*", "^" and the exponent
 
 struct Name {
     const char* text;
@@ -41,7 +43,7 @@ char* write_sign_and_coef(char* o, int32_t c, bool first, const uint64_t* mono) 
         o += 3;
     }
     const uint32_t m = magnitude(c);
-    if (m != 1 || monomial_degree(mono) == 0) o = std::to_chars(o, o + 10, m).ptr;
+    if (m != 1 || monomial_degree(mono) == 0) o = std::to_chars(o, o + COEF_DIGITS, m).ptr;
     return o;
 }
 
@@ -53,46 +55,27 @@ char* write_variable(char* o, const Name& name, uint16_t e, bool after_another) 
     o += name.length;
     if (e > 1) {
         *o++ = '^';
-        o = std::to_chars(o, o + 5, e).ptr;
+        o = std::to_chars(o, o + EXPONENT_DIGITS, e).ptr;
     }
     return o;
 }
 
-// names[v] is the name of lane 1 + v, for the slots lanes of mono.
+// names[v] is the name of the v-th variable of mono's set, of slots variables.
 char* write_term(char* o, int32_t c, bool first, const uint64_t* mono, int slots, const Name* names) {
     o = write_sign_and_coef(o, c, first, mono);
     bool variable_written = false;
-    // Word by word, the non-zero lanes only, the first (the most significant) first: a term of
-    // a few of many variables costs its variables.
-    const int words = monomial_words_for(slots);
-    for (int w = 0; w < words; ++w) {
-        uint64_t x = w == 0 ? mono[0] & ~(uint64_t{0xFFFF} << lane_shift(0)) : mono[w];  // not the degree
-        while (x != 0) {
-            const int k = __builtin_clzll(x) / 16, shift = 48 - 16 * k;
-            const int v = 4 * w + k - 1;
-            if (v >= slots) break;
-            o = write_variable(o, names[v], static_cast<uint16_t>(x >> shift), variable_written);
-            x &= ~(uint64_t{0xFFFF} << shift);
-            variable_written = true;
-        }
-    }
+    monomial_for_each_exponent(mono, slots, [&](int v, uint16_t e) {
+        o = write_variable(o, names[v], e, variable_written);
+        variable_written = true;
+    });
     return o;
 }
 
 // The longest text of the term: its sign and coefficient, and each of its variables.
 size_t longest_text(const uint64_t* mono, int slots, const Name* names) {
     size_t n = SIGN_AND_COEF;
-    for (int v = 0; v < slots; ++v)
-        if (monomial_lane(mono, v + 1) != 0) n += names[v].length + MARKS;
+    monomial_for_each_exponent(mono, slots, [&](int v, uint16_t) { n += names[v].length + MARKS; });
     return n;
-}
-
-// Term t's monomial in 16-bit lanes: p's own words, or its 8-bit lanes widened into room (twice
-// p's words, the last ones 0).
-const uint64_t* monomial_at(const Poly& p, size_t t, uint64_t* room) {
-    if (p.lane_bits == 16) return poly_monomial(p, t);
-    monomial_from_narrow(poly_monomial(p, t), room, 2 * p.words);
-    return room;
 }
 
 // Terms per buffer of the shared printer (which poly/threads.cpp decides to use, from the
@@ -132,7 +115,7 @@ bool print_shared(const Poly& p, int slots, const Name* names, size_t longest, s
             const size_t from = (first + k) * chunk, to = std::min(p.length, from + chunk);
             char* o = buffers[k].text.get();
             uint64_t wide[MAX_WORDS];
-            for (size_t t = from; t < to; ++t) o = write_term(o, p.coefs[t], t == 0, monomial_at(p, t, wide), slots, names);
+            for (size_t t = from; t < to; ++t) o = write_term(o, p.coefs[t], t == 0, poly_wide_monomial(p, t, wide), slots, names);
             buffers[k].length = static_cast<size_t>(o - buffers[k].text.get());
         };
         threads_for(n, job);
@@ -149,7 +132,7 @@ void poly_print(const Poly& p) {
         out_char('0');
         return;
     }
-    uint8_t slot_of[MAX_VARIABLES];  // lane 1 + v holds the variable of slot slot_of[v]
+    uint8_t slot_of[MAX_VARIABLES];  // the v-th variable of p's set is that of slot slot_of[v]
     const int slots = vars_list(p.vars, slot_of);
     Name names[MAX_VARIABLES];
     size_t longest = SIGN_AND_COEF;  // no term's text is longer
@@ -163,7 +146,7 @@ void poly_print(const Poly& p) {
     }
     uint64_t room[MAX_WORDS];
     for (size_t t = 0; t < p.length; ++t) {
-        const uint64_t* mono = monomial_at(p, t, room);
+        const uint64_t* mono = poly_wide_monomial(p, t, room);
         if (longest <= ROOM || longest_text(mono, slots, names) <= ROOM) {
             char* start = out_reserve(longest <= ROOM ? longest : ROOM);
             out_commit(static_cast<size_t>(write_term(start, p.coefs[t], t == 0, mono, slots, names) - start));
@@ -173,12 +156,10 @@ void poly_print(const Poly& p) {
         char* start = out_reserve(SIGN_AND_COEF);
         out_commit(static_cast<size_t>(write_sign_and_coef(start, p.coefs[t], t == 0, mono) - start));
         bool variable_written = false;
-        for (int v = 0; v < slots; ++v) {
-            const uint16_t e = static_cast<uint16_t>(monomial_lane(mono, v + 1));
-            if (e == 0) continue;
+        monomial_for_each_exponent(mono, slots, [&](int v, uint16_t e) {
             start = out_reserve(names[v].length + MARKS);
             out_commit(static_cast<size_t>(write_variable(start, names[v], e, variable_written) - start));
             variable_written = true;
-        }
+        });
     }
 }

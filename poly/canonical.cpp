@@ -85,7 +85,7 @@ bool poly_exact(const Poly& p, int& max_degree) {
     for (size_t i = 0; i < p.length; ++i) {
         bool negative = false;
         const int degree = monomial_true_degree(poly_monomial(p, i), p.words, negative);
-        if (negative || degree > 32767) return false;
+        if (negative || degree > MAX_EXACT_DEGREE) return false;
         max_degree = std::max(max_degree, degree);
     }
     return true;

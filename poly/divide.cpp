@@ -20,7 +20,7 @@
 namespace {
 
 // The OR of p's words into any, and whether p is exact: no lane is negative and no degree has
-// wrapped. When the slot lanes of the OR sum to at most 32767 no term's degree can pass it;
+// wrapped. When the slot lanes of the OR sum to at most MAX_EXACT_DEGREE no term's degree can pass it;
 // otherwise the terms are looked at one by one.
 bool exact_with_lanes(const Poly& p, uint64_t* any) {
     monomials_or(p.exps, p.length, p.words, any);
@@ -30,7 +30,7 @@ bool exact_with_lanes(const Poly& p, uint64_t* any) {
         for (int k = w == 0 ? 1 : 0; k < 4; ++k) bound += static_cast<int>(any[w] >> (48 - 16 * k) & 0xFFFFu);
     }
     int max_degree = 0;
-    return bound <= 32767 || poly_exact(p, max_degree);
+    return bound <= MAX_EXACT_DEGREE || poly_exact(p, max_degree);
 }
 
 // The division of a by d (not zero), laid out on one set, by the method asked for.

@@ -124,8 +124,8 @@ void poly_merge(Poly& out, const Poly& a, const Poly& b, bool negate_b);
 // What the operands of a product or a division are like -------------------------------------
 // A polynomial is exact when no lane is negative and every term's degree lane is the true sum of
 // its exponents (no degree has wrapped). For exact operands whose degrees add up to at most
-// 32767 nothing wraps in a product, so multiplying every term of a sorted list by one monomial
-// keeps the list sorted: the merging methods rely on it.
+// MAX_EXACT_DEGREE nothing wraps in a product, so multiplying every term of a sorted list by one
+// monomial keeps the list sorted: the merging methods rely on it.
 bool poly_exact(const Poly& p, int& max_degree);
 
 struct BlockLayout;
@@ -139,6 +139,8 @@ struct BlockLayout;
 //          whose monomials pack into one word or have at most HEAP_MAX_WORDS words
 //   sort:  every product written out, then sorted; works for any operands, meant for a few
 //          dozen products (automatic takes it up to SORT_MAX_PRODUCTS)
+//   term:  one operand has one term: the other's terms times it, in order where nothing wraps
+//          (automatic always takes it there)
 //   kronecker: the whole box of possible monomials numbered as one variable (graded, so that
 //          descending number is the monomial order), the two long arrays multiplied at once by
 //          convolve_mod_2_32 and read out in order; only for exact operands whose box has at most
@@ -146,7 +148,7 @@ struct BlockLayout;
 // The dense and the heap product read lanes as unsigned: where exact operands' degrees add up to
 // more than 32767 they form the product in that order, and mul_restore_signed_order puts it in
 // the engine's.
-enum class MulMethod { automatic, rows, dense, heap, sort, kronecker };
+enum class MulMethod { automatic, rows, dense, heap, sort, kronecker, term };
 constexpr size_t SORT_MAX_PRODUCTS = 64;
 constexpr int HEAP_MAX_WORDS = 4;
 
@@ -184,7 +186,8 @@ struct FieldKeyLayout {
 void field_key_layout(FieldKeyLayout& F, const Poly& a, const Poly& b);  // a and b exact, of one set
 
 // The product by the given method; when that method does not apply to the operands, by rows.
-// used, when not null, receives the method that formed the product.
+// used, when not null, receives the method that formed the product (automatic when an operand is
+// 0: no method runs).
 Poly mul_using(const Poly& a, const Poly& b, MulMethod method, MulMethod* used = nullptr);
 Poly mul_rows(const Poly& a, const Poly& b);
 Poly mul_sort(const Poly& a, const Poly& b);   // a and b of the same width

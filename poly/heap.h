@@ -28,13 +28,6 @@ struct HeapKey {
     friend bool operator>(const HeapKey& a, const HeapKey& b) { return b < a; }
 };
 
-// The key of a monomial of W words.
-template <int W>
-inline HeapKey<W> heap_key(const uint64_t* m) {
-    HeapKey<W> k;
-    for (int i = 0; i < W; ++i) k.w[i] = m[i];
-    return k;
-}
 // The key of the product of two exact monomials (nothing wraps: a plain add).
 template <int W>
 inline HeapKey<W> heap_key_sum(const uint64_t* a, const uint64_t* b) {

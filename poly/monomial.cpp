@@ -59,7 +59,7 @@ bool monomial_degree_consistent(const uint64_t* m, int words) {
 }
 
 int monomial_true_degree(const uint64_t* m, int words, bool& negative) {
-    int sum = 0;  // at most 255 * 32767: no overflow
+    int sum = 0;  // at most MAX_VARIABLES * 32768 in magnitude: no overflow
     for (int w = 0; w < words; ++w) {
         if (m[w] & LANE_TOPS) negative = true;
         for (int k = (w == 0 ? 1 : 0); k < 4; ++k) sum += static_cast<int16_t>(static_cast<uint16_t>(m[w] >> (48 - 16 * k)));

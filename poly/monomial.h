@@ -33,6 +33,7 @@ inline int poly_lanes(const Poly& p) { return 4 * p.words - 1 < MAX_VARIABLES ? 
 // Narrow monomials: eight 8-bit lanes per word, the most significant first, lane 0 the degree,
 // lane 1 + k the k-th slot of the set; only where every lane, the degree's included, is 0 .. 255.
 // Their raw words compare as unsigned numbers in the engine's order.
+constexpr int NARROW_LANE_MAX = 255;  // the largest value an 8-bit lane holds
 constexpr int narrow_words_for(int slots) { return (1 + slots + 7) / 8; }
 constexpr int narrow_lane_shift(int lane) { return 56 - 8 * (lane % 8); }
 inline int16_t narrow_lane(const uint64_t* m, int lane) {
@@ -41,6 +42,13 @@ inline int16_t narrow_lane(const uint64_t* m, int lane) {
 // The narrow monomial n in 16-bit lanes, into words words (at most twice n's words): each
 // narrow word becomes two.
 void monomial_from_narrow(const uint64_t* n, uint64_t* m, int words);
+// Term t's monomial in 16-bit lanes: p's own words, or its 8-bit lanes widened into room (at
+// least twice p's words; MAX_WORDS always do).
+inline const uint64_t* poly_wide_monomial(const Poly& p, size_t t, uint64_t* room) {
+    if (p.lane_bits == 16) return poly_monomial(p, t);
+    monomial_from_narrow(poly_monomial(p, t), room, 2 * p.words);
+    return room;
+}
 
 // The word and the shift of lane k (0 is the degree, 1 + s slot s).
 constexpr int lane_word(int lane) { return lane / 4; }
@@ -53,6 +61,23 @@ inline int16_t monomial_degree(const uint64_t* m) { return monomial_lane(m, 0); 
 // The exponent of slot in a monomial of the given words; 0 for a slot past them.
 inline int16_t monomial_exponent(const uint64_t* m, int words, int slot) {
     return slot + 1 < 4 * words ? monomial_lane(m, slot + 1) : int16_t{0};
+}
+
+// Calls f(k, e) for each slot lane 1 + k of m that is not 0, in lane order, k below slots (m
+// laid out on a set of that many slots), e the exponent read as unsigned. Word by word, the zero
+// lanes skipped: a term of a few of many variables costs its variables.
+template <typename F>
+inline void monomial_for_each_exponent(const uint64_t* m, int slots, F&& f) {
+    const int words = monomial_words_for(slots);
+    for (int w = 0; w < words; ++w) {
+        uint64_t x = w == 0 ? m[0] & ~(uint64_t{0xFFFF} << lane_shift(0)) : m[w];  // not the degree
+        while (x != 0) {
+            const int lane = 4 * w + __builtin_clzll(x) / 16, shift = lane_shift(lane);
+            if (lane > slots) return;
+            f(lane - 1, static_cast<uint16_t>(x >> shift));
+            x &= ~(uint64_t{0xFFFF} << shift);
+        }
+    }
 }
 
 inline void monomial_set_lane(uint64_t* m, int lane, int16_t v) {

@@ -60,9 +60,10 @@ Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* use
         if (used != nullptr) *used = MulMethod::sort;
         return mul_sort(a, b);
     }
-    if (method == MulMethod::automatic && (a.length == 1 || b.length == 1)) {
+    if ((method == MulMethod::automatic || method == MulMethod::term) && (a.length == 1 || b.length == 1)) {
+        if (used != nullptr) *used = MulMethod::term;
         int da = 0, db = 0;
-        const bool keeps_order = poly_exact(a, da) && poly_exact(b, db) && da + db <= 32767;
+        const bool keeps_order = poly_exact(a, da) && poly_exact(b, db) && da + db <= MAX_EXACT_DEGREE;
         if (a.length == 1) return mul_term(b, a.coefs[0], poly_monomial(a, 0), keeps_order);
         return mul_term(a, b.coefs[0], poly_monomial(b, 0), keeps_order);
     }
@@ -87,7 +88,7 @@ Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* use
     if (method == MulMethod::heap && s.heap) {
         if (used != nullptr) *used = MulMethod::heap;
         Poly p = mul_heap(a, b, L);
-        if (L.high[0] > 32767) mul_restore_signed_order(p);
+        if (L.high[0] > MAX_EXACT_DEGREE) mul_restore_signed_order(p);
         return p;
     }
     return mul_rows(a, b);
@@ -97,7 +98,10 @@ Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* use
 
 Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used) {
     if (used != nullptr) *used = MulMethod::rows;
-    if (a0.length == 0 || b0.length == 0) return Poly{};
+    if (a0.length == 0 || b0.length == 0) {
+        if (used != nullptr) *used = MulMethod::automatic;  // nothing to form
+        return Poly{};
+    }
     Poly spare_a, spare_b;
     const VarSet vars = vars_union(a0.vars, b0.vars);
     Poly p = mul_laid_out(poly_at_vars(a0, vars, spare_a), poly_at_vars(b0, vars, spare_b), method, used);

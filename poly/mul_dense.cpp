@@ -620,6 +620,6 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
             out.length = at[ranges];
         }
     }
-    if (L.high[0] > 32767) mul_restore_signed_order(out);
+    if (L.high[0] > MAX_EXACT_DEGREE) mul_restore_signed_order(out);
     return out;
 }

@@ -321,7 +321,7 @@ void field_key_layout(FieldKeyLayout& F, const Poly& a, const Poly& b) {
         const uint32_t top = static_cast<uint32_t>(static_cast<uint16_t>(monomial_lane(any_a, lane))) +
                              static_cast<uint16_t>(monomial_lane(any_b, lane));
         if (top == 0) continue;
-        if (top > 255) F.narrow = false;
+        if (top > NARROW_LANE_MAX) F.narrow = false;
         const int bits = static_cast<int>(std::bit_width(top));  // 1 .. 17
         if (bits > free_bits) {
             if (++word == FIELD_KEY_MAX_WORDS) {

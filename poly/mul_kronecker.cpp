@@ -77,7 +77,7 @@ Poly mul_kronecker(const Poly& a, const Poly& b, const BlockLayout& L) {
         block_fill_next(F, static_cast<uint32_t>(x), out.exps + out.length * w);
         out.coefs[out.length++] = static_cast<int32_t>(product[x]);
     }
-    if (L.high[0] > 32767) mul_restore_signed_order(out);
+    if (L.high[0] > MAX_EXACT_DEGREE) mul_restore_signed_order(out);
     return out;
 }
 

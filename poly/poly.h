@@ -35,6 +35,9 @@
 #include "base/memory.h"
 
 constexpr int MAX_VARIABLES = 255;
+// The largest exponent and total degree a 16-bit lane holds as itself: one more wraps to -32768,
+// which the signed order puts below every exponent that has not wrapped.
+constexpr int MAX_EXACT_DEGREE = 32767;
 using Exponents = std::array<int16_t, MAX_VARIABLES>;  // element i: exponent of the variable in slot i
 
 inline constexpr Exponents ZERO_EXPONENTS{};  // the monomial 1
@@ -173,15 +176,4 @@ inline int32_t wrap_abs(int32_t a) { return static_cast<int32_t>(magnitude(a)); 
 inline int32_t wrap_div(int32_t a, int32_t b) {
     uint32_t q = magnitude(a) / magnitude(b);
     return static_cast<int32_t>((a < 0) != (b < 0) ? 0u - q : q);
-}
-// The remainder with the sign of the dividend, from the magnitudes: -2^31 % -1 is 0. b must not be 0.
-inline int32_t wrap_rem(int32_t a, int32_t b) {
-    uint32_t r = magnitude(a) % magnitude(b);
-    return static_cast<int32_t>(a < 0 ? 0u - r : r);
-}
-inline int16_t wrap_add16(int16_t a, int16_t b) {
-    return static_cast<int16_t>(static_cast<uint16_t>(a + b));
-}
-inline int16_t wrap_sub16(int16_t a, int16_t b) {
-    return static_cast<int16_t>(static_cast<uint16_t>(a - b));
 }

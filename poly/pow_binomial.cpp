@@ -47,7 +47,7 @@ Poly pow_binomial(const Poly& p, uint32_t n) {
     for (int w = 0; w < words; ++w) m[w] = lanes_times(ma[w], n);
     monomial_sub(step, mb, ma, words);
     int degree = 0;
-    const bool exact = poly_exact(p, degree) && static_cast<uint64_t>(degree) * n <= 32767;
+    const bool exact = poly_exact(p, degree) && static_cast<uint64_t>(degree) * n <= MAX_EXACT_DEGREE;
     Poly out;
     poly_reset(out, words, n + 1);
     uint32_t power_b = 1;

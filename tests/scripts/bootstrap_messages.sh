@@ -6,11 +6,7 @@
 # and apt-get on a PATH of their own, so that nothing is installed.
 # Usage: bootstrap_messages.sh [VEXAL] (the program is not used)
 set -u
-source_root=$(cd "$(dirname "$0")/../.." && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../tools/prelude.sh"
 
 # A PATH of the tools the script uses, with stand-ins: nothing is installed, the user is $FAKE_UID,
 # apt-get fails after a line of its own.
@@ -55,5 +51,4 @@ WANT
 cmp -s "$tmp/want" "$tmp/err" || fail "failed installation: standard error: $(cat "$tmp/err")"
 [ ! -s "$tmp/out" ] || fail "failed installation: standard output: $(cat "$tmp/out")"
 
-[ "$failures" -eq 0 ] && echo "bootstrap messages: all passed"
-exit $((failures != 0))
+passed "bootstrap messages: all passed"

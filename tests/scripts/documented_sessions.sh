@@ -7,11 +7,7 @@
 set -euo pipefail
 export LC_ALL=C.UTF-8
 vexal=$1
-source_root=$(cd "$(dirname "$0")/../.." && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../tools/prelude.sh"
 
 # check NAME FILE: FILE is a session in UTF-8: "$ ...vexal", the banner, then prompts and output.
 check() {
@@ -40,5 +36,4 @@ env -i PATH="$PATH" LC_ALL=C.UTF-8 MANWIDTH=100 man -l "$source_root/docs/vexal.
     > "$tmp/example"
 check "docs/vexal.1, EXAMPLES" "$tmp/example"
 
-[ "$failures" -eq 0 ] && echo "documented sessions: the README's tour and the manual page's example hold"
-exit $((failures != 0))
+passed "documented sessions: the README's tour and the manual page's example hold"

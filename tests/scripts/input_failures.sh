@@ -5,11 +5,7 @@
 # Usage: input_failures.sh VEXAL
 set -u
 vexal=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-source "$(dirname "$0")/../tools/shown.sh"
+source "$(dirname "$0")/../tools/prelude.sh"
 
 # name | how standard input is set up (run by bash -c) | expected status | expected reason
 cases=(
@@ -33,5 +29,4 @@ $(shown "$tmp/out")"
     fi
 done
 
-[ "$failures" -eq 0 ] && echo "input failures: all passed"
-exit $((failures != 0))
+passed "input failures: all passed"

@@ -6,11 +6,7 @@
 # Usage: long_input.sh VEXAL
 set -u
 vexal=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-source "$(dirname "$0")/../tools/shown.sh"
+source "$(dirname "$0")/../tools/prelude.sh"
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }  # the byte $1, $2 times
 
 # The messages, in code page 932.
@@ -66,5 +62,4 @@ pieces() { for p in "$@"; do printf "$p"; sleep 0.05; done; }
 out=$(pieces '\xef' '\xbb\xbf1+1\r' '\n$a\r' 'b\r' '\n2+\\' ' junk\n2\r' '\n' | "$vexal" 2>/dev/null | od -An -c | tr -s ' ')
 [ "$out" = " 2 \n a \r b \n 4 \n" ] || fail "a line read in pieces: $out"
 
-[ "$failures" -eq 0 ] && echo "long input: all passed"
-exit $((failures != 0))
+passed "long input: all passed"

@@ -5,12 +5,8 @@
 # of the program as the program writes it. Both renderings have every section.
 # Usage: manual_page.sh [VEXAL] (the program is not used; the page is found from here)
 set -euo pipefail
-source_root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/../tools/prelude.sh"
 page=$source_root/docs/vexal.1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 for locale in C C.UTF-8; do
     # man alone, with nothing of the caller's environment (MANOPT, MANWIDTH, PAGER, ...).
@@ -34,5 +30,4 @@ while IFS= read -r message; do
     grep -qF -- "$message" "$tmp/C.UTF-8" || fail "C.UTF-8: the page lacks the message $message"
 done < "$tmp/messages"
 
-[ "$failures" -eq 0 ] && echo "manual page: renders without a warning in C and C.UTF-8"
-exit $((failures != 0))
+passed "manual page: renders without a warning in C and C.UTF-8"

@@ -51,14 +51,12 @@ elif dir=$(group_dir cgroup2) && [ -n "$dir" ] && grep -qw memory "$dir/cgroup.s
 else
     skip "no memory controller that a group can be made in"
 fi
-tmp=$(mktemp -d)
+source "$(dirname "$0")/../tools/prelude.sh"
 cleanup() {
     for _ in $(seq 50); do rmdir "$group" 2>/dev/null && break; sleep 0.1; done
     rm -rf "$tmp"
 }
 trap cleanup EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 oom=$(printf 'vexal: Error \x83\x81\x83\x82\x83\x8a\x95\x73\x91\xab\x82\xc5\x82\xb7.')
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }  # the byte $1, $2 times
@@ -89,5 +87,4 @@ for c in "${cases[@]}"; do
     fi
 done
 
-[ "$failures" -eq 0 ] && echo "memory cgroup: all passed"
-exit $((failures != 0))
+passed "memory cgroup: all passed"

@@ -11,11 +11,7 @@ if ldd "$vexal" 2>/dev/null | grep -q 'libasan' || nm "$vexal" 2>/dev/null | gre
     echo "memory limit: skipped, the sanitizers need far more address space than the limit"
     exit 77
 fi
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-source "$(dirname "$0")/../tools/shown.sh"
+source "$(dirname "$0")/../tools/prelude.sh"
 
 # The expected report, in code page 932.
 printf 'vexal: Error \x83\x81\x83\x82\x83\x8a\x95\x73\x91\xab\x82\xc5\x82\xb7.\n' > "$tmp/want"
@@ -65,5 +61,4 @@ done
 prlimit --as=$((1000000 * 1024)) env VEXAL_THREADS=15 "$vexal" < "$tmp/power30.txt" 2>/dev/null | cmp -s - <("$vexal" < "$tmp/power30.txt" 2>/dev/null) \
     || fail "power30.txt under 1000000 KB on 15 threads: not the whole result"
 
-[ "$failures" -eq 0 ] && echo "memory limit: all passed"
-exit $((failures != 0))
+passed "memory limit: all passed"

@@ -5,10 +5,7 @@
 # Usage: output_failures.sh VEXAL
 set -u
 vexal=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../tools/prelude.sh"
 
 # A little output (written only at the end) and a lot (written while the program runs).
 printf '$ one line\n' > "$tmp/small.txt"
@@ -47,5 +44,4 @@ first=$("$vexal" < "$tmp/big.txt" 2>"$tmp/err" | head -1; echo "status=${PIPESTA
 [ "${PIPESTATUS[0]}" -eq 0 ] || fail "open pipe: status ${PIPESTATUS[0]}"
 [ "$(wc -l < "$tmp/out")" -eq 20000 ] || fail "open pipe: $(wc -l < "$tmp/out") lines, expected 20000"
 
-[ "$failures" -eq 0 ] && echo "output failures: all passed"
-exit $((failures != 0))
+passed "output failures: all passed"

@@ -7,12 +7,7 @@
 # Usage: signals_redirected.sh VEXAL
 set -u
 vexal=$1
-tmp=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done; rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-source "$(dirname "$0")/../tools/shown.sh"
+source "$(dirname "$0")/../tools/prelude.sh"
 
 # A statement that runs for many seconds in little memory (one variable; degrees past 32767
 # wrap), cut short by every case.
@@ -92,5 +87,4 @@ printf '2\n4\n' > "$tmp/want"
 cmp -s "$tmp/out" "$tmp/want" || fail "ignored SIGHUP:
 $(shown "$tmp/out")"
 
-[ "$failures" -eq 0 ] && echo "signals with redirected input: all passed"
-exit $((failures != 0))
+passed "signals with redirected input: all passed"

@@ -7,11 +7,7 @@
 # Usage: slow_readers.sh VEXAL
 set -u
 vexal=$1
-tmp=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done; rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../tools/prelude.sh"
 
 # Runs the rest of the line with standard output and standard error non-blocking. perl execs the
 # command, so that started in the background its process id is the command's.
@@ -76,5 +72,4 @@ for c in "${cases[@]}"; do
     exec 3>&-
 done
 
-[ "$failures" -eq 0 ] && echo "slow readers: all passed"
-exit $((failures != 0))
+passed "slow readers: all passed"

@@ -13,10 +13,7 @@ if ldd "$vexal" 2>/dev/null | grep -q 'libasan' || nm "$vexal" 2>/dev/null | gre
     echo "small stack: skipped, the sanitizers' frames are several times larger"
     exit 77
 fi
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../tools/prelude.sh"
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }  # the byte $1, $2 times
 # Runs the program under a stack limit of $1 KB on $2 threads, with an empty environment.
 small() { env -i VEXAL_THREADS="$2" bash -c 'ulimit -s "$1"; exec "$0"' "$vexal" "$1"; }
@@ -53,5 +50,4 @@ done
 small 64 1 < "$tmp/nest200" 2>/dev/null | cmp -s - "$tmp/nest200.want" || fail "nest200 under 64 KB: not the result"
 small 32 1 < "$tmp/sum" 2>/dev/null | cmp -s - "$tmp/sum.want" || fail "x+1 under 32 KB: not the result"
 
-[ "$failures" -eq 0 ] && echo "small stack: all passed"
-exit $((failures != 0))
+passed "small stack: all passed"

@@ -13,10 +13,7 @@ if ldd "$vexal" 2>/dev/null | grep -q 'libasan' || nm "$vexal" 2>/dev/null | gre
     exit 77
 fi
 [ -x "$pty_check" ] || { echo "terminal memory: skipped, no $pty_check"; exit 77; }
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../tools/prelude.sh"
 
 prompted=0
 for kb in $(seq 6000 200 12000); do
@@ -39,5 +36,4 @@ EOF
 done
 [ "$prompted" -gt 0 ] || fail "no limit up to 12000 KB let the program prompt"
 
-[ "$failures" -eq 0 ] && echo "terminal memory: all passed"
-exit $((failures != 0))
+passed "terminal memory: all passed"

@@ -7,10 +7,7 @@
 # Usage: threads_variable.sh VEXAL
 set -u
 vexal=$1
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+source "$(dirname "$0")/../tools/prelude.sh"
 
 printf '(1+x+y+z)^9*(1-x+2y+z^2)^7\n(1+x+y^3+2z^5+3t^7)^5*(1+t+z^3+2y^5+3x^7)^5\n' > "$tmp/in"
 printf 'x^30000*x^30000+(x^16000+y+1)^3*(x^16000-y+1)^2\n' >> "$tmp/in"
@@ -43,5 +40,4 @@ env -u VEXAL_THREADS VEXAL_THREADS_MIN_WORK=0 taskset -c 0,1 "$vexal" < "$tmp/in
 cmp -s "$tmp/err" "$tmp/banner" || fail "unset: standard error: $(cat "$tmp/err")"
 cmp -s "$tmp/out" "$tmp/want" || fail "unset: the results differ from one thread's"
 
-[ "$failures" -eq 0 ] && echo "threads variable: all passed"
-exit $((failures != 0))
+passed "threads variable: all passed"

@@ -43,7 +43,7 @@ struct ExpressionMaker {
     bool         wide = false;
     int pick(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
     std::string constant() {
-        static const char* const big[] = {"2147483647", "2147483648", "65536", "4294967295", "3!", "2^31", "5\x82\x62" "2"};
+        static const char* const big[] = {"2147483647", "2147483648", "65536", "4294967295", "3!", "2^31", ("5\x82\x62" "2")};
         return pick(4) == 0 ? big[pick(7)] : std::to_string(pick(20));
     }
     std::string name() { return std::string(1, static_cast<char>('a' + pick(3))); }
@@ -287,7 +287,8 @@ TEST_F(Parse, SubstitutedTextsReportWhatSubstitutingReports) {
         "a/0", "a%0", "a/(a+1)", "(a+1)%b", "a*b/a", "abcdefghijklmnopqrstuvwxyz0123456789",
         "0a", "0a^65535", "(a-a)^3+b", "a^2-a^2+c", "(a+1)*(a-1)-a^2", "c^3", "b^2*c", "3a^0",
         "a^65535^2", "5!a^3", "(((a+b)^2+c)^2", "", "x", "a#b", "a+a^-2", "b*a^+a", "2a^*a+b",
-        "(a+1)^+2*a", "a^2^3P2"};
+        "(a+1)^+2*a", "a^2^3P2", "a^16384*(a^16383+1)", "a^16384*(a^16384+1)", "a^16383*a*b", "(a^4681+1)^7",
+        "(a^16384+1)^2", "(a^10923-a)^3"};
     for (int16_t passes : {int16_t{0}, int16_t{1}, int16_t{2}, int16_t{3}, int16_t{7}, int16_t{-1}})
         for (const char* text : texts) expect_same_as_substituting({defined, text, passes});
 
@@ -295,7 +296,18 @@ TEST_F(Parse, SubstitutedTextsReportWhatSubstitutingReports) {
     for (const char* text : {"a+p*a+a*q^2", "(a+p)^2+p", "a*p^65535+a"})
         expect_same_as_substituting({defined, text, 1, true});
 
-    // Deeper than the nesting bound: one message and no value, however many passes.
+    // As deep as the nesting bound, read again (a's value is not homogeneous), and deeper: one
+    // message and no value, however many passes.
+    auto nested = [](int depth, const char* inner) {
+        std::string text(static_cast<size_t>(depth), '(');
+        text += inner;
+        text.append(static_cast<size_t>(depth), ')');
+        return text;
+    };
+    for (int16_t passes : {int16_t{1}, int16_t{2}}) {
+        expect_same_as_substituting({defined, nested(MAX_NESTING_DEPTH, "a+1") + "*a", passes});
+        expect_same_as_substituting({defined, nested(MAX_NESTING_DEPTH + 1, "a+1"), passes});
+    }
     std::string deep(static_cast<size_t>(MAX_NESTING_DEPTH + 1), '(');
     deep += "a+1";
     expect_same_as_substituting({defined, deep, 1});

@@ -2,11 +2,13 @@
 // unsigned exponents, variables in slot order.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "expr/print.h"
+#include "poly/engine.h"
 #include "vars/vartable.h"
 #include "support/capture.h"
 #include "support/oracle.h"
@@ -117,6 +119,32 @@ TEST_F(Print, LongTermsAndLongResults) {
         if (k < 30000) want += 30000 - k > 1 ? "y^" + std::to_string(30000 - k) : "y";
     }
     EXPECT_EQ(capture_stdout([&] { poly_print(q); }), want);
+}
+
+// A product of many variables and small exponents may come in 8-bit lanes: its text is that of
+// the same product in 16-bit lanes.
+TEST_F(Print, ProductsInEightBitLanesPrintAsInSixteen) {
+    for (int v = 2; v < 20; ++v) {
+        char name[8];
+        std::snprintf(name, sizeof name, "v%d", v);
+        var_lookup(name, VAR_MODE_REFERENCE, nullptr);
+    }
+    Poly a, b;
+    for (int v = 0; v < 20; ++v) {
+        Exponents e{};
+        e[static_cast<size_t>(v)] = static_cast<int16_t>(1 + v % 3);
+        poly_add_term(a, v + 1, e);
+        e[static_cast<size_t>(v)] = static_cast<int16_t>(v % 2 ? 60 : 1);
+        poly_add_term(b, v % 4 ? -1 : 9, e);
+    }
+    poly_add_term(a, 5, ZERO_EXPONENTS);
+    poly_add_term(b, -3, ZERO_EXPONENTS);
+    MulMethod used;
+    const Poly narrow = mul_using(a, b, MulMethod::heap, &used), wide = mul_using(a, b, MulMethod::rows);
+    ASSERT_EQ(used, MulMethod::heap);
+    ASSERT_EQ(narrow.lane_bits, 8);
+    ASSERT_EQ(wide.lane_bits, 16);
+    EXPECT_EQ(capture_stdout([&] { poly_print(narrow); }), capture_stdout([&] { poly_print(wide); }));
 }
 
 // A long polynomial is written by several threads, each a range of terms into a buffer of its

@@ -14,10 +14,16 @@ namespace {
 using factor_test::FactorTest;
 using factor_test::poly_of;
 
+// The remainder with the sign of the dividend, from the magnitudes: -2^31 % -1 is 0.
+int32_t remainder_of(int32_t a, int32_t b) {
+    const uint32_t r = magnitude(a) % magnitude(b);
+    return static_cast<int32_t>(a < 0 ? 0u - r : r);
+}
+
 // Euclid's algorithm exactly as the factorization defines it.
 int32_t euclid(int32_t a, int32_t b) {
     for (;;) {
-        int32_t r = wrap_rem(a, b);
+        int32_t r = remainder_of(a, b);
         if (r == 0) return wrap_abs(b);
         a = b;
         b = r;

@@ -111,8 +111,9 @@ TEST(AgainstModel, ProductsByEveryMethod) {
             const OPoly literal = oracle_mul(a, b);
             const Poly pa = from_oracle(a), pb = from_oracle(b);
             const ProductShape shape = product_shape(pa, pb);
+            const bool zero = pa.length == 0 || pb.length == 0, one_term = !zero && (pa.length == 1 || pb.length == 1);
             for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort,
-                                MulMethod::kronecker}) {
+                                MulMethod::kronecker, MulMethod::term}) {
                 // Forced on a box of millions of entries that a few terms hardly fill, the long
                 // product is right but slow; the long shapes give it boxes it fills.
                 if (m == MulMethod::kronecker && shape.line > (uint64_t{1} << 18)) continue;
@@ -121,9 +122,15 @@ TEST(AgainstModel, ProductsByEveryMethod) {
                 const bool applies = m == MulMethod::dense       ? shape.dense
                                      : m == MulMethod::heap      ? shape.heap
                                      : m == MulMethod::kronecker ? shape.line != 0
-                                     : m == MulMethod::sort ? !a.empty() && !b.empty()
-                                                            : m == MulMethod::rows;
-                if (applies) { EXPECT_EQ(used, m) << what; }
+                                     : m == MulMethod::sort      ? !zero
+                                     : m == MulMethod::term      ? one_term
+                                                                 : m == MulMethod::rows;
+                // Every method reports what formed the product, the one-term path and the zero
+                // product (no method) included; automatic takes the one-term path where it can.
+                if (zero) { EXPECT_EQ(used, MulMethod::automatic) << what; }
+                else if (applies) { EXPECT_EQ(used, m) << what; }
+                else if (m == MulMethod::automatic && one_term) { EXPECT_EQ(used, MulMethod::term) << what; }
+                else if (m != MulMethod::automatic) { EXPECT_EQ(used, MulMethod::rows) << what; }
                 expect_same(p, literal, "method " + std::to_string(static_cast<int>(m)) + ", " + what);
                 // Shared among threads, however small: the same bytes as one thread.
                 if (m != MulMethod::dense && m != MulMethod::heap && m != MulMethod::kronecker) continue;
@@ -303,6 +310,129 @@ TEST(AgainstModel, ProductsOfOneBlockSharedInStripes) {
             EXPECT_EQ(poly_compare(got, want), 0) << p.name << ", " << threads << " threads";
             EXPECT_TRUE(poly_is_canonical(got)) << p.name;
         }
+    }
+}
+
+// Results whose degree lands just below, on and past the largest degree a lane holds as itself
+// (MAX_EXACT_DEGREE): products by one term and by many, powers, substitutions and divisions. Up
+// to it the engine may keep the order of a row as it forms it; one past it, the degree wraps
+// and the row must be put in order again, as the sum x^16384 + x^32768 is.
+TEST(AgainstModel, DegreesAtTheExactBoundary) {
+    auto poly = [](std::initializer_list<std::array<int, 3>> terms) {  // {coef, x, y}
+        OPoly p;
+        for (const auto& t : terms) {
+            Exponents e{};
+            e[0] = static_cast<int16_t>(t[1]), e[1] = static_cast<int16_t>(t[2]);
+            oracle_add_term(p, t[0], e);
+        }
+        return p;
+    };
+    // The degree each case lands on, and a power that lands there: base degree times count.
+    struct Landing {
+        int degree, base, count;
+    } landings[] = {
+        {MAX_EXACT_DEGREE - 1, 16383, 2}, {MAX_EXACT_DEGREE, 4681, 7}, {MAX_EXACT_DEGREE + 1, 16384, 2},
+        {MAX_EXACT_DEGREE + 2, 10923, 3}, {40000, 20000, 2},
+    };
+    static_assert(4681 * 7 == MAX_EXACT_DEGREE);
+    const int h = 16384;  // the degree of the first factor of the products
+    for (const Landing& l : landings) {
+        const int d = l.degree, rest = l.degree - h;
+        const std::string at = " landing on " + std::to_string(d);
+        // Products, by every method: one term times many, in one variable and in two; many by many.
+        const struct {
+            const char* name;
+            OPoly a, b;
+        } products[] = {
+            {"x^16384 * (x^rest + 1)", poly({{1, h, 0}}), poly({{1, rest, 0}, {1, 0, 0}})},
+            {"(x^rest + 1) * x^16384", poly({{1, rest, 0}, {1, 0, 0}}), poly({{1, h, 0}})},
+            {"-x^8192 y^8192 * (x^rest + y^rest - x y)", poly({{-1, 8192, 8192}}), poly({{1, rest, 0}, {1, 0, rest}, {-1, 1, 1}})},
+            {"(x^16384 + 2xy + 3)(x^rest - y^2 + 5)", poly({{1, h, 0}, {2, 1, 1}, {3, 0, 0}}), poly({{1, rest, 0}, {-1, 0, 2}, {5, 0, 0}})},
+            {"(x^8192 y^8192 + x + 1)(x^(rest-1) y + y^7 + 2)", poly({{1, 8192, 8192}, {1, 1, 0}, {1, 0, 0}}),
+             poly({{1, rest - 1, 1}, {1, 0, 7}, {2, 0, 0}})},
+        };
+        for (const auto& c : products) {
+            const Poly pa = from_oracle(c.a), pb = from_oracle(c.b);
+            const OPoly literal = oracle_mul(c.a, c.b);
+            for (MulMethod m : {MulMethod::automatic, MulMethod::rows, MulMethod::dense, MulMethod::heap, MulMethod::sort,
+                                MulMethod::kronecker, MulMethod::term}) {
+                if (m == MulMethod::kronecker && product_shape(pa, pb).line > (uint64_t{1} << 18)) continue;
+                expect_same(mul_using(pa, pb, m), literal, c.name + at + ", method " + std::to_string(static_cast<int>(m)));
+            }
+        }
+        // Powers of one, two and three terms.
+        const int e = l.base;
+        const std::pair<const char*, OPoly> bases[] = {
+            {"x^e", poly({{3, e, 0}})}, {"x^e + y", poly({{1, e, 0}, {1, 0, 1}})}, {"x^e - x + 1", poly({{1, e, 0}, {-1, 1, 0}, {1, 0, 0}})},
+        };
+        for (const auto& [name, base] : bases)
+            expect_same(poly_pow(from_oracle(base), static_cast<int16_t>(l.count)), oracle_pow(base, l.count),
+                        std::string("(") + name + ")^" + std::to_string(l.count) + " with e = " + std::to_string(e) + at);
+        // Substitution: x := y^e - y in 2x^count + x + z.
+        {
+            Exponents z{};
+            z[2] = 1;
+            OPoly p = poly({{2, 0, 0}, {1, 1, 0}});
+            p[0].exps[0] = static_cast<int16_t>(l.count);
+            oracle_add_term(p, 1, z);
+            const OPoly value = poly({{1, 0, e}, {-1, 0, 1}});  // in y, slot 1
+            const Poly pp = from_oracle(p), pv = from_oracle(value);
+            Substitution values;
+            values.value[0] = &pv;
+            expect_same(poly_substitute(pp, values), oracle_substitute(p, {&value}), "x := y^e - y in 2x^count + x + z" + at);
+        }
+        // Divisions, by every method: a product plus a remainder by its factor, by one term, and a
+        // power by its base.
+        const OPoly f = poly({{1, h, 0}, {1, 1, 0}, {1, 0, 0}});
+        const OPoly product_plus = oracle_add(oracle_mul(f, poly({{1, rest, 0}, {1, 0, 1}, {1, 0, 0}})), poly({{1, 3, 0}, {2, 0, 0}}));
+        const OPoly power = oracle_pow(bases[1].second, l.count);
+        const struct {
+            const char* name;
+            OPoly a, b;
+        } divisions[] = {
+            {"((x^16384 + x + 1)(x^rest + y + 1) + x^3 + 2) / (x^16384 + x + 1)", product_plus, f},
+            {"(x^d + x^5 - 7) / x^16384", poly({{1, d, 0}, {1, 5, 0}, {-7, 0, 0}}), poly({{1, h, 0}})},
+            {"(x^d + x^5 - 7) / (x^rest + 1)", poly({{1, d, 0}, {1, 5, 0}, {-7, 0, 0}}), poly({{1, rest, 0}, {1, 0, 0}})},
+            {"(x^e + y)^count / (x^e + y)", power, bases[1].second},
+        };
+        for (const auto& c : divisions) {
+            OPoly q, r;
+            ASSERT_TRUE(oracle_divide(c.a, c.b, q, r, 2000)) << c.name << at;
+            const Poly pa = from_oracle(c.a), pb = from_oracle(c.b);
+            for (DivMethod m : {DivMethod::automatic, DivMethod::list, DivMethod::heap, DivMethod::dense, DivMethod::monomial}) {
+                Poly pq, pr;
+                divide_using(pa, pb, &pq, &pr, m);
+                const std::string what = c.name + at + ", method " + std::to_string(static_cast<int>(m));
+                expect_same(pq, q, "quotient of " + what);
+                expect_same(pr, r, "remainder of " + what);
+            }
+        }
+    }
+}
+
+// Products of many variables whose every lane, the degree's included, is at most 255 come in
+// 8-bit lanes: operands whose lanes add up to 255 and to 256 at the most, on both sides of that.
+TEST(AgainstModel, ProductsAtTheEdgeOfEightBitLanes) {
+    auto sum_of_powers = [](int e) {  // 1 + x0^e + x1^e + ... + x19^e
+        OPoly p;
+        oracle_add_term(p, 1, Exponents{});
+        for (size_t v = 0; v < 20; ++v) {
+            Exponents x{};
+            x[v] = static_cast<int16_t>(e);
+            oracle_add_term(p, static_cast<int32_t>(v) + 2, x);
+        }
+        return p;
+    };
+    const OPoly a = sum_of_powers(128);
+    for (int e : {NARROW_LANE_MAX - 128, NARROW_LANE_MAX - 127}) {
+        const OPoly b = sum_of_powers(e);
+        const Poly pa = from_oracle(a), pb = from_oracle(b);
+        MulMethod used;
+        const Poly p = mul_using(pa, pb, MulMethod::heap, &used);
+        const std::string what = "(1 + sum x_v^128) (1 + sum x_v^" + std::to_string(e) + ")";
+        EXPECT_EQ(used, MulMethod::heap) << what;
+        EXPECT_EQ(p.lane_bits, 128 + e <= NARROW_LANE_MAX ? 8 : 16) << what;
+        expect_same(p, oracle_mul(a, b), what);
     }
 }
 
