@@ -68,33 +68,96 @@ constexpr uint64_t TWO_32 = uint64_t{1} << 32;
 // |r| |rT|: about as many values of k in it meet a window as when w is SPAN_WEIGHT and it doubles.
 constexpr double SPAN_WEIGHT = 17179869184.0;
 
-// The least j >= 0 with (a j) mod m in [l, r], where 0 <= l <= r < m; NONE when there is none.
-// When no multiple of a falls in [l, r], the number y of times a j has wrapped past m is the least
-// y whose (m y) mod a lies in [-r, -l] mod a, which is the same question for (m mod a, a): the
-// moduli shrink as in Euclid's algorithm.
-uint64_t first_multiple_in(uint64_t a, uint64_t m, uint64_t l, uint64_t r) {
-    if (l == 0) return 0;
-    a %= m;
-    if (a == 0) return NONE;
-    const uint64_t k = (l + a - 1) / a;
-    if (a * k <= r) return k;  // a k < l + a < 2^33
-    const uint64_t y = first_multiple_in(m % a, a, (a - r % a) % a, (a - l % a) % a);
-    if (y == NONE) return NONE;
-    return (m * y + l + a - 1) / a;  // y < a < m <= 2^32, so this stays below 2^64
+// floor(n / d) for 1 <= d < 2^32 by the reciprocal inv = (2^64 - 1) / d: n inv / 2^64 falls
+// short of n / d by less than n / 2^64 < 1, so one correction makes it exact.
+inline uint64_t quotient_by(uint64_t n, uint64_t d, uint64_t inv) {
+    uint64_t q = static_cast<uint64_t>((static_cast<unsigned __int128>(n) * inv) >> 64);
+    if (n - q * d >= d) ++q;
+    return q;
+}
+
+// The remainders of Euclid's algorithm on 2^32 and a multiplier a, which every search for a
+// multiple of a in a window walks down: level i asks about (a[i] j) mod m[i], with m[0] = 2^32,
+// a[0] = a, m[i + 1] = a[i] and a[i + 1] = m[i] mod a[i]; levels 0 .. depth - 1 have a[i] > 0.
+// They depend on the multiplier alone, so one chain, with the reciprocals of its a[i], serves
+// every window of a quartic.
+struct EuclidChain {
+    static constexpr int MOST = 64;  // Euclid's algorithm on 32-bit values takes at most 47 steps
+    int depth = 0;
+    uint64_t m[MOST], a[MOST], inv[MOST];
+};
+
+EuclidChain euclid_chain(uint32_t multiplier) {
+    EuclidChain e;
+    uint64_t m = TWO_32, a = multiplier;
+    while (a != 0 && e.depth < EuclidChain::MOST) {
+        e.m[e.depth] = m;
+        e.a[e.depth] = a;
+        e.inv[e.depth] = ~uint64_t{0} / a;
+        ++e.depth;
+        const uint64_t rest = m % a;
+        m = a;
+        a = rest;
+    }
+    return e;
+}
+
+// The least j >= 0 with (a j) mod 2^32 in [l, r], a = e.a[0] and 0 <= l <= r < 2^32; NONE when
+// there is none. When no multiple of a falls in [l, r], the number y of times a j has wrapped past
+// m is the least y whose (m y) mod a lies in [-r, -l] mod a, which is the same question one level
+// down the chain; j is then the least with a j >= m y + l.
+uint64_t first_multiple_in(const EuclidChain& e, uint64_t l, uint64_t r) {
+    uint64_t lows[EuclidChain::MOST];
+    int level = 0;
+    uint64_t y = 0;
+    for (;; ++level) {
+        if (l == 0) break;
+        if (level == e.depth) return NONE;  // a multiple of 0
+        const uint64_t a = e.a[level];
+        // l - 1 = a q + s: the least multiple at or above l is a (q + 1).
+        const uint64_t q = quotient_by(l - 1, a, e.inv[level]);
+        if (a * (q + 1) <= r) {  // a (q + 1) < l + a < 2^33
+            y = q + 1;
+            break;
+        }
+        // l and r lie between a q and a (q + 1), at l mod a = s + 1 and r mod a = s + 1 + (r - l).
+        const uint64_t s = l - 1 - a * q;
+        lows[level] = l;
+        const uint64_t r_next = a - s - 1;
+        l = r_next - (r - lows[level]);
+        r = r_next;
+    }
+    for (int i = level - 1; i >= 0; --i)  // m y + l + a - 1 < 2^64: y < a < m <= 2^32
+        y = quotient_by(e.m[i] * y + lows[i] + e.a[i] - 1, e.a[i], e.inv[i]);
+    return y;
 }
 
 // The least k in [k0, k1] whose wrapped product k a, read as a signed 32-bit value, lies in
-// [lo, hi]; NONE when there is none.
-uint64_t first_product_in(uint32_t a, uint64_t k0, uint64_t k1, int64_t lo, int64_t hi) {
+// [lo, hi], a = e.a[0] (or 0 when e is empty); NONE when there is none.
+uint64_t first_product_in(const EuclidChain& e, uint32_t a, uint64_t k0, uint64_t k1, int64_t lo, int64_t hi) {
     // Shifting by 2^31 turns the signed range into the unsigned range [lo + 2^31, hi + 2^31].
     const uint64_t b = (static_cast<uint64_t>(a) * k0 + (TWO_32 >> 1)) % TWO_32;
     const uint64_t low = static_cast<uint64_t>(lo + (int64_t{1} << 31));
     const uint64_t high = static_cast<uint64_t>(hi + (int64_t{1} << 31));
     if (b >= low && b <= high) return k0;
     // b lies outside, so the shifted range [low - b, high - b] mod 2^32 does not wrap past 0.
-    const uint64_t j = first_multiple_in(a, TWO_32, (low + TWO_32 - b) % TWO_32, (high + TWO_32 - b) % TWO_32);
+    const uint64_t j = first_multiple_in(e, (low + TWO_32 - b) % TWO_32, (high + TWO_32 - b) % TWO_32);
     if (j == NONE || j > k1 - k0) return NONE;
     return k0 + j;
+}
+
+// The chains of A4 and A0 and of their negations, which the spans of q < 0 use.
+struct SpanChains {
+    EuclidChain a4[2], a0[2];  // [1] for the negations
+};
+
+SpanChains span_chains(int32_t a4, int32_t a0) {
+    SpanChains chains;
+    for (int i = 0; i < 2; ++i) {
+        chains.a4[i] = euclid_chain(static_cast<uint32_t>(i == 1 ? wrap_neg(a4) : a4));
+        chains.a0[i] = euclid_chain(static_cast<uint32_t>(i == 1 ? wrap_neg(a0) : a0));
+    }
+    return chains;
 }
 
 // The 32-bit values w whose truncated quotient by d lies in t1..t2, the quotients being compared
@@ -149,10 +212,10 @@ void value_window(int64_t t1, int64_t t2, int32_t d, Window& w) {
     }
 }
 
-uint64_t first_in_window(const Window& w, uint32_t a, uint64_t k0, uint64_t k1) {
+uint64_t first_in_window(const Window& w, const EuclidChain& e, uint32_t a, uint64_t k0, uint64_t k1) {
     if (w.all) return k0;
     uint64_t best = NONE;
-    for (int i = 0; i < w.count; ++i) best = std::min(best, first_product_in(a, k0, k1, w.lo[i], w.hi[i]));
+    for (int i = 0; i < w.count; ++i) best = std::min(best, first_product_in(e, a, k0, k1, w.lo[i], w.hi[i]));
     return best;
 }
 
@@ -170,7 +233,7 @@ void quotient_span(int64_t x, int sign, uint64_t k0, uint64_t k1, int64_t& lo, i
 // (p T)/q ((r T)/q) is there; the search jumps from window to window, taking turns between the
 // two, and tests the conditions themselves where both windows hold.
 constexpr unsigned SPLIT_TURNS = 64;
-uint64_t first_in_span(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1) {
+uint64_t first_in_span(const QuarticPair& c, const SpanChains& chains, int sign, uint64_t k0, uint64_t k1) {
     int64_t lo, hi;
     Window w1, w3;
     quotient_span(wrap_mul(c.p, c.t), sign, k0, k1, lo, hi);
@@ -189,9 +252,9 @@ uint64_t first_in_span(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1)
     uint64_t from = k0;
     for (unsigned turn = 1;; ++turn) {
         if (fixed && from - k0 >= period) return NONE;
-        const uint64_t ka = first_in_window(w1, a4, from, k1);
+        const uint64_t ka = first_in_window(w1, chains.a4[sign < 0], a4, from, k1);
         if (ka == NONE) return NONE;
-        const uint64_t kb = first_in_window(w3, a0, ka, k1);
+        const uint64_t kb = first_in_window(w3, chains.a0[sign < 0], a0, ka, k1);
         if (kb == NONE) return NONE;
         if (kb > ka) {
             from = kb;
@@ -206,8 +269,8 @@ uint64_t first_in_span(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1)
         if (turn % SPLIT_TURNS == 0 && k1 - from >= 2 * SPLIT_TURNS) {
             interrupt_poll();
             const uint64_t mid = from + (k1 - from) / 2;
-            const uint64_t found = first_in_span(c, sign, from, mid);
-            return found != NONE ? found : first_in_span(c, sign, mid + 1, k1);
+            const uint64_t found = first_in_span(c, chains, sign, from, mid);
+            return found != NONE ? found : first_in_span(c, chains, sign, mid + 1, k1);
         }
     }
 }
@@ -216,7 +279,7 @@ uint64_t first_in_span(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1)
 // The least k in k0..k1 at which q = sign k passes both conditions, or NONE: short spans value by
 // value, longer ones by first_in_span. A span's windows widen with its length and with p|pT| and
 // |r||rT|, so the spans grow fast where those are small and slowly where they are large.
-uint64_t first_by_spans(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1) {
+uint64_t first_by_spans(const QuarticPair& c, const SpanChains& chains, int sign, uint64_t k0, uint64_t k1) {
     const double weight = std::min(static_cast<double>(c.p) * magnitude(wrap_mul(c.p, c.t)),
                                    static_cast<double>(magnitude(c.r)) * magnitude(wrap_mul(c.r, c.t)));
     const double growth = std::min(1e9, std::sqrt(SPAN_WEIGHT / std::max(weight, 1.0)));
@@ -229,7 +292,7 @@ uint64_t first_by_spans(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1
                 if (accepts(c, sign < 0 ? wrap_neg(static_cast<int32_t>(k)) : static_cast<int32_t>(k))) return k;
             continue;
         }
-        const uint64_t found = first_in_span(c, sign, k, end);
+        const uint64_t found = first_in_span(c, chains, sign, k, end);
         if (found != NONE) return found;
         k = end + 1;
     }
@@ -409,7 +472,8 @@ void candidate_runs(const QuarticPair& c, int64_t g, int sign, uint64_t kmax, st
 }
 
 // The least k of the runs, up to limit, at which q = sign k passes both conditions, or NONE.
-uint64_t first_in_runs(const QuarticPair& c, int sign, const std::vector<Run>& runs, uint64_t limit) {
+uint64_t first_in_runs(const QuarticPair& c, const SpanChains& chains, int sign, const std::vector<Run>& runs,
+                       uint64_t limit) {
     constexpr uint64_t SHORT_RUN = 16;
     for (const Run& run : runs) {
         if (run.first > limit) break;
@@ -418,7 +482,7 @@ uint64_t first_in_runs(const QuarticPair& c, int sign, const std::vector<Run>& r
             for (uint64_t k = run.first; k <= last; ++k)
                 if (accepts(c, sign < 0 ? wrap_neg(static_cast<int32_t>(k)) : static_cast<int32_t>(k))) return k;
         } else {
-            const uint64_t found = first_by_spans(c, sign, run.first, last);
+            const uint64_t found = first_by_spans(c, chains, sign, run.first, last);
             if (found != NONE) return found;
         }
     }
@@ -614,8 +678,9 @@ bool quartic_first_q_by_spans(const QuarticPair& c, int32_t& q_out) {
     const int32_t bound = wrap_abs(c.t);  // -2^31 stays negative: no q to try
     if (bound <= 0) return false;
     const std::vector<Run> all = {{1, static_cast<uint64_t>(bound)}};
-    const uint64_t kn = first_in_runs(c, -1, all, static_cast<uint64_t>(bound));
-    const uint64_t kp = first_in_runs(c, 1, all, kn == NONE ? static_cast<uint64_t>(bound) : kn - 1);
+    const SpanChains chains = span_chains(c.a4, c.a0);
+    const uint64_t kn = first_in_runs(c, chains, -1, all, static_cast<uint64_t>(bound));
+    const uint64_t kp = first_in_runs(c, chains, 1, all, kn == NONE ? static_cast<uint64_t>(bound) : kn - 1);
     if (kn == NONE && kp == NONE) return false;
     const bool negative = kn <= kp;  // at the same k, -k comes first
     const int32_t k = static_cast<int32_t>(negative ? kn : kp);
@@ -635,6 +700,7 @@ struct QuarticContext {
     std::vector<Run> runs, other_runs;
     std::vector<double> ends;    // lattice_runs' scratch
     std::vector<Step> steps[2];  // record_steps of A4 and A0
+    SpanChains chains;
 };
 
 uint64_t total_length(const std::vector<Run>& runs) {
@@ -661,6 +727,7 @@ QuarticContext quartic_context(int32_t a4, int32_t a0) {
     QuarticContext context;
     context.steps[0] = record_steps(a4);
     context.steps[1] = record_steps(a0);
+    context.chains = span_chains(a4, a0);
     context.g = gcd(a4, a0);
     if (context.g <= 0) return context;
     context.a = a4 / context.g;
@@ -767,9 +834,9 @@ bool first_q(const QuarticPair& c, QuarticContext& context, int32_t& q_out) {
         }
     };
     runs_of(-1, kmax);
-    const uint64_t kn = first_in_runs(c, -1, runs, kmax);
+    const uint64_t kn = first_in_runs(c, context.chains, -1, runs, kmax);
     runs_of(1, kn == NONE ? kmax : kn - 1);
-    const uint64_t kp = first_in_runs(c, 1, runs, kn == NONE ? kmax : kn - 1);
+    const uint64_t kp = first_in_runs(c, context.chains, 1, runs, kn == NONE ? kmax : kn - 1);
     if (kn == NONE && kp == NONE) return false;
     const bool negative = kn <= kp;  // at the same k, -k comes first
     const int32_t k = static_cast<int32_t>(negative ? kn : kp);
