@@ -146,13 +146,22 @@ uint64_t first_product_in(const EuclidChain& e, uint32_t a, uint64_t k0, uint64_
     return k0 + j;
 }
 
-// The chains of A4 and A0 and of their negations, which the spans of q < 0 use.
+// What every span of a quartic shares: the chains of A4 and A0 and of their negations, which the
+// spans of q < 0 use, and a = A4 / g and b = A0 / g for g = gcd(A4, A0) where that is positive.
 struct SpanChains {
     EuclidChain a4[2], a0[2];  // [1] for the negations
+    bool lattice = false;      // g > 0
+    int64_t a = 0, b = 0;
 };
 
 SpanChains span_chains(int32_t a4, int32_t a0) {
     SpanChains chains;
+    const int32_t g = gcd(a4, a0);
+    if (g > 0) {
+        chains.lattice = true;
+        chains.a = a4 / g;
+        chains.b = a0 / g;
+    }
     for (int i = 0; i < 2; ++i) {
         chains.a4[i] = euclid_chain(static_cast<uint32_t>(i == 1 ? wrap_neg(a4) : a4));
         chains.a0[i] = euclid_chain(static_cast<uint32_t>(i == 1 ? wrap_neg(a0) : a0));
@@ -219,6 +228,51 @@ uint64_t first_in_window(const Window& w, const EuclidChain& e, uint32_t a, uint
     return best;
 }
 
+// Narrows the windows w1 of q A4 and w3 of q A0 by b w1 - a w3 being a multiple 2^32 M of 2^32,
+// as it is for the wrapped q A4 and q A0 of every q (q A4 b - q A0 a = q g (a b - b a) = 0, and
+// the wraps take away multiples of 2^32 from each); false when no pair of their ranges allows a
+// multiple, so that no q of the span can meet both windows. Where one pair of ranges and one M
+// are left, each range keeps only the values that the other allows.
+bool windows_meet(const SpanChains& chains, Window& w1, Window& w3) {
+    if (!chains.lattice || w1.all || w3.all) return true;
+    const __int128 a = chains.a, b = chains.b, two_32 = __int128{1} << 32;
+    int met = 0, i_met = 0, j_met = 0;
+    __int128 m_met = 0;
+    for (int i = 0; i < w1.count; ++i)
+        for (int j = 0; j < w3.count; ++j) {
+            const __int128 b_lo = std::min(b * w1.lo[i], b * w1.hi[i]), b_hi = std::max(b * w1.lo[i], b * w1.hi[i]);
+            const __int128 a_lo = std::min(a * w3.lo[j], a * w3.hi[j]), a_hi = std::max(a * w3.lo[j], a * w3.hi[j]);
+            // The multiples of 2^32 in [b_lo - a_hi, b_hi - a_lo] (the shift rounds toward -infinity).
+            const __int128 m_hi = (b_hi - a_lo) >> 32, m_lo = -((a_hi - b_lo) >> 32);
+            if (m_lo > m_hi) continue;
+            met += m_lo == m_hi ? 1 : 2;
+            i_met = i;
+            j_met = j;
+            m_met = m_lo;
+        }
+    if (met != 1 || a == 0 || b == 0) return met > 0;
+    // b w1 = 2^32 M + a w3 and a w3 = b w1 - 2^32 M: the one range of each within what the other
+    // range gives, by floor and ceil of exact quotients.
+    const auto floor_div = [](__int128 x, __int128 d) { return x / d - ((x % d != 0) && ((x < 0) != (d < 0))); };
+    const auto ceil_div = [&](__int128 x, __int128 d) { return -floor_div(-x, d); };
+    const __int128 lo1 = w1.lo[i_met], hi1 = w1.hi[i_met], lo3 = w3.lo[j_met], hi3 = w3.hi[j_met];
+    const __int128 a_lo = std::min(a * lo3, a * hi3), a_hi = std::max(a * lo3, a * hi3);
+    const __int128 b_lo = std::min(b * lo1, b * hi1), b_hi = std::max(b * lo1, b * hi1);
+    const __int128 from1 = two_32 * m_met + a_lo, to1 = two_32 * m_met + a_hi;  // b w1 lies there
+    const __int128 from3 = b_lo - two_32 * m_met, to3 = b_hi - two_32 * m_met;  // a w3 lies there
+    const __int128 new_lo1 = std::max(lo1, b > 0 ? ceil_div(from1, b) : ceil_div(to1, b));
+    const __int128 new_hi1 = std::min(hi1, b > 0 ? floor_div(to1, b) : floor_div(from1, b));
+    const __int128 new_lo3 = std::max(lo3, a > 0 ? ceil_div(from3, a) : ceil_div(to3, a));
+    const __int128 new_hi3 = std::min(hi3, a > 0 ? floor_div(to3, a) : floor_div(from3, a));
+    if (new_lo1 > new_hi1 || new_lo3 > new_hi3) return false;
+    w1.count = w3.count = 1;
+    w1.lo[0] = static_cast<int64_t>(new_lo1);
+    w1.hi[0] = static_cast<int64_t>(new_hi1);
+    w3.lo[0] = static_cast<int64_t>(new_lo3);
+    w3.hi[0] = static_cast<int64_t>(new_hi3);
+    return true;
+}
+
 // The truncated quotients X/k for k in k0..k1, times sign, as a range (they are monotone in k).
 void quotient_span(int64_t x, int sign, uint64_t k0, uint64_t k1, int64_t& lo, int64_t& hi) {
     const int64_t v0 = x / static_cast<int64_t>(k0);
@@ -242,6 +296,7 @@ uint64_t first_in_span(const QuarticPair& c, const SpanChains& chains, int sign,
     quotient_span(wrap_mul(c.r, c.t), sign, k0, k1, lo, hi);
     value_window(c.a1 - hi, c.a1 - lo, c.r, w3);
     fixed = fixed && lo == hi;
+    if (!windows_meet(chains, w1, w3)) return NONE;
     const uint32_t a4 = static_cast<uint32_t>(sign < 0 ? wrap_neg(c.a4) : c.a4);
     const uint32_t a0 = static_cast<uint32_t>(sign < 0 ? wrap_neg(c.a0) : c.a0);
     // Where both quotients are fixed over the span, the windows are exactly the two conditions, and
