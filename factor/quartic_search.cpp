@@ -430,6 +430,56 @@ void multiple_lanes(const MultipleLanes& u, int count, double* __restrict first,
     }
 }
 
+constexpr double LATTICE_ULPS = 1.0 / 1125899906842624.0;  // 2^-50: four units in the last place
+
+// The lattice's run of one sign on a stretch where the wrap multiples are e1 and e3: f / k must
+// lie within reach of center, f = sign (b p (p T) - a r (r T)), center = b p A3 - a r A1 +
+// 2^32 (b p e1 - a r e3), reach = 2 (|b| p + |a| |r|) widened by the rounding of center, and
+// f_err what the rounding can have moved f.
+struct LatticeRun {
+    double f, f_err, center, reach;
+};
+
+LatticeRun lattice_run(const QuarticPair& c, int64_t a, int64_t b, int sign, int e1, int e3) {
+    const double two_32 = 4294967296.0;
+    const double bp = static_cast<double>(b * c.p);  // exact: both below 2^31 in magnitude
+    const double ar = static_cast<double>(a * c.r);
+    const double pt = wrap_mul(c.p, c.t), rt = wrap_mul(c.r, c.t);
+    LatticeRun run;
+    run.f = sign * (bp * pt - ar * rt);
+    run.f_err = 1.0 + (std::fabs(bp * pt) + std::fabs(ar * rt)) * LATTICE_ULPS;
+    run.center = bp * c.a3 - ar * c.a1 + two_32 * (bp * e1 - ar * e3);
+    const double center_err = 1.0 + (std::fabs(bp * c.a3) + std::fabs(ar * c.a1) + two_32 * (std::fabs(bp) + std::fabs(ar))) * LATTICE_ULPS;
+    const double width = 2.0 * (std::fabs(static_cast<double>(b)) * c.p + std::fabs(static_cast<double>(a)) * std::fabs(static_cast<double>(c.r)));
+    run.reach = width * (1.0 + LATTICE_ULPS) + center_err + 1.0;
+    return run;
+}
+
+// The multiples M that b w1 - a w3 = 2^32 M allows for any 32-bit w1 = q A4 and w3 = q A0; with
+// r = -1 the quotient (q A0)/r of w3 = -2^31 is -2^31, as if w3 were 2^31.
+void multiple_bounds(int64_t a, int64_t b, int32_t r, double& m_min, double& m_max) {
+    const double two_32 = 4294967296.0;
+    const double w_lo = -2147483648.0, w1_hi = 2147483647.0, w3_hi = r == -1 ? 2147483648.0 : 2147483647.0;
+    const double bd = static_cast<double>(b), ad = static_cast<double>(a);
+    const double x_lo = std::min(bd * w_lo, bd * w1_hi) - std::max(ad * w_lo, ad * w3_hi);
+    const double x_hi = std::max(bd * w_lo, bd * w1_hi) - std::min(ad * w_lo, ad * w3_hi);
+    m_min = ceil_of(x_lo / two_32);
+    m_max = floor_of(x_hi / two_32);
+}
+
+// Narrows m_lo..m_hi to the multiples whose center - 2^32 M can meet the values f / k of k0..k1
+// (when more than one is left).
+void multiples_meeting(const LatticeRun& run, uint64_t k0, uint64_t k1, double& m_lo, double& m_hi) {
+    const double two_32 = 4294967296.0;
+    if (m_lo >= m_hi) return;
+    const double v0 = run.f / static_cast<double>(k0), v1 = run.f / static_cast<double>(k1);
+    const double v_err = run.f_err + std::fabs(v0) * LATTICE_ULPS;
+    const double v_lo = std::min(v0, v1) - v_err, v_hi = std::max(v0, v1) + v_err;
+    const double slack = 1.0 + (std::fabs(run.center) + run.reach + std::fabs(v_lo) + std::fabs(v_hi)) * LATTICE_ULPS / two_32;
+    m_lo = std::max(m_lo, ceil_of((run.center - run.reach - v_hi) / two_32 - slack));
+    m_hi = std::min(m_hi, floor_of((run.center + run.reach - v_lo) / two_32 + slack));
+}
+
 // Appends the runs of k in k0..k1 (where both wrap multiples are e1 and e3) that q = sign k may
 // hold by the lattice argument above; the whole of k0..k1 when that leaves too much to list. The
 // arithmetic is in double precision: every bound is widened by what its rounding can have moved
@@ -438,64 +488,37 @@ void multiple_lanes(const MultipleLanes& u, int count, double* __restrict first,
 void lattice_runs(const QuarticPair& c, int64_t g, int sign, uint64_t k0, uint64_t k1, int e1, int e3,
                   std::vector<Run>& runs, std::vector<double>& ends) {
     constexpr double MOST_MULTIPLES = 256;
-    constexpr double ULPS = 1.0 / 1125899906842624.0;  // 2^-50: four units in the last place
-    const double two_32 = 4294967296.0;
-    const int64_t a = c.a4 / g;
-    const int64_t b = c.a0 / g;
-    const double bp = static_cast<double>(b * c.p);  // exact: both below 2^31 in magnitude
-    const double ar = static_cast<double>(a * c.r);
-    const double pt = wrap_mul(c.p, c.t), rt = wrap_mul(c.r, c.t);
-    const double f = sign * (bp * pt - ar * rt);
-    const double f_err = 1.0 + (std::fabs(bp * pt) + std::fabs(ar * rt)) * ULPS;
-    const double center = bp * c.a3 - ar * c.a1 + two_32 * (bp * e1 - ar * e3);
-    const double center_err = 1.0 + (std::fabs(bp * c.a3) + std::fabs(ar * c.a1) + two_32 * (std::fabs(bp) + std::fabs(ar))) * ULPS;
-    const double width = 2.0 * (std::fabs(static_cast<double>(b)) * c.p + std::fabs(static_cast<double>(a)) * std::fabs(static_cast<double>(c.r)));
-    const double reach = width * (1.0 + ULPS) + center_err + 1.0;
-    // b w1 - a w3 = 2^32 M with w1 = q A4 and w3 = q A0 as 32-bit values; with r = -1 the
-    // quotient (q A0)/r of w3 = -2^31 is -2^31, as if w3 were 2^31.
-    const double w_lo = -2147483648.0, w1_hi = 2147483647.0, w3_hi = c.r == -1 ? 2147483648.0 : 2147483647.0;
-    const double bd = static_cast<double>(b), ad = static_cast<double>(a);
-    const double x_lo = std::min(bd * w_lo, bd * w1_hi) - std::max(ad * w_lo, ad * w3_hi);
-    const double x_hi = std::max(bd * w_lo, bd * w1_hi) - std::min(ad * w_lo, ad * w3_hi);
-    const double m_min = ceil_of(x_lo / two_32), m_max = floor_of(x_hi / two_32);
+    const LatticeRun run = lattice_run(c, c.a4 / g, c.a0 / g, sign, e1, e3);
+    double m_min, m_max;
+    multiple_bounds(c.a4 / g, c.a0 / g, c.r, m_min, m_max);
     double m_lo = m_min, m_hi = m_max;
-    auto meet_values = [&] {
-        if (m_lo >= m_hi) return;
-        // The values f / k takes over the run, and the multiples M that can meet them.
-        const double v0 = f / static_cast<double>(k0), v1 = f / static_cast<double>(k1);
-        const double v_err = f_err + std::fabs(v0) * ULPS;
-        const double v_lo = std::min(v0, v1) - v_err, v_hi = std::max(v0, v1) + v_err;
-        const double slack = 1.0 + (std::fabs(center) + reach + std::fabs(v_lo) + std::fabs(v_hi)) * ULPS / two_32;
-        m_lo = std::max(m_lo, ceil_of((center - reach - v_hi) / two_32 - slack));
-        m_hi = std::min(m_hi, floor_of((center + reach - v_lo) / two_32 + slack));
-    };
-    meet_values();
+    multiples_meeting(run, k0, k1, m_lo, m_hi);
     // Where that leaves many multiples because f / k crosses many multiples of 2^32 from k0 on
     // (about one for each small k), the first few k (up to 16, which first_in_runs tests one by
     // one) go to the exact test as they are, and the multiples need only meet the rest.
-    const double crossings = std::fabs(f) / static_cast<double>(k0) / two_32;
+    const double crossings = std::fabs(run.f) / static_cast<double>(k0) / 4294967296.0;
     if (m_hi - m_lo + 1 > 16 && crossings > 16 && k0 < k1) {
         const uint64_t last = std::min(k1 - 1, k0 + static_cast<uint64_t>(std::min(16.0, std::sqrt(crossings))) - 1);
         runs.push_back({k0, last});
         k0 = last + 1;
         m_lo = m_min;
         m_hi = m_max;
-        meet_values();
+        multiples_meeting(run, k0, k1, m_lo, m_hi);
     }
     if (m_hi < m_lo) return;  // no multiple meets the values f / k
     if (m_hi - m_lo + 1 > MOST_MULTIPLES) {
         runs.push_back({k0, k1});
         return;
     }
-    const MultipleLanes u{center, reach, std::fabs(f), f_err, m_lo, static_cast<double>(k0), static_cast<double>(k1), f < 0,
-                          std::fabs(f) <= f_err};
+    const MultipleLanes u{run.center, run.reach, std::fabs(run.f), run.f_err, m_lo, static_cast<double>(k0),
+                          static_cast<double>(k1), run.f < 0, std::fabs(run.f) <= run.f_err};
     const size_t count = static_cast<size_t>(m_hi - m_lo + 1.0);
     ends.resize(2 * count);
     multiple_lanes(u, static_cast<int>(count), ends.data(), ends.data() + count);
     // As M grows, t falls (f >= 0) or rises (f < 0), and the runs move up or down in k: they are
     // appended in increasing order.
     for (size_t j = 0; j < count; ++j) {
-        const size_t i = f < 0 ? count - 1 - j : j;
+        const size_t i = run.f < 0 ? count - 1 - j : j;
         if (ends[i] <= ends[count + i]) runs.push_back({static_cast<uint64_t>(ends[i]), static_cast<uint64_t>(ends[count + i])});
     }
 }
@@ -967,91 +990,131 @@ void a2_lanes(const PairLanes& u, const int32_t* __restrict ps, const int32_t* _
     }
 }
 
+// The lanes' functions of one pair are inlined into the loops, so that the loops vectorise.
+#define VEXAL_LANE_INLINE inline __attribute__((always_inline))
+constexpr double LANE_TWO_32 = 4294967296.0, LANE_ULPS = 1.0 / 1125899906842624.0;  // 2^-50
+
+// One pair's values in pair_lanes: p, |T| (the largest k), the wrapped p T and r T, and the
+// lattice's one run for each sign as in single_runs (f0 = b p (p T) - a r (r T) and center0 =
+// b p A3 - a r A1 - 2^32 M), with how far the rounding of the doubles can have moved each (the
+// products may exceed 2^53).
+struct PairRun {
+    double pd, kmax, pt, rt, bp, ar, pt_size, rt_size, f0, f_err, center0, center_err, width;
+};
+
+VEXAL_LANE_INLINE PairRun pair_run(const PairLanes& u, int32_t p_in, int32_t m, int32_t r_in, int32_t n) {
+    const uint32_t p = static_cast<uint32_t>(p_in);
+    const uint32_t rk = static_cast<uint32_t>(r_in);
+    const int32_t t = static_cast<int32_t>(static_cast<uint32_t>(u.a2) - p * static_cast<uint32_t>(n) - rk * static_cast<uint32_t>(m));
+    PairRun v;
+    v.pd = p_in;
+    const double rd = r_in, td = t;
+    v.kmax = pick(td < 0, -td, td);
+    v.pt = static_cast<int32_t>(p * static_cast<uint32_t>(t));
+    v.rt = static_cast<int32_t>(rk * static_cast<uint32_t>(t));
+    v.bp = u.b * v.pd;
+    v.ar = u.a * rd;
+    const double bp_size = pick(v.bp < 0, -v.bp, v.bp), ar_size = pick(v.ar < 0, -v.ar, v.ar);
+    v.pt_size = pick(v.pt < 0, -v.pt, v.pt);
+    v.rt_size = pick(v.rt < 0, -v.rt, v.rt);
+    v.f0 = v.bp * v.pt - v.ar * v.rt;
+    v.f_err = (bp_size * v.pt_size + ar_size * v.rt_size) * LANE_ULPS + 4.0;
+    v.center0 = v.bp * u.a3 - v.ar * u.a1 - LANE_TWO_32 * u.multiple;
+    v.center_err = (bp_size * u.a3_size + ar_size * u.a1_size + LANE_TWO_32 * (u.multiple_size + bp_size + ar_size)) * LANE_ULPS + 4.0;
+    v.width = 2.0 * (bp_size + ar_size);
+    return v;
+}
+
+// The condition on A3 at q = sign kk, exactly (false where valid is false): (q A4) modulo 2^32
+// lies in the window of p values whose quotient by p is A3 - (p T)/q modulo 2^32.
+VEXAL_LANE_INLINE bool a3_holds(const PairLanes& u, const PairRun& v, double sign, double kk, bool valid) {
+    const double qd = pick(valid, sign * kk, 1.0);
+    const int32_t q = static_cast<int32_t>(qd);
+    const double x1 = trunc32(v.pt / qd);
+    const double w = static_cast<int32_t>(static_cast<uint32_t>(q) * static_cast<uint32_t>(u.a4));
+    // tau = A3 - x1 as a 32-bit value, and the window of w with trunc(w / p) = tau.
+    const double raw = u.a3 - x1;
+    const double tau = raw - LANE_TWO_32 * pick(raw > 2147483647.0, 1.0, pick(raw < -2147483648.0, -1.0, 0.0));
+    const double base = tau * v.pd;
+    const double from = pick(tau > 0, base, base - v.pd + 1), to = pick(tau < 0, base, base + v.pd - 1);
+    return valid & (w >= from) & (w <= to);
+}
+
+// The last k at which A - (x T)/q wraps for q = sign k, as wrap_ends gives it.
+VEXAL_LANE_INLINE double wrap_end(double sign, double a, double x) {
+    const double least = pick(sign * x > 0, a + 2147483649.0, 2147483648.0 - a);
+    return floor32(pick(x < 0, -x, x) / least);
+}
+
+// The lattice's run of one sign of q: f = sign f0, and whether f may be 0 (then every k or none).
+struct SignedRun {
+    double sign, fa;
+    bool negative, flat;
+};
+
+// Whether the run of the wrap multiples w1 of A3 - (p T)/q and w3 of A1 - (r T)/q leaves a k the
+// exact search must look at: a run longer than two, or one of its k passing the condition on A3.
+VEXAL_LANE_INLINE bool run_looks(const PairLanes& u, const PairRun& v, const SignedRun& s, double w1, double w3) {
+    const double center = v.center0 + LANE_TWO_32 * (v.bp * w1 - v.ar * w3);
+    const double c = pick(s.negative, -center, center);
+    const double hi = c + v.width + v.center_err, lo = c - v.width - v.center_err;
+    const bool none = (s.flat & ((lo > 0) | (hi < 0))) | ((!s.flat) & (hi <= 0));
+    // f / (c + width) rounded down and f / (c - width) rounded up bound every k.
+    const double first = ceil32(low(v.kmax + 1.0, high(1.0, (s.fa - v.f_err) / pick(hi > 1.0, hi, 1.0) * (1.0 - LANE_ULPS))));
+    const double bounded = floor32(low(v.kmax, (s.fa + v.f_err) / pick(lo > 1.0, lo, 1.0) * (1.0 + LANE_ULPS)));
+    const double last = pick((lo > 1.0) & (!s.flat), bounded, v.kmax);
+    const bool empty = none | (first > last);
+    const bool long_run = (!empty) & (s.flat | (last - first > 1.0));
+    const bool short_run = (!empty) & (!long_run);
+    // Every test is made, as the lanes need, and the verdicts joined bit by bit.
+    const bool at_first = a3_holds(u, v, s.sign, first, short_run);
+    const bool at_second = a3_holds(u, v, s.sign, first + 1.0, short_run & (first + 1.0 <= last));
+    return long_run | at_first | at_second;
+}
+
+// Whether the exact search must look at q = sign k for some k. For the k where neither
+// A3 - (p T)/q nor A1 - (r T)/q wraps, the lattice's run with no wrap multiple must be short and
+// hold no k that passes the condition on A3, or it must; where one wraps, the run of that wrap (0,
+// or the one that the signs of A3 and sign p T allow) likewise, or, when wraps is false and they
+// wrap only at k = 1 and 2, the condition on A3 there. deferred tells that they wrap further and
+// wraps is false.
+VEXAL_LANE_INLINE bool must_look(const PairLanes& u, const PairRun& v, double sign, bool wraps, bool& deferred) {
+    const double x1_sign = sign * v.pt, x3_sign = sign * v.rt;  // the signs of (p T)/q and (r T)/q
+    const double e1 = pick((x1_sign > 0) & (u.a3 < 0), 1.0, pick((x1_sign < 0) & (u.a3 > 0), -1.0, 0.0));
+    const double e3 = pick((x3_sign > 0) & (u.a1 < 0), 1.0, pick((x3_sign < 0) & (u.a1 > 0), -1.0, 0.0));
+    const double f = sign * v.f0;
+    SignedRun s;
+    s.sign = sign;
+    s.negative = f < 0;
+    s.fa = pick(s.negative, -f, f);
+    s.flat = s.fa <= v.f_err;
+    if (wraps) {
+        const bool wrap1 = u.a3_size + v.pt_size > 2147483647.0, wrap3 = u.a1_size + v.rt_size > 2147483647.0;
+        const bool unwrapped = run_looks(u, v, s, 0, 0), a3_wrapped = run_looks(u, v, s, e1, 0);
+        const bool a1_wrapped = run_looks(u, v, s, 0, e3), both_wrapped = run_looks(u, v, s, e1, e3);
+        return unwrapped | (wrap1 & a3_wrapped) | (wrap3 & a1_wrapped) | (wrap1 & wrap3 & both_wrapped);
+    }
+    const double k_wrap = high(wrap_end(sign, u.a3, v.pt), wrap_end(sign, u.a1, v.rt));
+    deferred = k_wrap > 2.0;
+    const bool run = run_looks(u, v, s, 0, 0), at_1 = a3_holds(u, v, sign, 1.0, k_wrap >= 1.0);
+    const bool at_2 = a3_holds(u, v, sign, 2.0, (k_wrap >= 2.0) & (v.kmax >= 2.0));
+    return run | at_1 | at_2;
+}
+
 // For pairs that a2_lanes left to it (the condition on A2 holds, T is neither 0 nor -2^31, and the
 // lattice has one multiple): keep[k] becomes 0 where every run that the lattice leaves (one for
 // each sign and each wrap that can occur) holds at most two k, none of which passes the condition
 // on A3, 1 where the exact search must look, and (only when wraps is false) 2 where the pair is to
-// be tested again with the wraps of A3 - (p T)/q and A1 - (r T)/q followed. The runs' bounds are
-// widened by the rounding of every double (the products may exceed 2^53).
-inline __attribute__((always_inline)) void pair_lanes_body(const PairLanes& u, const int32_t* __restrict ps,
-                                                           const int32_t* __restrict ms, const int32_t* __restrict r,
-                                                           const int32_t* __restrict n, size_t len,
-                                                           int32_t* __restrict keep, bool wraps) {
-    const double two_32 = 4294967296.0, ulps = 1.0 / 1125899906842624.0;  // 2^-50
+// be tested again with the wraps of A3 - (p T)/q and A1 - (r T)/q followed.
+VEXAL_LANE_INLINE void pair_lanes_body(const PairLanes& u, const int32_t* __restrict ps, const int32_t* __restrict ms,
+                                       const int32_t* __restrict r, const int32_t* __restrict n, size_t len,
+                                       int32_t* __restrict keep, bool wraps) {
     for (size_t k = 0; k < len; ++k) {
-        const uint32_t p = static_cast<uint32_t>(ps[k]);
-        const uint32_t rk = static_cast<uint32_t>(r[k]);
-        const int32_t t = static_cast<int32_t>(static_cast<uint32_t>(u.a2) - p * static_cast<uint32_t>(n[k]) - rk * static_cast<uint32_t>(ms[k]));
-        const double pd = ps[k], rd = r[k], td = t;
-        // The lattice's one run for each sign, as in single_runs, widened by the rounding.
-        const double kmax = pick(td < 0, -td, td);
-        const double pt = static_cast<int32_t>(p * static_cast<uint32_t>(t));
-        const double rt = static_cast<int32_t>(rk * static_cast<uint32_t>(t));
-        const double bp = u.b * pd, ar = u.a * rd;
-        const double bp_size = pick(bp < 0, -bp, bp), ar_size = pick(ar < 0, -ar, ar);
-        const double pt_size = pick(pt < 0, -pt, pt), rt_size = pick(rt < 0, -rt, rt);
-        const double f0 = bp * pt - ar * rt;
-        const double f_err = (bp_size * pt_size + ar_size * rt_size) * ulps + 4.0;
-        const double center0 = bp * u.a3 - ar * u.a1 - two_32 * u.multiple;
-        const double center_err = (bp_size * u.a3_size + ar_size * u.a1_size + two_32 * (u.multiple_size + bp_size + ar_size)) * ulps + 4.0;
-        const double width = 2.0 * (bp_size + ar_size);
-        // The condition on A3 at q = sign kk, exactly: (q A4) modulo 2^32 lies in the window of p
-        // values whose quotient by p is A3 - (p T)/q modulo 2^32.
-        auto a3_holds = [&](double sign, double kk, bool valid) __attribute__((always_inline)) {
-            const double qd = pick(valid, sign * kk, 1.0);
-            const int32_t q = static_cast<int32_t>(qd);
-            const double x1 = trunc32(pt / qd);
-            const double w = static_cast<int32_t>(static_cast<uint32_t>(q) * static_cast<uint32_t>(u.a4));
-            // tau = A3 - x1 as a 32-bit value, and the window of w with trunc(w / p) = tau.
-            const double raw = u.a3 - x1;
-            const double tau = raw - two_32 * pick(raw > 2147483647.0, 1.0, pick(raw < -2147483648.0, -1.0, 0.0));
-            const double base = tau * pd;
-            const double from = pick(tau > 0, base, base - pd + 1), to = pick(tau < 0, base, base + pd - 1);
-            return valid & (w >= from) & (w <= to);
-        };
-        // The last k at which A - (x T)/q wraps for q = sign k, as wrap_ends gives it.
-        auto wrap_end = [&](double sign, double a, double x) __attribute__((always_inline)) {
-            const double least = pick(sign * x > 0, a + 2147483649.0, 2147483648.0 - a);
-            return floor32(pick(x < 0, -x, x) / least);
-        };
-        // Whether the exact search must look at q = sign k for some k. For the k where neither
-        // A3 - (p T)/q nor A1 - (r T)/q wraps, the lattice's run with no wrap multiple must be short
-        // and hold no k that passes the condition on A3, or it must; where one wraps, the run of
-        // that wrap (0, or the one that the signs of A3 and sign p T allow) likewise, or, when
-        // wraps is false and they wrap only at k = 1 and 2, the condition on A3 there. deferred
-        // tells that they wrap further and wraps is false.
-        auto must_look = [&](double sign, bool& deferred) __attribute__((always_inline)) {
-            const double x1_sign = sign * pt, x3_sign = sign * rt;  // the signs of (p T)/q and (r T)/q
-            const double e1 = pick((x1_sign > 0) & (u.a3 < 0), 1.0, pick((x1_sign < 0) & (u.a3 > 0), -1.0, 0.0));
-            const double e3 = pick((x3_sign > 0) & (u.a1 < 0), 1.0, pick((x3_sign < 0) & (u.a1 > 0), -1.0, 0.0));
-            const double f = sign * f0;
-            const bool negative = f < 0;
-            const double fa = pick(negative, -f, f);
-            const bool flat = fa <= f_err;  // f may be 0: then every k or none
-            auto run_looks = [&](double w1, double w3) __attribute__((always_inline)) {
-                const double center = center0 + two_32 * (bp * w1 - ar * w3);
-                const double c = pick(negative, -center, center);
-                const double hi = c + width + center_err, lo = c - width - center_err;
-                const bool none = (flat & ((lo > 0) | (hi < 0))) | ((!flat) & (hi <= 0));
-                // f / (c + width) rounded down and f / (c - width) rounded up bound every k.
-                const double first = ceil32(low(kmax + 1.0, high(1.0, (fa - f_err) / pick(hi > 1.0, hi, 1.0) * (1.0 - ulps))));
-                const double bounded = floor32(low(kmax, (fa + f_err) / pick(lo > 1.0, lo, 1.0) * (1.0 + ulps)));
-                const double last = pick((lo > 1.0) & (!flat), bounded, kmax);
-                const bool empty = none | (first > last);
-                const bool long_run = (!empty) & (flat | (last - first > 1.0));
-                const bool short_run = (!empty) & (!long_run);
-                return long_run | a3_holds(sign, first, short_run) | a3_holds(sign, first + 1.0, short_run & (first + 1.0 <= last));
-            };
-            if (wraps) {
-                const bool wrap1 = u.a3_size + pt_size > 2147483647.0, wrap3 = u.a1_size + rt_size > 2147483647.0;
-                return run_looks(0, 0) | (wrap1 & run_looks(e1, 0)) | (wrap3 & run_looks(0, e3)) | (wrap1 & wrap3 & run_looks(e1, e3));
-            }
-            const double k_wrap = high(wrap_end(sign, u.a3, pt), wrap_end(sign, u.a1, rt));
-            deferred = k_wrap > 2.0;
-            return run_looks(0, 0) | a3_holds(sign, 1.0, k_wrap >= 1.0) | a3_holds(sign, 2.0, (k_wrap >= 2.0) & (kmax >= 2.0));
-        };
+        const PairRun v = pair_run(u, ps[k], ms[k], r[k], n[k]);
         bool deferred_negative = false, deferred_positive = false;
-        const bool look = must_look(-1.0, deferred_negative) | must_look(1.0, deferred_positive);
+        const bool look_negative = must_look(u, v, -1.0, wraps, deferred_negative);
+        const bool look_positive = must_look(u, v, 1.0, wraps, deferred_positive);
+        const bool look = look_negative | look_positive;
         const bool deferred = deferred_negative | deferred_positive;
         keep[k] = static_cast<int32_t>(look) + 2 * static_cast<int32_t>((!look) & deferred);
     }
