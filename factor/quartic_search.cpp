@@ -774,7 +774,8 @@ struct QuarticContext {
     int32_t g = 0;
     int64_t a = 0, b = 0;       // A4 / g and A0 / g
     bool one_multiple = false;  // b w1 - a w3 = 2^32 M leaves one M (for r other than -1)
-    int64_t multiple = 0;
+    int64_t multiple = 0;       // the least M
+    int64_t multiples = 0;      // how many
     std::vector<Run> runs, other_runs;
     std::vector<double> ends;    // lattice_runs' scratch
     std::vector<Step> steps[2];  // record_steps of A4 and A0
@@ -821,6 +822,7 @@ QuarticContext quartic_context(int32_t a4, int32_t a0) {
     const __int128 m_hi = x_hi >= 0 ? x_hi / two_32 : -((-x_hi + two_32 - 1) / two_32);
     context.one_multiple = m_lo == m_hi;
     context.multiple = static_cast<int64_t>(m_lo);
+    context.multiples = static_cast<int64_t>(m_hi - m_lo + 1);
     return context;
 }
 
@@ -948,21 +950,25 @@ void pair_pass(uint32_t p, uint32_t m, uint32_t p_bound, uint32_t a2, const uint
     }
 }
 
-// The data of pair_lanes common to every pair: the quartic, with the lattice's a, b and M.
+// The data of pair_lanes common to every pair: the quartic, with the lattice's a, b and one of
+// its multiples M.
 struct PairLanes {
     int32_t a4, a3, a2, a1, a0;
     double a, b, multiple;
     double a3_size, a1_size, multiple_size;  // magnitudes
-    bool one_multiple;  // the lattice leaves one M (for r other than -1)
+    bool few_multiples;  // the lattice leaves at most FEW_MULTIPLES values of M (for r other than -1)
 };
+// The lanes settle pairs one multiple M at a time, so up to this many.
+constexpr int64_t FEW_MULTIPLES = 4;
 
 // The pairs that pair_pass flagged for a few p, in the search's order, with what the lanes say
 // of each.
 struct PairBatch {
     std::vector<int32_t> p, m, r, n, keep;
+    std::vector<int32_t> keep_by_multiple;  // the lanes' verdicts for one M
     size_t size = 0;
     void reserve(size_t capacity) {
-        for (auto* v : {&p, &m, &r, &n, &keep}) v->resize(capacity);
+        for (auto* v : {&p, &m, &r, &n, &keep, &keep_by_multiple}) v->resize(capacity);
     }
 };
 
@@ -984,7 +990,7 @@ void a2_lanes(const PairLanes& u, const int32_t* __restrict ps, const int32_t* _
         const bool a2_holds = integral((x + static_cast<double>(t) + y - u.a2) * (1.0 / 4294967296.0));
         const double bp = u.b * pd, ar = u.a * rd;
         const bool small_bp = pick(bp < 0, -bp, bp) < 536870912.0, small_ar = pick(ar < 0, -ar, ar) < 536870912.0;
-        const bool applies = u.one_multiple & (r[k] != -1) & small_bp & small_ar;
+        const bool applies = u.few_multiples & (r[k] != -1) & small_bp & small_ar;
         const bool settled = (t == INT32_MIN) | ((t != 0) & (!a2_holds));
         keep[k] = static_cast<int32_t>(!settled) * (1 + 2 * static_cast<int32_t>((t != 0) & applies));
     }
@@ -1150,15 +1156,28 @@ size_t gather_pairs(const PairBatch& batch, int32_t which, PairBatch& to, std::v
 }
 
 // keep for every pair of the batch: a2_lanes, then pair_lanes on what it leaves, then
-// pair_lanes_wrapping on what that defers (`other` holds the copies).
-void settle_pairs(const PairLanes& u, PairBatch& batch, PairBatch& other, std::vector<uint32_t>& at) {
+// pair_lanes_wrapping on what that defers (`other` holds the copies). Each q that passes meets the
+// run of the one multiple M that its w1 and w3 give, so a pair is settled when the runs of every
+// M of the lattice settle it: the verdicts of the M are joined, a look (1) before a deferral (2).
+void settle_pairs(const PairLanes& u, int64_t multiples, PairBatch& batch, PairBatch& other, std::vector<uint32_t>& at) {
     a2_lanes(u, batch.p.data(), batch.m.data(), batch.r.data(), batch.n.data(), batch.size, batch.keep.data());
     for (int32_t which : {3, 2}) {
         if (gather_pairs(batch, which, other, at) == 0) continue;
-        if (which == 3) {
-            pair_lanes(u, other.p.data(), other.m.data(), other.r.data(), other.n.data(), other.size, other.keep.data());
-        } else {
-            pair_lanes_wrapping(u, other.p.data(), other.m.data(), other.r.data(), other.n.data(), other.size, other.keep.data());
+        for (int64_t i = 0; i < std::max<int64_t>(multiples, 1); ++i) {
+            PairLanes one = u;
+            one.multiple = u.multiple + static_cast<double>(i);
+            one.multiple_size = std::fabs(one.multiple);
+            int32_t* keep = i == 0 ? other.keep.data() : other.keep_by_multiple.data();
+            if (which == 3) {
+                pair_lanes(one, other.p.data(), other.m.data(), other.r.data(), other.n.data(), other.size, keep);
+            } else {
+                pair_lanes_wrapping(one, other.p.data(), other.m.data(), other.r.data(), other.n.data(), other.size, keep);
+            }
+            if (i == 0) continue;
+            for (size_t k = 0; k < other.size; ++k) {
+                const int32_t was = other.keep[k], now = other.keep_by_multiple[k];
+                other.keep[k] = was == 1 || now == 1 ? 1 : std::max(was, now);
+            }
         }
         for (size_t i = 0; i < other.size; ++i) batch.keep[at[i]] = other.keep[i];
     }
@@ -1277,10 +1296,10 @@ bool quartic_split(const int32_t* a, int32_t& p_out, int32_t& q_out, int32_t& r_
     const PairLanes lanes{a[4], a[3], a[2], a[1], a[0], static_cast<double>(context.a), static_cast<double>(context.b),
                           static_cast<double>(context.multiple), static_cast<double>(magnitude(a[3])),
                           static_cast<double>(magnitude(a[1])), std::fabs(static_cast<double>(context.multiple)),
-                          context.one_multiple};
+                          context.multiples >= 1 && context.multiples <= FEW_MULTIPLES};
     for (size_t next = 0; next < ps.size();) {
         next = fill_batch(a, ps, next, BATCH, d, batch);
-        settle_pairs(lanes, batch, again, at);
+        settle_pairs(lanes, context.multiples, batch, again, at);
         size_t k;
         if (!first_in_batch(a, batch, context, k, q_out)) continue;
         p_out = batch.p[k];
