@@ -6,8 +6,8 @@
 // (p A0)/r + (r A4)/p = p n + r m (n = A0 / r, m = A4 / p, all modulo 2^32); the two quotients on
 // the left are small when p and r are not, so one vectorised pass over the r of each p finds the
 // few pairs left. Those go in batches through lanes that test the condition on A2 exactly and,
-// where the lattice below has one multiple M, the condition on A3 at the few q it leaves; what
-// they cannot settle is searched one pair at a time.
+// where the lattice below has at most a few multiples M, the condition on A3 at the few q each M
+// leaves; what they cannot settle is searched one pair at a time.
 //
 // The values of q: the conditions say that q A4 and q A0, modulo 2^32, lie in windows of p and |r|
 // values around p (A3 - (p T)/q) and r (A1 - (r T)/q). With G = gcd(A4, A0), a = A4 / G and
@@ -19,7 +19,10 @@
 // b p PT - a r RT near 0) the values are searched by spans instead, which jump from window to
 // window of q A4 and q A0 by Euclid's algorithm on the multiples, halve where their windows let
 // much through, and end after one period where q A4 and q A0 repeat (A4 and A0 with many factors
-// of 2).
+// of 2). The remainders of that algorithm depend on A4 and A0 alone and are computed once per
+// quartic. The same lattice judges a span before its windows are searched: b w1 - a w3 must be a
+// multiple of 2^32 for w1 and w3 in the two windows, so a span whose windows allow none holds no
+// q, and where they allow one, each window keeps only what the other allows with it.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -976,7 +979,7 @@ struct PairBatch {
 // The condition on A2 first, where it is cheap: keep[k] becomes 0 for a pair that fails it (it is
 // computed exactly: a quotient of 32-bit values taken in double precision truncates to the
 // integer quotient) or has |T| = 2^31, 1 for one the exact search must look at (T = 0, or no
-// lattice of one multiple to settle it by), 3 for one that pair_lanes may settle.
+// lattice of a few multiples to settle it by), 3 for one that pair_lanes may settle.
 VEXAL_LANE_PASS
 void a2_lanes(const PairLanes& u, const int32_t* __restrict ps, const int32_t* __restrict ms, const int32_t* __restrict r,
               const int32_t* __restrict n, size_t len, int32_t* __restrict keep) {
@@ -1108,10 +1111,11 @@ VEXAL_LANE_INLINE bool must_look(const PairLanes& u, const PairRun& v, double si
 }
 
 // For pairs that a2_lanes left to it (the condition on A2 holds, T is neither 0 nor -2^31, and the
-// lattice has one multiple): keep[k] becomes 0 where every run that the lattice leaves (one for
-// each sign and each wrap that can occur) holds at most two k, none of which passes the condition
-// on A3, 1 where the exact search must look, and (only when wraps is false) 2 where the pair is to
-// be tested again with the wraps of A3 - (p T)/q and A1 - (r T)/q followed.
+// lattice has a few multiples), for the multiple u.multiple: keep[k] becomes 0 where every run
+// that the lattice leaves with it (one for each sign and each wrap that can occur) holds at most
+// two k, none of which passes the condition on A3, 1 where the exact search must look, and (only
+// when wraps is false) 2 where the pair is to be tested again with the wraps of A3 - (p T)/q and
+// A1 - (r T)/q followed.
 VEXAL_LANE_INLINE void pair_lanes_body(const PairLanes& u, const int32_t* __restrict ps, const int32_t* __restrict ms,
                                        const int32_t* __restrict r, const int32_t* __restrict n, size_t len,
                                        int32_t* __restrict keep, bool wraps) {
