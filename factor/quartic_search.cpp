@@ -85,7 +85,8 @@ inline uint64_t quotient_by(uint64_t n, uint64_t d, uint64_t inv) {
 // They depend on the multiplier alone, so one chain, with the reciprocals of its a[i], serves
 // every window of a quartic.
 struct EuclidChain {
-    static constexpr int MOST = 64;  // Euclid's algorithm on 32-bit values takes at most 47 steps
+    // Euclid's algorithm on 2^32 and a smaller value takes fewer than 50 steps.
+    static constexpr int MOST = 64;
     int depth = 0;
     uint64_t m[MOST], a[MOST], inv[MOST];
 };
