@@ -15,7 +15,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Runs the rest of the line with standard output and standard error non-blocking.
 nonblocking() {
-    perl -e 'use Fcntl; for my $h (\*STDOUT, \*STDERR) {
+    exec perl -e 'use Fcntl; for my $h (\*STDOUT, \*STDERR) {
                  my $flags = fcntl($h, F_GETFL, 0) or die "fcntl: $!";
                  fcntl($h, F_SETFL, $flags | O_NONBLOCK) or die "fcntl: $!"; }
              exec @ARGV or die "exec: $!"' "$@"
