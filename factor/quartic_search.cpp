@@ -6,8 +6,8 @@
 // (p A0)/r + (r A4)/p = p n + r m (n = A0 / r, m = A4 / p, all modulo 2^32); the two quotients on
 // the left are small when p and r are not, so one vectorised pass over the r of each p finds the
 // few pairs left. Those go in batches through lanes that test the condition on A2 exactly and,
-// where the lattice below has one multiple M, the condition on A3 at the few q it leaves; what
-// they cannot settle is searched one pair at a time.
+// where the lattice below has at most a few multiples M, the condition on A3 at the few q each M
+// leaves; what they cannot settle is searched one pair at a time.
 //
 // The values of q: the conditions say that q A4 and q A0, modulo 2^32, lie in windows of p and |r|
 // values around p (A3 - (p T)/q) and r (A1 - (r T)/q). With G = gcd(A4, A0), a = A4 / G and
@@ -19,7 +19,10 @@
 // b p PT - a r RT near 0) the values are searched by spans instead, which jump from window to
 // window of q A4 and q A0 by Euclid's algorithm on the multiples, halve where their windows let
 // much through, and end after one period where q A4 and q A0 repeat (A4 and A0 with many factors
-// of 2).
+// of 2). The remainders of that algorithm depend on A4 and A0 alone and are computed once per
+// quartic. The same lattice judges a span before its windows are searched: b w1 - a w3 must be a
+// multiple of 2^32 for w1 and w3 in the two windows, so a span whose windows allow none holds no
+// q, and where they allow one, each window keeps only what the other allows with it.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -68,33 +71,106 @@ constexpr uint64_t TWO_32 = uint64_t{1} << 32;
 // |r| |rT|: about as many values of k in it meet a window as when w is SPAN_WEIGHT and it doubles.
 constexpr double SPAN_WEIGHT = 17179869184.0;
 
-// The least j >= 0 with (a j) mod m in [l, r], where 0 <= l <= r < m; NONE when there is none.
-// When no multiple of a falls in [l, r], the number y of times a j has wrapped past m is the least
-// y whose (m y) mod a lies in [-r, -l] mod a, which is the same question for (m mod a, a): the
-// moduli shrink as in Euclid's algorithm.
-uint64_t first_multiple_in(uint64_t a, uint64_t m, uint64_t l, uint64_t r) {
-    if (l == 0) return 0;
-    a %= m;
-    if (a == 0) return NONE;
-    const uint64_t k = (l + a - 1) / a;
-    if (a * k <= r) return k;  // a k < l + a < 2^33
-    const uint64_t y = first_multiple_in(m % a, a, (a - r % a) % a, (a - l % a) % a);
-    if (y == NONE) return NONE;
-    return (m * y + l + a - 1) / a;  // y < a < m <= 2^32, so this stays below 2^64
+// floor(n / d) for 1 <= d < 2^32 by the reciprocal inv = (2^64 - 1) / d: n inv / 2^64 falls
+// short of n / d by less than n / 2^64 < 1, so one correction makes it exact.
+inline uint64_t quotient_by(uint64_t n, uint64_t d, uint64_t inv) {
+    uint64_t q = static_cast<uint64_t>((static_cast<unsigned __int128>(n) * inv) >> 64);
+    if (n - q * d >= d) ++q;
+    return q;
+}
+
+// The remainders of Euclid's algorithm on 2^32 and a multiplier a, which every search for a
+// multiple of a in a window walks down: level i asks about (a[i] j) mod m[i], with m[0] = 2^32,
+// a[0] = a, m[i + 1] = a[i] and a[i + 1] = m[i] mod a[i]; levels 0 .. depth - 1 have a[i] > 0.
+// They depend on the multiplier alone, so one chain, with the reciprocals of its a[i], serves
+// every window of a quartic.
+struct EuclidChain {
+    // Euclid's algorithm on 2^32 and a smaller value takes fewer than 50 steps.
+    static constexpr int MOST = 64;
+    int depth = 0;
+    uint64_t m[MOST], a[MOST], inv[MOST];
+};
+
+EuclidChain euclid_chain(uint32_t multiplier) {
+    EuclidChain e;
+    uint64_t m = TWO_32, a = multiplier;
+    while (a != 0 && e.depth < EuclidChain::MOST) {
+        e.m[e.depth] = m;
+        e.a[e.depth] = a;
+        e.inv[e.depth] = ~uint64_t{0} / a;
+        ++e.depth;
+        const uint64_t rest = m % a;
+        m = a;
+        a = rest;
+    }
+    return e;
+}
+
+// The least j >= 0 with (a j) mod 2^32 in [l, r], a = e.a[0] and 0 <= l <= r < 2^32; NONE when
+// there is none. When no multiple of a falls in [l, r], the number y of times a j has wrapped past
+// m is the least y whose (m y) mod a lies in [-r, -l] mod a, which is the same question one level
+// down the chain; j is then the least with a j >= m y + l.
+uint64_t first_multiple_in(const EuclidChain& e, uint64_t l, uint64_t r) {
+    uint64_t lows[EuclidChain::MOST];
+    int level = 0;
+    uint64_t y = 0;
+    for (;; ++level) {
+        if (l == 0) break;
+        if (level == e.depth) return NONE;  // a multiple of 0
+        const uint64_t a = e.a[level];
+        // l - 1 = a q + s: the least multiple at or above l is a (q + 1).
+        const uint64_t q = quotient_by(l - 1, a, e.inv[level]);
+        if (a * (q + 1) <= r) {  // a (q + 1) < l + a < 2^33
+            y = q + 1;
+            break;
+        }
+        // l and r lie between a q and a (q + 1), at l mod a = s + 1 and r mod a = s + 1 + (r - l).
+        const uint64_t s = l - 1 - a * q;
+        lows[level] = l;
+        const uint64_t r_next = a - s - 1;
+        l = r_next - (r - lows[level]);
+        r = r_next;
+    }
+    for (int i = level - 1; i >= 0; --i)  // m y + l + a - 1 < 2^64: y < a < m <= 2^32
+        y = quotient_by(e.m[i] * y + lows[i] + e.a[i] - 1, e.a[i], e.inv[i]);
+    return y;
 }
 
 // The least k in [k0, k1] whose wrapped product k a, read as a signed 32-bit value, lies in
-// [lo, hi]; NONE when there is none.
-uint64_t first_product_in(uint32_t a, uint64_t k0, uint64_t k1, int64_t lo, int64_t hi) {
+// [lo, hi], a = e.a[0] (or 0 when e is empty); NONE when there is none.
+uint64_t first_product_in(const EuclidChain& e, uint32_t a, uint64_t k0, uint64_t k1, int64_t lo, int64_t hi) {
     // Shifting by 2^31 turns the signed range into the unsigned range [lo + 2^31, hi + 2^31].
     const uint64_t b = (static_cast<uint64_t>(a) * k0 + (TWO_32 >> 1)) % TWO_32;
     const uint64_t low = static_cast<uint64_t>(lo + (int64_t{1} << 31));
     const uint64_t high = static_cast<uint64_t>(hi + (int64_t{1} << 31));
     if (b >= low && b <= high) return k0;
     // b lies outside, so the shifted range [low - b, high - b] mod 2^32 does not wrap past 0.
-    const uint64_t j = first_multiple_in(a, TWO_32, (low + TWO_32 - b) % TWO_32, (high + TWO_32 - b) % TWO_32);
+    const uint64_t j = first_multiple_in(e, (low + TWO_32 - b) % TWO_32, (high + TWO_32 - b) % TWO_32);
     if (j == NONE || j > k1 - k0) return NONE;
     return k0 + j;
+}
+
+// What every span of a quartic shares: the chains of A4 and A0 and of their negations, which the
+// spans of q < 0 use, and a = A4 / g and b = A0 / g for g = gcd(A4, A0) where that is positive.
+struct SpanChains {
+    EuclidChain a4[2], a0[2];  // [1] for the negations
+    bool lattice = false;      // g > 0
+    int64_t a = 0, b = 0;
+};
+
+SpanChains span_chains(int32_t a4, int32_t a0) {
+    SpanChains chains;
+    const int32_t g = gcd(a4, a0);
+    if (g > 0) {
+        chains.lattice = true;
+        chains.a = a4 / g;
+        chains.b = a0 / g;
+    }
+    for (int i = 0; i < 2; ++i) {
+        chains.a4[i] = euclid_chain(static_cast<uint32_t>(i == 1 ? wrap_neg(a4) : a4));
+        chains.a0[i] = euclid_chain(static_cast<uint32_t>(i == 1 ? wrap_neg(a0) : a0));
+    }
+    return chains;
 }
 
 // The 32-bit values w whose truncated quotient by d lies in t1..t2, the quotients being compared
@@ -149,11 +225,56 @@ void value_window(int64_t t1, int64_t t2, int32_t d, Window& w) {
     }
 }
 
-uint64_t first_in_window(const Window& w, uint32_t a, uint64_t k0, uint64_t k1) {
+uint64_t first_in_window(const Window& w, const EuclidChain& e, uint32_t a, uint64_t k0, uint64_t k1) {
     if (w.all) return k0;
     uint64_t best = NONE;
-    for (int i = 0; i < w.count; ++i) best = std::min(best, first_product_in(a, k0, k1, w.lo[i], w.hi[i]));
+    for (int i = 0; i < w.count; ++i) best = std::min(best, first_product_in(e, a, k0, k1, w.lo[i], w.hi[i]));
     return best;
+}
+
+// Narrows the windows w1 of q A4 and w3 of q A0 by b w1 - a w3 being a multiple 2^32 M of 2^32,
+// as it is for the wrapped q A4 and q A0 of every q (q A4 b - q A0 a = q g (a b - b a) = 0, and
+// the wraps take away multiples of 2^32 from each); false when no pair of their ranges allows a
+// multiple, so that no q of the span can meet both windows. Where one pair of ranges and one M
+// are left, each range keeps only the values that the other allows.
+bool windows_meet(const SpanChains& chains, Window& w1, Window& w3) {
+    if (!chains.lattice || w1.all || w3.all) return true;
+    const __int128 a = chains.a, b = chains.b, two_32 = __int128{1} << 32;
+    int met = 0, i_met = 0, j_met = 0;
+    __int128 m_met = 0;
+    for (int i = 0; i < w1.count; ++i)
+        for (int j = 0; j < w3.count; ++j) {
+            const __int128 b_lo = std::min(b * w1.lo[i], b * w1.hi[i]), b_hi = std::max(b * w1.lo[i], b * w1.hi[i]);
+            const __int128 a_lo = std::min(a * w3.lo[j], a * w3.hi[j]), a_hi = std::max(a * w3.lo[j], a * w3.hi[j]);
+            // The multiples of 2^32 in [b_lo - a_hi, b_hi - a_lo] (the shift rounds toward -infinity).
+            const __int128 m_hi = (b_hi - a_lo) >> 32, m_lo = -((a_hi - b_lo) >> 32);
+            if (m_lo > m_hi) continue;
+            met += m_lo == m_hi ? 1 : 2;
+            i_met = i;
+            j_met = j;
+            m_met = m_lo;
+        }
+    if (met != 1 || a == 0 || b == 0) return met > 0;
+    // b w1 = 2^32 M + a w3 and a w3 = b w1 - 2^32 M: the one range of each within what the other
+    // range gives, by floor and ceil of exact quotients.
+    const auto floor_div = [](__int128 x, __int128 d) { return x / d - ((x % d != 0) && ((x < 0) != (d < 0))); };
+    const auto ceil_div = [&](__int128 x, __int128 d) { return -floor_div(-x, d); };
+    const __int128 lo1 = w1.lo[i_met], hi1 = w1.hi[i_met], lo3 = w3.lo[j_met], hi3 = w3.hi[j_met];
+    const __int128 a_lo = std::min(a * lo3, a * hi3), a_hi = std::max(a * lo3, a * hi3);
+    const __int128 b_lo = std::min(b * lo1, b * hi1), b_hi = std::max(b * lo1, b * hi1);
+    const __int128 from1 = two_32 * m_met + a_lo, to1 = two_32 * m_met + a_hi;  // b w1 lies there
+    const __int128 from3 = b_lo - two_32 * m_met, to3 = b_hi - two_32 * m_met;  // a w3 lies there
+    const __int128 new_lo1 = std::max(lo1, b > 0 ? ceil_div(from1, b) : ceil_div(to1, b));
+    const __int128 new_hi1 = std::min(hi1, b > 0 ? floor_div(to1, b) : floor_div(from1, b));
+    const __int128 new_lo3 = std::max(lo3, a > 0 ? ceil_div(from3, a) : ceil_div(to3, a));
+    const __int128 new_hi3 = std::min(hi3, a > 0 ? floor_div(to3, a) : floor_div(from3, a));
+    if (new_lo1 > new_hi1 || new_lo3 > new_hi3) return false;
+    w1.count = w3.count = 1;
+    w1.lo[0] = static_cast<int64_t>(new_lo1);
+    w1.hi[0] = static_cast<int64_t>(new_hi1);
+    w3.lo[0] = static_cast<int64_t>(new_lo3);
+    w3.hi[0] = static_cast<int64_t>(new_hi3);
+    return true;
 }
 
 // The truncated quotients X/k for k in k0..k1, times sign, as a range (they are monotone in k).
@@ -170,7 +291,7 @@ void quotient_span(int64_t x, int sign, uint64_t k0, uint64_t k1, int64_t& lo, i
 // (p T)/q ((r T)/q) is there; the search jumps from window to window, taking turns between the
 // two, and tests the conditions themselves where both windows hold.
 constexpr unsigned SPLIT_TURNS = 64;
-uint64_t first_in_span(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1) {
+uint64_t first_in_span(const QuarticPair& c, const SpanChains& chains, int sign, uint64_t k0, uint64_t k1) {
     int64_t lo, hi;
     Window w1, w3;
     quotient_span(wrap_mul(c.p, c.t), sign, k0, k1, lo, hi);
@@ -179,6 +300,7 @@ uint64_t first_in_span(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1)
     quotient_span(wrap_mul(c.r, c.t), sign, k0, k1, lo, hi);
     value_window(c.a1 - hi, c.a1 - lo, c.r, w3);
     fixed = fixed && lo == hi;
+    if (!windows_meet(chains, w1, w3)) return NONE;
     const uint32_t a4 = static_cast<uint32_t>(sign < 0 ? wrap_neg(c.a4) : c.a4);
     const uint32_t a0 = static_cast<uint32_t>(sign < 0 ? wrap_neg(c.a0) : c.a0);
     // Where both quotients are fixed over the span, the windows are exactly the two conditions, and
@@ -189,9 +311,9 @@ uint64_t first_in_span(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1)
     uint64_t from = k0;
     for (unsigned turn = 1;; ++turn) {
         if (fixed && from - k0 >= period) return NONE;
-        const uint64_t ka = first_in_window(w1, a4, from, k1);
+        const uint64_t ka = first_in_window(w1, chains.a4[sign < 0], a4, from, k1);
         if (ka == NONE) return NONE;
-        const uint64_t kb = first_in_window(w3, a0, ka, k1);
+        const uint64_t kb = first_in_window(w3, chains.a0[sign < 0], a0, ka, k1);
         if (kb == NONE) return NONE;
         if (kb > ka) {
             from = kb;
@@ -206,8 +328,8 @@ uint64_t first_in_span(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1)
         if (turn % SPLIT_TURNS == 0 && k1 - from >= 2 * SPLIT_TURNS) {
             interrupt_poll();
             const uint64_t mid = from + (k1 - from) / 2;
-            const uint64_t found = first_in_span(c, sign, from, mid);
-            return found != NONE ? found : first_in_span(c, sign, mid + 1, k1);
+            const uint64_t found = first_in_span(c, chains, sign, from, mid);
+            return found != NONE ? found : first_in_span(c, chains, sign, mid + 1, k1);
         }
     }
 }
@@ -216,7 +338,7 @@ uint64_t first_in_span(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1)
 // The least k in k0..k1 at which q = sign k passes both conditions, or NONE: short spans value by
 // value, longer ones by first_in_span. A span's windows widen with its length and with p|pT| and
 // |r||rT|, so the spans grow fast where those are small and slowly where they are large.
-uint64_t first_by_spans(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1) {
+uint64_t first_by_spans(const QuarticPair& c, const SpanChains& chains, int sign, uint64_t k0, uint64_t k1) {
     const double weight = std::min(static_cast<double>(c.p) * magnitude(wrap_mul(c.p, c.t)),
                                    static_cast<double>(magnitude(c.r)) * magnitude(wrap_mul(c.r, c.t)));
     const double growth = std::min(1e9, std::sqrt(SPAN_WEIGHT / std::max(weight, 1.0)));
@@ -229,7 +351,7 @@ uint64_t first_by_spans(const QuarticPair& c, int sign, uint64_t k0, uint64_t k1
                 if (accepts(c, sign < 0 ? wrap_neg(static_cast<int32_t>(k)) : static_cast<int32_t>(k))) return k;
             continue;
         }
-        const uint64_t found = first_in_span(c, sign, k, end);
+        const uint64_t found = first_in_span(c, chains, sign, k, end);
         if (found != NONE) return found;
         k = end + 1;
     }
@@ -312,6 +434,56 @@ void multiple_lanes(const MultipleLanes& u, int count, double* __restrict first,
     }
 }
 
+constexpr double LATTICE_ULPS = 1.0 / 1125899906842624.0;  // 2^-50: four units in the last place
+
+// The lattice's run of one sign on a stretch where the wrap multiples are e1 and e3: f / k must
+// lie within reach of center, f = sign (b p (p T) - a r (r T)), center = b p A3 - a r A1 +
+// 2^32 (b p e1 - a r e3), reach = 2 (|b| p + |a| |r|) widened by the rounding of center, and
+// f_err what the rounding can have moved f.
+struct LatticeRun {
+    double f, f_err, center, reach;
+};
+
+LatticeRun lattice_run(const QuarticPair& c, int64_t a, int64_t b, int sign, int e1, int e3) {
+    const double two_32 = 4294967296.0;
+    const double bp = static_cast<double>(b * c.p);  // exact: both below 2^31 in magnitude
+    const double ar = static_cast<double>(a * c.r);
+    const double pt = wrap_mul(c.p, c.t), rt = wrap_mul(c.r, c.t);
+    LatticeRun run;
+    run.f = sign * (bp * pt - ar * rt);
+    run.f_err = 1.0 + (std::fabs(bp * pt) + std::fabs(ar * rt)) * LATTICE_ULPS;
+    run.center = bp * c.a3 - ar * c.a1 + two_32 * (bp * e1 - ar * e3);
+    const double center_err = 1.0 + (std::fabs(bp * c.a3) + std::fabs(ar * c.a1) + two_32 * (std::fabs(bp) + std::fabs(ar))) * LATTICE_ULPS;
+    const double width = 2.0 * (std::fabs(static_cast<double>(b)) * c.p + std::fabs(static_cast<double>(a)) * std::fabs(static_cast<double>(c.r)));
+    run.reach = width * (1.0 + LATTICE_ULPS) + center_err + 1.0;
+    return run;
+}
+
+// The multiples M that b w1 - a w3 = 2^32 M allows for any 32-bit w1 = q A4 and w3 = q A0; with
+// r = -1 the quotient (q A0)/r of w3 = -2^31 is -2^31, as if w3 were 2^31.
+void multiple_bounds(int64_t a, int64_t b, int32_t r, double& m_min, double& m_max) {
+    const double two_32 = 4294967296.0;
+    const double w_lo = -2147483648.0, w1_hi = 2147483647.0, w3_hi = r == -1 ? 2147483648.0 : 2147483647.0;
+    const double bd = static_cast<double>(b), ad = static_cast<double>(a);
+    const double x_lo = std::min(bd * w_lo, bd * w1_hi) - std::max(ad * w_lo, ad * w3_hi);
+    const double x_hi = std::max(bd * w_lo, bd * w1_hi) - std::min(ad * w_lo, ad * w3_hi);
+    m_min = ceil_of(x_lo / two_32);
+    m_max = floor_of(x_hi / two_32);
+}
+
+// Narrows m_lo..m_hi to the multiples whose center - 2^32 M can meet the values f / k of k0..k1
+// (when more than one is left).
+void multiples_meeting(const LatticeRun& run, uint64_t k0, uint64_t k1, double& m_lo, double& m_hi) {
+    const double two_32 = 4294967296.0;
+    if (m_lo >= m_hi) return;
+    const double v0 = run.f / static_cast<double>(k0), v1 = run.f / static_cast<double>(k1);
+    const double v_err = run.f_err + std::fabs(v0) * LATTICE_ULPS;
+    const double v_lo = std::min(v0, v1) - v_err, v_hi = std::max(v0, v1) + v_err;
+    const double slack = 1.0 + (std::fabs(run.center) + run.reach + std::fabs(v_lo) + std::fabs(v_hi)) * LATTICE_ULPS / two_32;
+    m_lo = std::max(m_lo, ceil_of((run.center - run.reach - v_hi) / two_32 - slack));
+    m_hi = std::min(m_hi, floor_of((run.center + run.reach - v_lo) / two_32 + slack));
+}
+
 // Appends the runs of k in k0..k1 (where both wrap multiples are e1 and e3) that q = sign k may
 // hold by the lattice argument above; the whole of k0..k1 when that leaves too much to list. The
 // arithmetic is in double precision: every bound is widened by what its rounding can have moved
@@ -320,64 +492,37 @@ void multiple_lanes(const MultipleLanes& u, int count, double* __restrict first,
 void lattice_runs(const QuarticPair& c, int64_t g, int sign, uint64_t k0, uint64_t k1, int e1, int e3,
                   std::vector<Run>& runs, std::vector<double>& ends) {
     constexpr double MOST_MULTIPLES = 256;
-    constexpr double ULPS = 1.0 / 1125899906842624.0;  // 2^-50: four units in the last place
-    const double two_32 = 4294967296.0;
-    const int64_t a = c.a4 / g;
-    const int64_t b = c.a0 / g;
-    const double bp = static_cast<double>(b * c.p);  // exact: both below 2^31 in magnitude
-    const double ar = static_cast<double>(a * c.r);
-    const double pt = wrap_mul(c.p, c.t), rt = wrap_mul(c.r, c.t);
-    const double f = sign * (bp * pt - ar * rt);
-    const double f_err = 1.0 + (std::fabs(bp * pt) + std::fabs(ar * rt)) * ULPS;
-    const double center = bp * c.a3 - ar * c.a1 + two_32 * (bp * e1 - ar * e3);
-    const double center_err = 1.0 + (std::fabs(bp * c.a3) + std::fabs(ar * c.a1) + two_32 * (std::fabs(bp) + std::fabs(ar))) * ULPS;
-    const double width = 2.0 * (std::fabs(static_cast<double>(b)) * c.p + std::fabs(static_cast<double>(a)) * std::fabs(static_cast<double>(c.r)));
-    const double reach = width * (1.0 + ULPS) + center_err + 1.0;
-    // b w1 - a w3 = 2^32 M with w1 = q A4 and w3 = q A0 as 32-bit values; with r = -1 the
-    // quotient (q A0)/r of w3 = -2^31 is -2^31, as if w3 were 2^31.
-    const double w_lo = -2147483648.0, w1_hi = 2147483647.0, w3_hi = c.r == -1 ? 2147483648.0 : 2147483647.0;
-    const double bd = static_cast<double>(b), ad = static_cast<double>(a);
-    const double x_lo = std::min(bd * w_lo, bd * w1_hi) - std::max(ad * w_lo, ad * w3_hi);
-    const double x_hi = std::max(bd * w_lo, bd * w1_hi) - std::min(ad * w_lo, ad * w3_hi);
-    const double m_min = ceil_of(x_lo / two_32), m_max = floor_of(x_hi / two_32);
+    const LatticeRun run = lattice_run(c, c.a4 / g, c.a0 / g, sign, e1, e3);
+    double m_min, m_max;
+    multiple_bounds(c.a4 / g, c.a0 / g, c.r, m_min, m_max);
     double m_lo = m_min, m_hi = m_max;
-    auto meet_values = [&] {
-        if (m_lo >= m_hi) return;
-        // The values f / k takes over the run, and the multiples M that can meet them.
-        const double v0 = f / static_cast<double>(k0), v1 = f / static_cast<double>(k1);
-        const double v_err = f_err + std::fabs(v0) * ULPS;
-        const double v_lo = std::min(v0, v1) - v_err, v_hi = std::max(v0, v1) + v_err;
-        const double slack = 1.0 + (std::fabs(center) + reach + std::fabs(v_lo) + std::fabs(v_hi)) * ULPS / two_32;
-        m_lo = std::max(m_lo, ceil_of((center - reach - v_hi) / two_32 - slack));
-        m_hi = std::min(m_hi, floor_of((center + reach - v_lo) / two_32 + slack));
-    };
-    meet_values();
+    multiples_meeting(run, k0, k1, m_lo, m_hi);
     // Where that leaves many multiples because f / k crosses many multiples of 2^32 from k0 on
     // (about one for each small k), the first few k (up to 16, which first_in_runs tests one by
     // one) go to the exact test as they are, and the multiples need only meet the rest.
-    const double crossings = std::fabs(f) / static_cast<double>(k0) / two_32;
+    const double crossings = std::fabs(run.f) / static_cast<double>(k0) / 4294967296.0;
     if (m_hi - m_lo + 1 > 16 && crossings > 16 && k0 < k1) {
         const uint64_t last = std::min(k1 - 1, k0 + static_cast<uint64_t>(std::min(16.0, std::sqrt(crossings))) - 1);
         runs.push_back({k0, last});
         k0 = last + 1;
         m_lo = m_min;
         m_hi = m_max;
-        meet_values();
+        multiples_meeting(run, k0, k1, m_lo, m_hi);
     }
     if (m_hi < m_lo) return;  // no multiple meets the values f / k
     if (m_hi - m_lo + 1 > MOST_MULTIPLES) {
         runs.push_back({k0, k1});
         return;
     }
-    const MultipleLanes u{center, reach, std::fabs(f), f_err, m_lo, static_cast<double>(k0), static_cast<double>(k1), f < 0,
-                          std::fabs(f) <= f_err};
+    const MultipleLanes u{run.center, run.reach, std::fabs(run.f), run.f_err, m_lo, static_cast<double>(k0),
+                          static_cast<double>(k1), run.f < 0, std::fabs(run.f) <= run.f_err};
     const size_t count = static_cast<size_t>(m_hi - m_lo + 1.0);
     ends.resize(2 * count);
     multiple_lanes(u, static_cast<int>(count), ends.data(), ends.data() + count);
     // As M grows, t falls (f >= 0) or rises (f < 0), and the runs move up or down in k: they are
     // appended in increasing order.
     for (size_t j = 0; j < count; ++j) {
-        const size_t i = f < 0 ? count - 1 - j : j;
+        const size_t i = run.f < 0 ? count - 1 - j : j;
         if (ends[i] <= ends[count + i]) runs.push_back({static_cast<uint64_t>(ends[i]), static_cast<uint64_t>(ends[count + i])});
     }
 }
@@ -409,7 +554,8 @@ void candidate_runs(const QuarticPair& c, int64_t g, int sign, uint64_t kmax, st
 }
 
 // The least k of the runs, up to limit, at which q = sign k passes both conditions, or NONE.
-uint64_t first_in_runs(const QuarticPair& c, int sign, const std::vector<Run>& runs, uint64_t limit) {
+uint64_t first_in_runs(const QuarticPair& c, const SpanChains& chains, int sign, const std::vector<Run>& runs,
+                       uint64_t limit) {
     constexpr uint64_t SHORT_RUN = 16;
     for (const Run& run : runs) {
         if (run.first > limit) break;
@@ -418,7 +564,7 @@ uint64_t first_in_runs(const QuarticPair& c, int sign, const std::vector<Run>& r
             for (uint64_t k = run.first; k <= last; ++k)
                 if (accepts(c, sign < 0 ? wrap_neg(static_cast<int32_t>(k)) : static_cast<int32_t>(k))) return k;
         } else {
-            const uint64_t found = first_by_spans(c, sign, run.first, last);
+            const uint64_t found = first_by_spans(c, chains, sign, run.first, last);
             if (found != NONE) return found;
         }
     }
@@ -614,8 +760,9 @@ bool quartic_first_q_by_spans(const QuarticPair& c, int32_t& q_out) {
     const int32_t bound = wrap_abs(c.t);  // -2^31 stays negative: no q to try
     if (bound <= 0) return false;
     const std::vector<Run> all = {{1, static_cast<uint64_t>(bound)}};
-    const uint64_t kn = first_in_runs(c, -1, all, static_cast<uint64_t>(bound));
-    const uint64_t kp = first_in_runs(c, 1, all, kn == NONE ? static_cast<uint64_t>(bound) : kn - 1);
+    const SpanChains chains = span_chains(c.a4, c.a0);
+    const uint64_t kn = first_in_runs(c, chains, -1, all, static_cast<uint64_t>(bound));
+    const uint64_t kp = first_in_runs(c, chains, 1, all, kn == NONE ? static_cast<uint64_t>(bound) : kn - 1);
     if (kn == NONE && kp == NONE) return false;
     const bool negative = kn <= kp;  // at the same k, -k comes first
     const int32_t k = static_cast<int32_t>(negative ? kn : kp);
@@ -631,10 +778,12 @@ struct QuarticContext {
     int32_t g = 0;
     int64_t a = 0, b = 0;       // A4 / g and A0 / g
     bool one_multiple = false;  // b w1 - a w3 = 2^32 M leaves one M (for r other than -1)
-    int64_t multiple = 0;
+    int64_t multiple = 0;       // the least M
+    int64_t multiples = 0;      // how many
     std::vector<Run> runs, other_runs;
     std::vector<double> ends;    // lattice_runs' scratch
     std::vector<Step> steps[2];  // record_steps of A4 and A0
+    SpanChains chains;
 };
 
 uint64_t total_length(const std::vector<Run>& runs) {
@@ -661,6 +810,7 @@ QuarticContext quartic_context(int32_t a4, int32_t a0) {
     QuarticContext context;
     context.steps[0] = record_steps(a4);
     context.steps[1] = record_steps(a0);
+    context.chains = span_chains(a4, a0);
     context.g = gcd(a4, a0);
     if (context.g <= 0) return context;
     context.a = a4 / context.g;
@@ -676,6 +826,7 @@ QuarticContext quartic_context(int32_t a4, int32_t a0) {
     const __int128 m_hi = x_hi >= 0 ? x_hi / two_32 : -((-x_hi + two_32 - 1) / two_32);
     context.one_multiple = m_lo == m_hi;
     context.multiple = static_cast<int64_t>(m_lo);
+    context.multiples = static_cast<int64_t>(m_hi - m_lo + 1);
     return context;
 }
 
@@ -767,9 +918,9 @@ bool first_q(const QuarticPair& c, QuarticContext& context, int32_t& q_out) {
         }
     };
     runs_of(-1, kmax);
-    const uint64_t kn = first_in_runs(c, -1, runs, kmax);
+    const uint64_t kn = first_in_runs(c, context.chains, -1, runs, kmax);
     runs_of(1, kn == NONE ? kmax : kn - 1);
-    const uint64_t kp = first_in_runs(c, 1, runs, kn == NONE ? kmax : kn - 1);
+    const uint64_t kp = first_in_runs(c, context.chains, 1, runs, kn == NONE ? kmax : kn - 1);
     if (kn == NONE && kp == NONE) return false;
     const bool negative = kn <= kp;  // at the same k, -k comes first
     const int32_t k = static_cast<int32_t>(negative ? kn : kp);
@@ -803,21 +954,25 @@ void pair_pass(uint32_t p, uint32_t m, uint32_t p_bound, uint32_t a2, const uint
     }
 }
 
-// The data of pair_lanes common to every pair: the quartic, with the lattice's a, b and M.
+// The data of pair_lanes common to every pair: the quartic, with the lattice's a, b and one of
+// its multiples M.
 struct PairLanes {
     int32_t a4, a3, a2, a1, a0;
     double a, b, multiple;
     double a3_size, a1_size, multiple_size;  // magnitudes
-    bool one_multiple;  // the lattice leaves one M (for r other than -1)
+    bool few_multiples;  // the lattice leaves at most FEW_MULTIPLES values of M (for r other than -1)
 };
+// The lanes settle pairs one multiple M at a time, so up to this many.
+constexpr int64_t FEW_MULTIPLES = 4;
 
 // The pairs that pair_pass flagged for a few p, in the search's order, with what the lanes say
 // of each.
 struct PairBatch {
     std::vector<int32_t> p, m, r, n, keep;
+    std::vector<int32_t> keep_by_multiple;  // the lanes' verdicts for one M
     size_t size = 0;
     void reserve(size_t capacity) {
-        for (auto* v : {&p, &m, &r, &n, &keep}) v->resize(capacity);
+        for (auto* v : {&p, &m, &r, &n, &keep, &keep_by_multiple}) v->resize(capacity);
     }
 };
 
@@ -825,7 +980,7 @@ struct PairBatch {
 // The condition on A2 first, where it is cheap: keep[k] becomes 0 for a pair that fails it (it is
 // computed exactly: a quotient of 32-bit values taken in double precision truncates to the
 // integer quotient) or has |T| = 2^31, 1 for one the exact search must look at (T = 0, or no
-// lattice of one multiple to settle it by), 3 for one that pair_lanes may settle.
+// lattice of a few multiples to settle it by), 3 for one that pair_lanes may settle.
 VEXAL_LANE_PASS
 void a2_lanes(const PairLanes& u, const int32_t* __restrict ps, const int32_t* __restrict ms, const int32_t* __restrict r,
               const int32_t* __restrict n, size_t len, int32_t* __restrict keep) {
@@ -839,97 +994,138 @@ void a2_lanes(const PairLanes& u, const int32_t* __restrict ps, const int32_t* _
         const bool a2_holds = integral((x + static_cast<double>(t) + y - u.a2) * (1.0 / 4294967296.0));
         const double bp = u.b * pd, ar = u.a * rd;
         const bool small_bp = pick(bp < 0, -bp, bp) < 536870912.0, small_ar = pick(ar < 0, -ar, ar) < 536870912.0;
-        const bool applies = u.one_multiple & (r[k] != -1) & small_bp & small_ar;
+        const bool applies = u.few_multiples & (r[k] != -1) & small_bp & small_ar;
         const bool settled = (t == INT32_MIN) | ((t != 0) & (!a2_holds));
         keep[k] = static_cast<int32_t>(!settled) * (1 + 2 * static_cast<int32_t>((t != 0) & applies));
     }
 }
 
+// The lanes' functions of one pair are inlined into the loops, so that the loops vectorise.
+#define VEXAL_LANE_INLINE inline __attribute__((always_inline))
+constexpr double LANE_TWO_32 = 4294967296.0, LANE_ULPS = 1.0 / 1125899906842624.0;  // 2^-50
+
+// One pair's values in pair_lanes: p, |T| (the largest k), the wrapped p T and r T, and the
+// lattice's one run for each sign as in single_runs (f0 = b p (p T) - a r (r T) and center0 =
+// b p A3 - a r A1 - 2^32 M), with how far the rounding of the doubles can have moved each (the
+// products may exceed 2^53).
+struct PairRun {
+    double pd, kmax, pt, rt, bp, ar, pt_size, rt_size, f0, f_err, center0, center_err, width;
+};
+
+VEXAL_LANE_INLINE PairRun pair_run(const PairLanes& u, int32_t p_in, int32_t m, int32_t r_in, int32_t n) {
+    const uint32_t p = static_cast<uint32_t>(p_in);
+    const uint32_t rk = static_cast<uint32_t>(r_in);
+    const int32_t t = static_cast<int32_t>(static_cast<uint32_t>(u.a2) - p * static_cast<uint32_t>(n) - rk * static_cast<uint32_t>(m));
+    PairRun v;
+    v.pd = p_in;
+    const double rd = r_in, td = t;
+    v.kmax = pick(td < 0, -td, td);
+    v.pt = static_cast<int32_t>(p * static_cast<uint32_t>(t));
+    v.rt = static_cast<int32_t>(rk * static_cast<uint32_t>(t));
+    v.bp = u.b * v.pd;
+    v.ar = u.a * rd;
+    const double bp_size = pick(v.bp < 0, -v.bp, v.bp), ar_size = pick(v.ar < 0, -v.ar, v.ar);
+    v.pt_size = pick(v.pt < 0, -v.pt, v.pt);
+    v.rt_size = pick(v.rt < 0, -v.rt, v.rt);
+    v.f0 = v.bp * v.pt - v.ar * v.rt;
+    v.f_err = (bp_size * v.pt_size + ar_size * v.rt_size) * LANE_ULPS + 4.0;
+    v.center0 = v.bp * u.a3 - v.ar * u.a1 - LANE_TWO_32 * u.multiple;
+    v.center_err = (bp_size * u.a3_size + ar_size * u.a1_size + LANE_TWO_32 * (u.multiple_size + bp_size + ar_size)) * LANE_ULPS + 4.0;
+    v.width = 2.0 * (bp_size + ar_size);
+    return v;
+}
+
+// The condition on A3 at q = sign kk, exactly (false where valid is false): (q A4) modulo 2^32
+// lies in the window of p values whose quotient by p is A3 - (p T)/q modulo 2^32.
+VEXAL_LANE_INLINE bool a3_holds(const PairLanes& u, const PairRun& v, double sign, double kk, bool valid) {
+    const double qd = pick(valid, sign * kk, 1.0);
+    const int32_t q = static_cast<int32_t>(qd);
+    const double x1 = trunc32(v.pt / qd);
+    const double w = static_cast<int32_t>(static_cast<uint32_t>(q) * static_cast<uint32_t>(u.a4));
+    // tau = A3 - x1 as a 32-bit value, and the window of w with trunc(w / p) = tau.
+    const double raw = u.a3 - x1;
+    const double tau = raw - LANE_TWO_32 * pick(raw > 2147483647.0, 1.0, pick(raw < -2147483648.0, -1.0, 0.0));
+    const double base = tau * v.pd;
+    const double from = pick(tau > 0, base, base - v.pd + 1), to = pick(tau < 0, base, base + v.pd - 1);
+    return valid & (w >= from) & (w <= to);
+}
+
+// The last k at which A - (x T)/q wraps for q = sign k, as wrap_ends gives it.
+VEXAL_LANE_INLINE double wrap_end(double sign, double a, double x) {
+    const double least = pick(sign * x > 0, a + 2147483649.0, 2147483648.0 - a);
+    return floor32(pick(x < 0, -x, x) / least);
+}
+
+// The lattice's run of one sign of q: f = sign f0, and whether f may be 0 (then every k or none).
+struct SignedRun {
+    double sign, fa;
+    bool negative, flat;
+};
+
+// Whether the run of the wrap multiples w1 of A3 - (p T)/q and w3 of A1 - (r T)/q leaves a k the
+// exact search must look at: a run longer than two, or one of its k passing the condition on A3.
+VEXAL_LANE_INLINE bool run_looks(const PairLanes& u, const PairRun& v, const SignedRun& s, double w1, double w3) {
+    const double center = v.center0 + LANE_TWO_32 * (v.bp * w1 - v.ar * w3);
+    const double c = pick(s.negative, -center, center);
+    const double hi = c + v.width + v.center_err, lo = c - v.width - v.center_err;
+    const bool none = (s.flat & ((lo > 0) | (hi < 0))) | ((!s.flat) & (hi <= 0));
+    // f / (c + width) rounded down and f / (c - width) rounded up bound every k.
+    const double first = ceil32(low(v.kmax + 1.0, high(1.0, (s.fa - v.f_err) / pick(hi > 1.0, hi, 1.0) * (1.0 - LANE_ULPS))));
+    const double bounded = floor32(low(v.kmax, (s.fa + v.f_err) / pick(lo > 1.0, lo, 1.0) * (1.0 + LANE_ULPS)));
+    const double last = pick((lo > 1.0) & (!s.flat), bounded, v.kmax);
+    const bool empty = none | (first > last);
+    const bool long_run = (!empty) & (s.flat | (last - first > 1.0));
+    const bool short_run = (!empty) & (!long_run);
+    // Every test is made, as the lanes need, and the verdicts joined bit by bit.
+    const bool at_first = a3_holds(u, v, s.sign, first, short_run);
+    const bool at_second = a3_holds(u, v, s.sign, first + 1.0, short_run & (first + 1.0 <= last));
+    return long_run | at_first | at_second;
+}
+
+// Whether the exact search must look at q = sign k for some k. For the k where neither
+// A3 - (p T)/q nor A1 - (r T)/q wraps, the lattice's run with no wrap multiple must be short and
+// hold no k that passes the condition on A3, or it must; where one wraps, the run of that wrap (0,
+// or the one that the signs of A3 and sign p T allow) likewise, or, when wraps is false and they
+// wrap only at k = 1 and 2, the condition on A3 there. deferred tells that they wrap further and
+// wraps is false.
+VEXAL_LANE_INLINE bool must_look(const PairLanes& u, const PairRun& v, double sign, bool wraps, bool& deferred) {
+    const double x1_sign = sign * v.pt, x3_sign = sign * v.rt;  // the signs of (p T)/q and (r T)/q
+    const double e1 = pick((x1_sign > 0) & (u.a3 < 0), 1.0, pick((x1_sign < 0) & (u.a3 > 0), -1.0, 0.0));
+    const double e3 = pick((x3_sign > 0) & (u.a1 < 0), 1.0, pick((x3_sign < 0) & (u.a1 > 0), -1.0, 0.0));
+    const double f = sign * v.f0;
+    SignedRun s;
+    s.sign = sign;
+    s.negative = f < 0;
+    s.fa = pick(s.negative, -f, f);
+    s.flat = s.fa <= v.f_err;
+    if (wraps) {
+        const bool wrap1 = u.a3_size + v.pt_size > 2147483647.0, wrap3 = u.a1_size + v.rt_size > 2147483647.0;
+        const bool unwrapped = run_looks(u, v, s, 0, 0), a3_wrapped = run_looks(u, v, s, e1, 0);
+        const bool a1_wrapped = run_looks(u, v, s, 0, e3), both_wrapped = run_looks(u, v, s, e1, e3);
+        return unwrapped | (wrap1 & a3_wrapped) | (wrap3 & a1_wrapped) | (wrap1 & wrap3 & both_wrapped);
+    }
+    const double k_wrap = high(wrap_end(sign, u.a3, v.pt), wrap_end(sign, u.a1, v.rt));
+    deferred = k_wrap > 2.0;
+    const bool run = run_looks(u, v, s, 0, 0), at_1 = a3_holds(u, v, sign, 1.0, k_wrap >= 1.0);
+    const bool at_2 = a3_holds(u, v, sign, 2.0, (k_wrap >= 2.0) & (v.kmax >= 2.0));
+    return run | at_1 | at_2;
+}
+
 // For pairs that a2_lanes left to it (the condition on A2 holds, T is neither 0 nor -2^31, and the
-// lattice has one multiple): keep[k] becomes 0 where every run that the lattice leaves (one for
-// each sign and each wrap that can occur) holds at most two k, none of which passes the condition
-// on A3, 1 where the exact search must look, and (only when wraps is false) 2 where the pair is to
-// be tested again with the wraps of A3 - (p T)/q and A1 - (r T)/q followed. The runs' bounds are
-// widened by the rounding of every double (the products may exceed 2^53).
-inline __attribute__((always_inline)) void pair_lanes_body(const PairLanes& u, const int32_t* __restrict ps,
-                                                           const int32_t* __restrict ms, const int32_t* __restrict r,
-                                                           const int32_t* __restrict n, size_t len,
-                                                           int32_t* __restrict keep, bool wraps) {
-    const double two_32 = 4294967296.0, ulps = 1.0 / 1125899906842624.0;  // 2^-50
+// lattice has a few multiples), for the multiple u.multiple: keep[k] becomes 0 where every run
+// that the lattice leaves with it (one for each sign and each wrap that can occur) holds at most
+// two k, none of which passes the condition on A3, 1 where the exact search must look, and (only
+// when wraps is false) 2 where the pair is to be tested again with the wraps of A3 - (p T)/q and
+// A1 - (r T)/q followed.
+VEXAL_LANE_INLINE void pair_lanes_body(const PairLanes& u, const int32_t* __restrict ps, const int32_t* __restrict ms,
+                                       const int32_t* __restrict r, const int32_t* __restrict n, size_t len,
+                                       int32_t* __restrict keep, bool wraps) {
     for (size_t k = 0; k < len; ++k) {
-        const uint32_t p = static_cast<uint32_t>(ps[k]);
-        const uint32_t rk = static_cast<uint32_t>(r[k]);
-        const int32_t t = static_cast<int32_t>(static_cast<uint32_t>(u.a2) - p * static_cast<uint32_t>(n[k]) - rk * static_cast<uint32_t>(ms[k]));
-        const double pd = ps[k], rd = r[k], td = t;
-        // The lattice's one run for each sign, as in single_runs, widened by the rounding.
-        const double kmax = pick(td < 0, -td, td);
-        const double pt = static_cast<int32_t>(p * static_cast<uint32_t>(t));
-        const double rt = static_cast<int32_t>(rk * static_cast<uint32_t>(t));
-        const double bp = u.b * pd, ar = u.a * rd;
-        const double bp_size = pick(bp < 0, -bp, bp), ar_size = pick(ar < 0, -ar, ar);
-        const double pt_size = pick(pt < 0, -pt, pt), rt_size = pick(rt < 0, -rt, rt);
-        const double f0 = bp * pt - ar * rt;
-        const double f_err = (bp_size * pt_size + ar_size * rt_size) * ulps + 4.0;
-        const double center0 = bp * u.a3 - ar * u.a1 - two_32 * u.multiple;
-        const double center_err = (bp_size * u.a3_size + ar_size * u.a1_size + two_32 * (u.multiple_size + bp_size + ar_size)) * ulps + 4.0;
-        const double width = 2.0 * (bp_size + ar_size);
-        // The condition on A3 at q = sign kk, exactly: (q A4) modulo 2^32 lies in the window of p
-        // values whose quotient by p is A3 - (p T)/q modulo 2^32.
-        auto a3_holds = [&](double sign, double kk, bool valid) __attribute__((always_inline)) {
-            const double qd = pick(valid, sign * kk, 1.0);
-            const int32_t q = static_cast<int32_t>(qd);
-            const double x1 = trunc32(pt / qd);
-            const double w = static_cast<int32_t>(static_cast<uint32_t>(q) * static_cast<uint32_t>(u.a4));
-            // tau = A3 - x1 as a 32-bit value, and the window of w with trunc(w / p) = tau.
-            const double raw = u.a3 - x1;
-            const double tau = raw - two_32 * pick(raw > 2147483647.0, 1.0, pick(raw < -2147483648.0, -1.0, 0.0));
-            const double base = tau * pd;
-            const double from = pick(tau > 0, base, base - pd + 1), to = pick(tau < 0, base, base + pd - 1);
-            return valid & (w >= from) & (w <= to);
-        };
-        // The last k at which A - (x T)/q wraps for q = sign k, as wrap_ends gives it.
-        auto wrap_end = [&](double sign, double a, double x) __attribute__((always_inline)) {
-            const double least = pick(sign * x > 0, a + 2147483649.0, 2147483648.0 - a);
-            return floor32(pick(x < 0, -x, x) / least);
-        };
-        // Whether the exact search must look at q = sign k for some k. For the k where neither
-        // A3 - (p T)/q nor A1 - (r T)/q wraps, the lattice's run with no wrap multiple must be short
-        // and hold no k that passes the condition on A3, or it must; where one wraps, the run of
-        // that wrap (0, or the one that the signs of A3 and sign p T allow) likewise, or, when
-        // wraps is false and they wrap only at k = 1 and 2, the condition on A3 there. deferred
-        // tells that they wrap further and wraps is false.
-        auto must_look = [&](double sign, bool& deferred) __attribute__((always_inline)) {
-            const double x1_sign = sign * pt, x3_sign = sign * rt;  // the signs of (p T)/q and (r T)/q
-            const double e1 = pick((x1_sign > 0) & (u.a3 < 0), 1.0, pick((x1_sign < 0) & (u.a3 > 0), -1.0, 0.0));
-            const double e3 = pick((x3_sign > 0) & (u.a1 < 0), 1.0, pick((x3_sign < 0) & (u.a1 > 0), -1.0, 0.0));
-            const double f = sign * f0;
-            const bool negative = f < 0;
-            const double fa = pick(negative, -f, f);
-            const bool flat = fa <= f_err;  // f may be 0: then every k or none
-            auto run_looks = [&](double w1, double w3) __attribute__((always_inline)) {
-                const double center = center0 + two_32 * (bp * w1 - ar * w3);
-                const double c = pick(negative, -center, center);
-                const double hi = c + width + center_err, lo = c - width - center_err;
-                const bool none = (flat & ((lo > 0) | (hi < 0))) | ((!flat) & (hi <= 0));
-                // f / (c + width) rounded down and f / (c - width) rounded up bound every k.
-                const double first = ceil32(low(kmax + 1.0, high(1.0, (fa - f_err) / pick(hi > 1.0, hi, 1.0) * (1.0 - ulps))));
-                const double bounded = floor32(low(kmax, (fa + f_err) / pick(lo > 1.0, lo, 1.0) * (1.0 + ulps)));
-                const double last = pick((lo > 1.0) & (!flat), bounded, kmax);
-                const bool empty = none | (first > last);
-                const bool long_run = (!empty) & (flat | (last - first > 1.0));
-                const bool short_run = (!empty) & (!long_run);
-                return long_run | a3_holds(sign, first, short_run) | a3_holds(sign, first + 1.0, short_run & (first + 1.0 <= last));
-            };
-            if (wraps) {
-                const bool wrap1 = u.a3_size + pt_size > 2147483647.0, wrap3 = u.a1_size + rt_size > 2147483647.0;
-                return run_looks(0, 0) | (wrap1 & run_looks(e1, 0)) | (wrap3 & run_looks(0, e3)) | (wrap1 & wrap3 & run_looks(e1, e3));
-            }
-            const double k_wrap = high(wrap_end(sign, u.a3, pt), wrap_end(sign, u.a1, rt));
-            deferred = k_wrap > 2.0;
-            return run_looks(0, 0) | a3_holds(sign, 1.0, k_wrap >= 1.0) | a3_holds(sign, 2.0, (k_wrap >= 2.0) & (kmax >= 2.0));
-        };
+        const PairRun v = pair_run(u, ps[k], ms[k], r[k], n[k]);
         bool deferred_negative = false, deferred_positive = false;
-        const bool look = must_look(-1.0, deferred_negative) | must_look(1.0, deferred_positive);
+        const bool look_negative = must_look(u, v, -1.0, wraps, deferred_negative);
+        const bool look_positive = must_look(u, v, 1.0, wraps, deferred_positive);
+        const bool look = look_negative | look_positive;
         const bool deferred = deferred_negative | deferred_positive;
         keep[k] = static_cast<int32_t>(look) + 2 * static_cast<int32_t>((!look) & deferred);
     }
@@ -965,15 +1161,28 @@ size_t gather_pairs(const PairBatch& batch, int32_t which, PairBatch& to, std::v
 }
 
 // keep for every pair of the batch: a2_lanes, then pair_lanes on what it leaves, then
-// pair_lanes_wrapping on what that defers (`other` holds the copies).
-void settle_pairs(const PairLanes& u, PairBatch& batch, PairBatch& other, std::vector<uint32_t>& at) {
+// pair_lanes_wrapping on what that defers (`other` holds the copies). Each q that passes meets the
+// run of the one multiple M that its w1 and w3 give, so a pair is settled when the runs of every
+// M of the lattice settle it: the verdicts of the M are joined, a look (1) before a deferral (2).
+void settle_pairs(const PairLanes& u, int64_t multiples, PairBatch& batch, PairBatch& other, std::vector<uint32_t>& at) {
     a2_lanes(u, batch.p.data(), batch.m.data(), batch.r.data(), batch.n.data(), batch.size, batch.keep.data());
     for (int32_t which : {3, 2}) {
         if (gather_pairs(batch, which, other, at) == 0) continue;
-        if (which == 3) {
-            pair_lanes(u, other.p.data(), other.m.data(), other.r.data(), other.n.data(), other.size, other.keep.data());
-        } else {
-            pair_lanes_wrapping(u, other.p.data(), other.m.data(), other.r.data(), other.n.data(), other.size, other.keep.data());
+        for (int64_t i = 0; i < std::max<int64_t>(multiples, 1); ++i) {
+            PairLanes one = u;
+            one.multiple = u.multiple + static_cast<double>(i);
+            one.multiple_size = std::fabs(one.multiple);
+            int32_t* keep = i == 0 ? other.keep.data() : other.keep_by_multiple.data();
+            if (which == 3) {
+                pair_lanes(one, other.p.data(), other.m.data(), other.r.data(), other.n.data(), other.size, keep);
+            } else {
+                pair_lanes_wrapping(one, other.p.data(), other.m.data(), other.r.data(), other.n.data(), other.size, keep);
+            }
+            if (i == 0) continue;
+            for (size_t k = 0; k < other.size; ++k) {
+                const int32_t was = other.keep[k], now = other.keep_by_multiple[k];
+                other.keep[k] = was == 1 || now == 1 ? 1 : std::max(was, now);
+            }
         }
         for (size_t i = 0; i < other.size; ++i) batch.keep[at[i]] = other.keep[i];
     }
@@ -1092,10 +1301,10 @@ bool quartic_split(const int32_t* a, int32_t& p_out, int32_t& q_out, int32_t& r_
     const PairLanes lanes{a[4], a[3], a[2], a[1], a[0], static_cast<double>(context.a), static_cast<double>(context.b),
                           static_cast<double>(context.multiple), static_cast<double>(magnitude(a[3])),
                           static_cast<double>(magnitude(a[1])), std::fabs(static_cast<double>(context.multiple)),
-                          context.one_multiple};
+                          context.multiples >= 1 && context.multiples <= FEW_MULTIPLES};
     for (size_t next = 0; next < ps.size();) {
         next = fill_batch(a, ps, next, BATCH, d, batch);
-        settle_pairs(lanes, batch, again, at);
+        settle_pairs(lanes, context.multiples, batch, again, at);
         size_t k;
         if (!first_in_batch(a, batch, context, k, q_out)) continue;
         p_out = batch.p[k];

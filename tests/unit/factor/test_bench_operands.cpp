@@ -1,6 +1,7 @@
 // Every operand of the factorization benchmark (bench/factor/*.txt), the slowest ones known among
 // them: each search of the finders gives what the literal search gives, on the primitive part
 // that the driver hands the finders.
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -106,6 +107,26 @@ TEST_F(BenchOperands, CompositeEndsGiveWhatTheLiteralSearchGives) {
     size_t turn = 0;
     for (const char* lead : ends)
         for (const char* cst : ends) expect_literal_agrees(std::string(lead) + "x^4" + middles[turn++ % 3] + cst);
+}
+
+// The composite set of the factorization benchmark (bench/factor/composite.py), whole: the ends
+// 720720, 1441440, 1396755360, 1470268800, 2095133040 and the multiples of the first two by 2, 3,
+// 5 and 7 below 2^31, every pair of them, each with the three sets of middle coefficients.
+class CompositeSet : public FactorTest {};
+
+TEST_F(CompositeSet, EveryOperandGivesWhatTheLiteralSearchGives) {
+    std::vector<int64_t> ends = {720720, 1441440, 1396755360, 1470268800, 2095133040};
+    for (int64_t base : {int64_t{720720}, int64_t{1441440}})
+        for (int64_t prime : {2, 3, 5, 7})
+            if (base * prime < (int64_t{1} << 31) && std::find(ends.begin(), ends.end(), base * prime) == ends.end())
+                ends.push_back(base * prime);
+    ASSERT_EQ(ends.size(), 12u);
+    const char* const middles[] = {"+7x^3+5x^2+3x+", "+218243025x^3-1073741824x^2+1102701600x+",
+                                   "-1234567x^3+7654321x^2-1111111x+"};
+    for (int64_t lead : ends)
+        for (int64_t cst : ends)
+            for (const char* middle : middles)
+                expect_literal_agrees(std::to_string(lead) + "x^4" + middle + std::to_string(cst));
 }
 
 }  // namespace

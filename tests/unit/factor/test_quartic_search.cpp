@@ -165,6 +165,42 @@ TEST(QuarticSearch, PairSearchAgreesWithEveryPairInOrder) {
     EXPECT_GT(found, 20);
 }
 
+// Quartics whose A4 and A0 are small multiples of one number (a = A4 / g and b = A0 / g small,
+// so that b (q A4) - a (q A0) = 2^32 M leaves two to four multiples M), with planted quadratic
+// factors and without: the pairs that the lanes settle one multiple at a time must be those that
+// no multiple lets through.
+TEST(QuarticSearch, PairSearchAgreesWhereTheLatticeLeavesAFewMultiples) {
+    std::mt19937 rng(5113);
+    const int32_t ends[][2] = {{1441440, 720720}, {720720, 1441440}, {720720, -1441440}, {1081080, 720720},
+                               {720720, 2162160}, {5040, 15120},     {7560, -2520},      {2520, 7560}};
+    int found = 0;
+    for (int round = 0; round < 160; ++round) {
+        const auto& [a4, a0] = ends[round % 8];
+        int32_t a[5] = {a0, 0, 0, 0, a4};
+        std::vector<int32_t> ps, rs;
+        divisors_ascending(a4, ps);
+        divisors_ascending(wrap_abs(a0), rs);
+        const int32_t p = ps[rng() % ps.size()], r = rs[rng() % rs.size()] * (rng() % 2 ? 1 : -1);
+        const int32_t m = wrap_div(a4, p), n = wrap_div(a0, r);
+        const int32_t q = static_cast<int32_t>(rng() % 2001) - 1000, t = static_cast<int32_t>(rng() % 2001) - 1000;
+        a[3] = wrap_add(wrap_mul(p, t), wrap_mul(q, m));
+        a[2] = wrap_add(wrap_add(wrap_mul(p, n), wrap_mul(q, t)), wrap_mul(r, m));
+        a[1] = wrap_add(wrap_mul(q, n), wrap_mul(r, t));
+        if (round % 4 == 3) a[2] = wrap_add(a[2], 1);  // most likely irreducible: every pair searched
+        int32_t got_p = 0, got_q = 0, got_r = 0, want_p = 0, want_q = 0, want_r = 0;
+        const bool got = quartic_split(a, got_p, got_q, got_r);
+        const bool want = literal::quartic_split(a, want_p, want_q, want_r);
+        ASSERT_EQ(got, want) << a[4] << " " << a[3] << " " << a[2] << " " << a[1] << " " << a[0];
+        if (want) {
+            ASSERT_EQ(got_p, want_p) << a[4] << " " << a[3] << " " << a[2] << " " << a[1] << " " << a[0];
+            ASSERT_EQ(got_q, want_q) << a[4] << " " << a[3] << " " << a[2] << " " << a[1] << " " << a[0];
+            ASSERT_EQ(got_r, want_r) << a[4] << " " << a[3] << " " << a[2] << " " << a[1] << " " << a[0];
+        }
+        found += want;
+    }
+    EXPECT_GT(found, 100);
+}
+
 // Leading and constant coefficients at the ends of the range, with A3, A2 and A1 there too: the
 // windows of the q search wrap, quotients are 0 and 1 over long stretches, and q A4 and q A0
 // repeat with short periods (A4 = 2^30).
