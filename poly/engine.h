@@ -227,6 +227,15 @@ constexpr size_t CONVOLVE_MAX_LENGTH = size_t{1} << 25;
 size_t convolve_transform_length(size_t na, size_t nb, size_t& excess);
 constexpr size_t CONVOLVE_DIRECT_LENGTH = 24;
 
+// Deflation: the greatest common divisor of every lane of a and b (of one width), 0 when every
+// lane is 0. A product of exact operands whose exponents share a stride g > 1 and whose degrees
+// add up to at most 32767 is formed on the lanes divided by g (poly_lanes_divide: every lane of p
+// a multiple of g, into out) and multiplied back after (poly_lanes_multiply, 16-bit lanes): the
+// same terms in the same order, on a box g^n times smaller.
+uint32_t mul_stride(const Poly& a, const Poly& b);
+void poly_lanes_divide(Poly& out, const Poly& p, uint32_t g);
+void poly_lanes_multiply(Poly& p, uint32_t g);
+
 // p, whose terms are in the order of unsigned lanes, put in the engine's order.
 void mul_restore_signed_order(Poly& p);
 // a times the single term c*x^m; its terms stay in order when exact is true.

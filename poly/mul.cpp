@@ -95,13 +95,45 @@ Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* use
 
 }  // namespace
 
+namespace {
+
+// The stride automatic deflates a product by (mul_stride), or 1: only for exact operands whose
+// degrees add up to at most 32767, and where the products outnumber the terms that the division
+// and the multiplication back go over.
+constexpr uint64_t DEFLATE_PRODUCTS_PER_TERM = 8;
+uint32_t stride_to_take(const Poly& a, const Poly& b) {
+    if (uint64_t{a.length} * b.length < DEFLATE_PRODUCTS_PER_TERM * (uint64_t{a.length} + b.length)) return 1;
+    int da = 0, db = 0;
+    if (!poly_exact(a, da) || !poly_exact(b, db) || da + db > 32767) return 1;
+    const uint32_t g = mul_stride(a, b);
+    return g > 1 ? g : 1;
+}
+
+}  // namespace
+
 Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used) {
     if (used != nullptr) *used = MulMethod::rows;
     if (a0.length == 0 || b0.length == 0) return Poly{};
     Poly spare_a, spare_b;
     const VarSet vars = vars_union(a0.vars, b0.vars);
-    Poly p = mul_laid_out(poly_at_vars(a0, vars, spare_a), poly_at_vars(b0, vars, spare_b), method, used);
+    const Poly& a = poly_at_vars(a0, vars, spare_a);
+    const Poly& b = poly_at_vars(b0, vars, spare_b);
+    const uint32_t g = method == MulMethod::automatic ? stride_to_take(a, b) : 1;
+    if (g == 1) {
+        Poly p = mul_laid_out(a, b, method, used);
+        poly_set_vars(p, vars);
+        return p;
+    }
+    Poly p;
+    {
+        Poly small_a, small_b;
+        poly_lanes_divide(small_a, a, g);
+        poly_lanes_divide(small_b, b, g);
+        p = mul_laid_out(small_a, small_b, method, used);
+    }
     poly_set_vars(p, vars);
+    if (p.lane_bits != 16) poly_remap(p, vars);  // back in 16-bit lanes, where g times a lane fits
+    poly_lanes_multiply(p, g);
     return p;
 }
 
