@@ -23,7 +23,7 @@ namespace {
 // What the methods need to know of a and b (of one width, not zero): their shape, and their
 // layout, measured, and cut for the dense product where it applies.
 ProductShape shape_of(const Poly& a, const Poly& b, BlockLayout& L) {
-    ProductShape s{false, false, false, 0, 0, static_cast<uint64_t>(a.length) * b.length, 0};
+    ProductShape s{false, false, false, 0, 0, static_cast<uint64_t>(a.length) * b.length, 0, 0, std::min(a.length, b.length)};
     int da = 0, db = 0;
     if (!poly_exact(a, da) || !poly_exact(b, db)) return s;
     s.exact = true;
@@ -35,7 +35,7 @@ ProductShape shape_of(const Poly& a, const Poly& b, BlockLayout& L) {
     s.dense = mul_dense_cut(L);
     if (s.dense) {
         s.box = L.box;
-        s.pairs = mul_dense_pairs(L, a, b);
+        s.pairs = mul_dense_pairs(L, a, b, s.work);
     }
     return s;
 }
@@ -43,7 +43,7 @@ ProductShape shape_of(const Poly& a, const Poly& b, BlockLayout& L) {
 }  // namespace
 
 ProductShape product_shape(const Poly& a0, const Poly& b0) {
-    if (a0.length == 0 || b0.length == 0) return ProductShape{false, false, false, 0, 0, 0, 0};
+    if (a0.length == 0 || b0.length == 0) return ProductShape{false, false, false, 0, 0, 0, 0, 0, 0};
     Poly spare_a, spare_b;
     const VarSet vars = vars_union(a0.vars, b0.vars);
     BlockLayout L;
@@ -70,7 +70,7 @@ Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* use
     const ProductShape s = shape_of(a, b, L);
     if (method == MulMethod::automatic) {
         if (mul_kronecker_pays(s)) method = MulMethod::kronecker;
-        else if (s.dense && (!s.heap || s.products >= DENSE_PRODUCTS_PER_PAIR * s.pairs)) method = MulMethod::dense;
+        else if (s.dense && (!s.heap || mul_dense_pays(s))) method = MulMethod::dense;
         else method = MulMethod::heap;
     }
     if (method == MulMethod::kronecker && s.line != 0) {

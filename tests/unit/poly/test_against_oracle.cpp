@@ -62,6 +62,9 @@ const Case SHAPES[] = {
     {"interleaved slots, every exponent times 1000", {10, 24, 0, 3, false, 0.7, SPREAD_SLOTS, 1000}},
     {"a stride, products past 32767", {2, 24, 2000, 2730, true, 0.2, nullptr, 6}},
     {"a stride, wrapped exponents", {2, 24, 5460, 5470, true, 0.2, nullptr, 6}},
+    // Spread apart without a stride: runs of one term, a group for nearly every term.
+    {"two variables, spread exponents", {2, 30, 0, 3000, false, 0.2}},
+    {"four variables, spread exponents", {4, 30, 0, 900, true, 0.3}},
 };
 
 // Every operand set is seeded by the shape and the round, so a failure names what to replay.

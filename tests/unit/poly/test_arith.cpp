@@ -8,6 +8,7 @@
 #include "poly/monomial.h"
 #include "support/capture.h"
 #include "support/oracle.h"
+#include "support/threads.h"
 
 namespace {
 
@@ -181,9 +182,12 @@ TEST_F(Arith, NegativePowerReportsABadNumberAndGivesOne) {
 TEST_F(Arith, LargePowersAgreeWithRepeatedProducts) {
     // (x + y)^n and (x + 2y + 3)^n by the engine's powering (binomial coefficients; squaring)
     // against n - 1 products by rows, for sizes where the binomials vanish modulo 2^32 and the
-    // products go through the dense array and the heap; and a binomial whose exponents wrap.
+    // products go through the dense array and the heap; a binomial whose exponents wrap; a base
+    // whose exponents share a stride, and one whose spread exponents make its large powers by
+    // products with the base.
     const Poly bases[] = {make({{1, {1}}, {1, {0, 1}}}), make({{1, {1}}, {2, {0, 1}}, {3, {}}}),
-                          make({{-3, {1000, 7}}, {5, {-9, 20000}}}), make({{1, {6}}, {2, {0, 6}}, {3, {}}})};
+                          make({{-3, {1000, 7}}, {5, {-9, 20000}}}), make({{1, {6}}, {2, {0, 6}}, {3, {}}}),
+                          make({{1, {70}}, {-1, {0, 71}}, {2, {}}})};
     for (const Poly& base : bases) {
         for (int n : {31, 100, 257}) {
             const Poly p = poly_pow(base, static_cast<int16_t>(n));
@@ -192,6 +196,10 @@ TEST_F(Arith, LargePowersAgreeWithRepeatedProducts) {
             for (int k = 1; k < n; ++k) slow = mul_using(slow, base, MulMethod::rows);
             EXPECT_EQ(poly_compare(p, slow), 0) << "power " << n;
             EXPECT_TRUE(poly_is_canonical(p)) << "power " << n;
+            for (int threads : SHARED_THREAD_COUNTS) {
+                ThreadsForTest shared(threads);
+                EXPECT_EQ(poly_compare(poly_pow(base, static_cast<int16_t>(n)), slow), 0) << "power " << n << ", " << threads << " threads";
+            }
         }
     }
 }
