@@ -103,10 +103,10 @@ namespace {
 constexpr uint64_t DEFLATE_PRODUCTS_PER_TERM = 8;
 uint32_t stride_to_take(const Poly& a, const Poly& b) {
     if (uint64_t{a.length} * b.length < DEFLATE_PRODUCTS_PER_TERM * (uint64_t{a.length} + b.length)) return 1;
+    const uint32_t g = mul_stride(a, b);  // most often 1 after a few terms: tried first
+    if (g < 2) return 1;
     int da = 0, db = 0;
-    if (!poly_exact(a, da) || !poly_exact(b, db) || da + db > 32767) return 1;
-    const uint32_t g = mul_stride(a, b);
-    return g > 1 ? g : 1;
+    return poly_exact(a, da) && poly_exact(b, db) && da + db <= 32767 ? g : 1;
 }
 
 }  // namespace

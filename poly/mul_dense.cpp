@@ -34,9 +34,11 @@ constexpr uint32_t PAD = 8;  // a run's coefficients are padded to a multiple of
 // What summing costs, in products added along long runs (about 15 a nanosecond on one thread): a
 // term of the first operand times a run of the second, beyond its padded length; a product
 // summed on its own, marking its entry. Measured on powers of two variables whose exponents
-// leave runs of one to a few terms (1.2 to 2 ns a product along runs, 1.0 to 2.0 ns marked).
-constexpr uint64_t RUN_WORK = 10;
-constexpr uint64_t MARKED_PRODUCT_WORK = 16;
+// leave runs of one to a few terms (1.2 to 2 ns a product along runs, 1.0 to 2.0 ns marked), and
+// set by the sweep's sparse cells of two and three variables, which gain most where a block
+// with short runs is marked.
+constexpr uint64_t RUN_WORK = 20;
+constexpr uint64_t MARKED_PRODUCT_WORK = 10;
 // A term times a run of n terms (none for n = 0).
 constexpr uint64_t run_work(uint64_t n) { return n == 0 ? 0 : RUN_WORK + (n + PAD - 1) / PAD * PAD; }
 
