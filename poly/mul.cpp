@@ -132,7 +132,7 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
         p = mul_laid_out(small_a, small_b, method, used);
     }
     poly_set_vars(p, vars);
-    if (p.lane_bits != 16) poly_remap(p, vars);  // back in 16-bit lanes, where g times a lane fits
+    if (p.length > 0 && p.lane_bits != 16) poly_remap(p, vars);  // 16-bit lanes, where g times a lane fits
     poly_lanes_multiply(p, g);
     return p;
 }

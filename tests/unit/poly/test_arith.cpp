@@ -240,6 +240,21 @@ TEST_F(Arith, StrideOfAProductAndTheLanesDividedByIt) {
     }
 }
 
+TEST_F(Arith, ProductOfAStrideThatCancelsIsZero) {
+    // 2^16 (1 + x^2 + ... + x^30) squared: every coefficient is a multiple of 2^32, so the
+    // product formed on the exponents halved is 0, and stays the zero polynomial.
+    Poly a;
+    for (int e = 0; e <= 30; e += 2) {
+        Exponents x{};
+        x[0] = static_cast<int16_t>(e);
+        poly_add_term(a, 65536, x);
+    }
+    const Poly p = poly_mul(a, a);
+    EXPECT_TRUE(poly_is_zero(p));
+    EXPECT_TRUE(poly_is_canonical(p));
+    EXPECT_TRUE(p.vars.empty());
+}
+
 TEST_F(Arith, OneTermEqualsTheTermInserted) {
     // Width, degree lane and coefficient as poly_add_term would make them, at every word border.
     for (int32_t c : {0, 1, -1, 7, INT32_MIN})
