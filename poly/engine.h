@@ -195,7 +195,8 @@ enum class BlockSums { automatic, runs, marked, listed };
 // (block_layout_measure). The dense product takes L as mul_dense_cut cut it; the heap product
 // keys its heap on one word where L, cut with every ranked lane in the key, fits in one.
 Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how = BlockSums::automatic);
-Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L);
+// With narrow false the heap product comes in 16-bit lanes even where 8-bit lanes would hold it.
+Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L, bool narrow = true);
 // Cuts L (measured) into the dense product's blocks: the cut automatic takes, or with outer, when
 // not -1, the one it names; false when the blocks do not fit.
 bool mul_dense_cut(BlockLayout& L, int outer = -1);

@@ -52,8 +52,8 @@ ProductShape product_shape(const Poly& a0, const Poly& b0) {
 
 namespace {
 
-// The product of a and b, not zero, laid out on one set.
-Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* used) {
+// The product of a and b, not zero, laid out on one set; in 16-bit lanes unless narrow.
+Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* used, bool narrow = true) {
     if (method == MulMethod::rows) return mul_rows(a, b);
     if (method == MulMethod::sort || (method == MulMethod::automatic && a.length * b.length <= SORT_MAX_PRODUCTS &&
                                       a.length > 1 && b.length > 1)) {
@@ -86,7 +86,7 @@ Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* use
     }
     if (method == MulMethod::heap && s.heap) {
         if (used != nullptr) *used = MulMethod::heap;
-        Poly p = mul_heap(a, b, L);
+        Poly p = mul_heap(a, b, L, narrow);
         if (L.high[0] > 32767) mul_restore_signed_order(p);
         return p;
     }
@@ -129,10 +129,11 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
         Poly small_a, small_b;
         poly_lanes_divide(small_a, a, g);
         poly_lanes_divide(small_b, b, g);
-        p = mul_laid_out(small_a, small_b, method, used);
+        // In 16-bit lanes, where g times a lane fits: never 8-bit lanes to be widened after.
+        p = mul_laid_out(small_a, small_b, method, used, false);
     }
     poly_set_vars(p, vars);
-    if (p.length > 0 && p.lane_bits != 16) poly_remap(p, vars);  // 16-bit lanes, where g times a lane fits
+    if (p.length > 0 && p.lane_bits != 16) poly_remap(p, vars);
     poly_lanes_multiply(p, g);
     return p;
 }
