@@ -161,10 +161,9 @@ struct ProductShape {
     uint64_t pairs;     // the pairs of groups of terms that the dense method takes, one at a time
     uint64_t products;  // |a| * |b|
     uint64_t line;      // the entries of the kronecker method's array; 0 when it does not apply
+    uint64_t work;      // what the dense method's sums cost, in products along long runs (mul_dense_pairs)
+    uint64_t rows;      // the terms of the shorter operand: the heap's rows
 };
-// The dense method wants this many products per pair of groups on average; with fewer, its
-// blocks are little more than the heap's single monomials, and the heap is faster.
-constexpr uint64_t DENSE_PRODUCTS_PER_PAIR = 2;
 ProductShape product_shape(const Poly& a, const Poly& b);
 
 // Keys of a few words for the heap product of exact operands, packed after the product's own
@@ -199,15 +198,18 @@ enum class BlockSums { automatic, runs, marked, listed };
 // (block_layout_measure). The dense product takes L as mul_dense_cut cut it; the heap product
 // keys its heap on one word where L, cut with every ranked lane in the key, fits in one.
 Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how = BlockSums::automatic);
-Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L);
+// With narrow false the heap product comes in 16-bit lanes even where 8-bit lanes would hold it.
+Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L, bool narrow = true);
 // Cuts L (measured) into the dense product's blocks: the cut automatic takes, or with outer, when
 // not -1, the one it names; false when the blocks do not fit.
 bool mul_dense_cut(BlockLayout& L, int outer = -1);
 // Cuts L (cut by mul_dense_cut) by more outer lanes, one at a time, until it has about the given
 // number of blocks or no lane is left: more and smaller blocks, for sharing among threads.
 void mul_dense_cut_finer(BlockLayout& L, uint64_t blocks);
-// The pairs of groups the dense product of a and b takes with the blocks of L.
-uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b);
+// The pairs of groups the dense product of a and b takes with the blocks of L; work receives what
+// summing them costs, in products added along long runs: short runs (exponents spread apart)
+// cost their padding and a step each, or the products are summed one by one where that is less.
+uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b, uint64_t& work);
 // The kronecker product of a and b (exact, of the same width), with L measured for them; L's cut
 // is not used. Its array must have at most CONVOLVE_MAX_LENGTH entries (mul_kronecker_line).
 Poly mul_kronecker(const Poly& a, const Poly& b, const BlockLayout& L);
@@ -218,6 +220,12 @@ uint64_t mul_kronecker_line(const BlockLayout& L);
 // below that of the dense product's products and pairs, or of the heap's when the dense does not
 // apply (the crossover measured in bench/engine).
 bool mul_kronecker_pays(const ProductShape& s);
+// Whether automatic takes the dense product over the heap (both apply): its sums (s.work) and
+// its pairs of groups, each a step of its own heap, cost less than the heap's products.
+bool mul_dense_pays(const ProductShape& s);
+// What automatic's method costs on one thread, in the units above (products summed along long
+// runs); negative where only the rows apply (operands not exact), whose cost is not estimated.
+double mul_cost(const ProductShape& s);
 
 // Univariate products ---------------------------------------------------------------------------
 // out[k] = the sum of a[i] * b[k - i] modulo 2^32, for k < na + nb - 1 (out has that many entries,
@@ -229,6 +237,15 @@ constexpr size_t CONVOLVE_MAX_LENGTH = size_t{1} << 25;
 // excess the entries of the product past it (summed directly), 0 when the product fits.
 size_t convolve_transform_length(size_t na, size_t nb, size_t& excess);
 constexpr size_t CONVOLVE_DIRECT_LENGTH = 24;
+
+// Deflation: the greatest common divisor of every lane of a and b (of one width), 0 when every
+// lane is 0. A product of exact operands whose exponents share a stride g > 1 and whose degrees
+// add up to at most 32767 is formed on the lanes divided by g (poly_lanes_divide: every lane of p
+// a multiple of g, into out) and multiplied back after (poly_lanes_multiply, 16-bit lanes): the
+// same terms in the same order, on a box g^n times smaller.
+uint32_t mul_stride(const Poly& a, const Poly& b);
+void poly_lanes_divide(Poly& out, const Poly& p, uint32_t g);
+void poly_lanes_multiply(Poly& p, uint32_t g);
 
 // p, whose terms are in the order of unsigned lanes, put in the engine's order.
 void mul_restore_signed_order(Poly& p);

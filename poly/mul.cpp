@@ -23,7 +23,7 @@ namespace {
 // What the methods need to know of a and b (of one width, not zero): their shape, and their
 // layout, measured, and cut for the dense product where it applies.
 ProductShape shape_of(const Poly& a, const Poly& b, BlockLayout& L) {
-    ProductShape s{false, false, false, 0, 0, static_cast<uint64_t>(a.length) * b.length, 0};
+    ProductShape s{false, false, false, 0, 0, static_cast<uint64_t>(a.length) * b.length, 0, 0, std::min(a.length, b.length)};
     int da = 0, db = 0;
     if (!poly_exact(a, da) || !poly_exact(b, db)) return s;
     s.exact = true;
@@ -35,7 +35,7 @@ ProductShape shape_of(const Poly& a, const Poly& b, BlockLayout& L) {
     s.dense = mul_dense_cut(L);
     if (s.dense) {
         s.box = L.box;
-        s.pairs = mul_dense_pairs(L, a, b);
+        s.pairs = mul_dense_pairs(L, a, b, s.work);
     }
     return s;
 }
@@ -43,7 +43,7 @@ ProductShape shape_of(const Poly& a, const Poly& b, BlockLayout& L) {
 }  // namespace
 
 ProductShape product_shape(const Poly& a0, const Poly& b0) {
-    if (a0.length == 0 || b0.length == 0) return ProductShape{false, false, false, 0, 0, 0, 0};
+    if (a0.length == 0 || b0.length == 0) return ProductShape{false, false, false, 0, 0, 0, 0, 0, 0};
     Poly spare_a, spare_b;
     const VarSet vars = vars_union(a0.vars, b0.vars);
     BlockLayout L;
@@ -52,8 +52,8 @@ ProductShape product_shape(const Poly& a0, const Poly& b0) {
 
 namespace {
 
-// The product of a and b, not zero, laid out on one set.
-Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* used) {
+// The product of a and b, not zero, laid out on one set; in 16-bit lanes unless narrow.
+Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* used, bool narrow = true) {
     if (method == MulMethod::rows) return mul_rows(a, b);
     if (method == MulMethod::sort || (method == MulMethod::automatic && a.length * b.length <= SORT_MAX_PRODUCTS &&
                                       a.length > 1 && b.length > 1)) {
@@ -71,7 +71,7 @@ Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* use
     const ProductShape s = shape_of(a, b, L);
     if (method == MulMethod::automatic) {
         if (mul_kronecker_pays(s)) method = MulMethod::kronecker;
-        else if (s.dense && (!s.heap || s.products >= DENSE_PRODUCTS_PER_PAIR * s.pairs)) method = MulMethod::dense;
+        else if (s.dense && (!s.heap || mul_dense_pays(s))) method = MulMethod::dense;
         else method = MulMethod::heap;
     }
     if (method == MulMethod::kronecker && s.line != 0) {
@@ -87,11 +87,27 @@ Poly mul_laid_out(const Poly& a, const Poly& b, MulMethod method, MulMethod* use
     }
     if (method == MulMethod::heap && s.heap) {
         if (used != nullptr) *used = MulMethod::heap;
-        Poly p = mul_heap(a, b, L);
+        Poly p = mul_heap(a, b, L, narrow);
         if (L.high[0] > MAX_EXACT_DEGREE) mul_restore_signed_order(p);
         return p;
     }
     return mul_rows(a, b);
+}
+
+}  // namespace
+
+namespace {
+
+// The stride automatic deflates a product by (mul_stride), or 1: only for exact operands whose
+// degrees add up to at most MAX_EXACT_DEGREE, and where the products outnumber the terms that the division
+// and the multiplication back go over.
+constexpr uint64_t DEFLATE_PRODUCTS_PER_TERM = 8;
+uint32_t stride_to_take(const Poly& a, const Poly& b) {
+    if (uint64_t{a.length} * b.length < DEFLATE_PRODUCTS_PER_TERM * (uint64_t{a.length} + b.length)) return 1;
+    const uint32_t g = mul_stride(a, b);  // most often 1 after a few terms: tried first
+    if (g < 2) return 1;
+    int da = 0, db = 0;
+    return poly_exact(a, da) && poly_exact(b, db) && da + db <= MAX_EXACT_DEGREE ? g : 1;
 }
 
 }  // namespace
@@ -104,8 +120,25 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
     }
     Poly spare_a, spare_b;
     const VarSet vars = vars_union(a0.vars, b0.vars);
-    Poly p = mul_laid_out(poly_at_vars(a0, vars, spare_a), poly_at_vars(b0, vars, spare_b), method, used);
+    const Poly& a = poly_at_vars(a0, vars, spare_a);
+    const Poly& b = poly_at_vars(b0, vars, spare_b);
+    const uint32_t g = method == MulMethod::automatic ? stride_to_take(a, b) : 1;
+    if (g == 1) {
+        Poly p = mul_laid_out(a, b, method, used);
+        poly_set_vars(p, vars);
+        return p;
+    }
+    Poly p;
+    {
+        Poly small_a, small_b;
+        poly_lanes_divide(small_a, a, g);
+        poly_lanes_divide(small_b, b, g);
+        // In 16-bit lanes, where g times a lane fits: never 8-bit lanes to be widened after.
+        p = mul_laid_out(small_a, small_b, method, used, false);
+    }
     poly_set_vars(p, vars);
+    if (p.length > 0 && p.lane_bits != 16) poly_remap(p, vars);
+    poly_lanes_multiply(p, g);
     return p;
 }
 

@@ -31,6 +31,17 @@ namespace {
 
 constexpr uint32_t PAD = 8;  // a run's coefficients are padded to a multiple of this many
 
+// What summing costs, in products added along long runs (about 15 a nanosecond on one thread): a
+// term of the first operand times a run of the second, beyond its padded length; a product
+// summed on its own, marking its entry. Measured on powers of two variables whose exponents
+// leave runs of one to a few terms (1.2 to 2 ns a product along runs, 1.0 to 2.0 ns marked), and
+// set by the sweep's sparse cells of two and three variables, which gain most where a block
+// with short runs is marked.
+constexpr uint64_t RUN_WORK = 20;
+constexpr uint64_t MARKED_PRODUCT_WORK = 10;
+// A term times a run of n terms (none for n = 0).
+constexpr uint64_t run_work(uint64_t n) { return n == 0 ? 0 : RUN_WORK + (n + PAD - 1) / PAD * PAD; }
+
 // An operand cut into groups: the terms of group g are first[g] .. first[g + 1] - 1.
 struct Groups {
     WorkArray<uint64_t> key;    // per group
@@ -93,6 +104,7 @@ size_t group_of(const Groups& G, size_t t) {
 struct Runs {
     WorkArray<uint32_t> run_first, low, length, offset;
     WorkArray<uint32_t> coefs;
+    WorkArray<uint64_t> work;  // per group: what a term of the other operand costs over its runs (run_work)
 };
 
 // A run starts at the first term of each group and wherever an index is skipped.
@@ -103,8 +115,26 @@ size_t count_runs(const Groups& G) {
     return runs;
 }
 
+// What a term of the other operand costs over all the runs of G (run_work).
+uint64_t runs_work(const Groups& G) {
+    uint64_t work = 0;
+    for (size_t g = 0; g < G.count; ++g) {
+        uint64_t run = 0;
+        for (uint32_t t = G.first[g]; t < G.first[g + 1]; ++t) {
+            if (t != G.first[g] && G.index[t] + 1 != G.index[t - 1]) {
+                work += run_work(run);
+                run = 0;
+            }
+            ++run;
+        }
+        work += run_work(run);
+    }
+    return work;
+}
+
 void find_runs(const Poly& p, const Groups& G, Runs& R) {
     R.run_first.resize(G.count + 1);
+    R.work.resize(G.count);
     const size_t runs = count_runs(G);
     R.low.resize(runs);
     R.length.resize(runs);
@@ -113,10 +143,12 @@ void find_runs(const Poly& p, const Groups& G, Runs& R) {
     size_t r = 0, at = 0;
     for (size_t g = 0; g < G.count; ++g) {
         R.run_first[g] = static_cast<uint32_t>(r);
+        R.work[g] = 0;
         for (uint32_t t = G.first[g]; t < G.first[g + 1];) {
             uint32_t end = t + 1;
             while (end < G.first[g + 1] && G.index[end] + 1 == G.index[end - 1]) ++end;
             const uint32_t len = end - t;
+            R.work[g] += run_work(len);
             R.low[r] = G.index[end - 1];
             R.length[r] = (len + PAD - 1) / PAD * PAD;
             R.offset[r] = static_cast<uint32_t>(at);
@@ -327,13 +359,17 @@ struct Product {
     }
 
     // Sums the pairs of one block, whose entries lie within lo .. hi, and appends its terms.
-    void block(uint64_t key, size_t npairs, uint64_t products, uint32_t lo, uint32_t hi) {
+    // along is what summing along the runs costs (run_work), to be weighed against the products
+    // summed one by one.
+    void block(uint64_t key, size_t npairs, uint64_t products, uint64_t along, uint32_t lo, uint32_t hi) {
         BlockFill F;
         if (part == nullptr) block_fill_start(F, L, key);
         const uint64_t span = uint64_t{hi} - lo + 1;
         BlockSums how = mode;
         if (how == BlockSums::automatic)
-            how = products * 4 >= span ? BlockSums::runs : span / 64 <= products ? BlockSums::marked : BlockSums::listed;
+            how = along + span <= MARKED_PRODUCT_WORK * products + span / 16 ? BlockSums::runs
+                  : span / 64 <= products                                     ? BlockSums::marked
+                                                                              : BlockSums::listed;
         if (how == BlockSums::runs) {
             sum_by_runs(npairs);
             for (uint32_t x = hi + 1; x-- > lo;) emit(x, F);
@@ -374,11 +410,13 @@ struct Product {
     }
 
     // Adds the pair (i, j) to the block at hand.
-    void take_pair(uint32_t i, uint32_t j, size_t& npairs, uint64_t& products, uint32_t& lo, uint32_t& hi) {
+    void take_pair(uint32_t i, uint32_t j, size_t& npairs, uint64_t& products, uint64_t& along, uint32_t& lo,
+                   uint32_t& hi) {
         if (npairs == pairs.size) pairs.resize(pairs.size * 2);
         pairs[npairs++] = Pair{i, j};
         const uint32_t ea = A.first[i + 1], eb = B.first[j + 1];
         products += uint64_t{ea - A.first[i]} * (eb - B.first[j]);
+        along += uint64_t{ea - A.first[i]} * runs.work[j];
         // Indices fall within a group: its first term has the highest, its last the lowest.
         lo = std::min(lo, A.index[ea - 1] + B.index[eb - 1]);
         hi = std::max(hi, A.index[A.first[i]] + B.index[B.first[j]]);
@@ -395,18 +433,18 @@ struct Product {
         while (!heap.empty()) {
             const uint64_t key = heap.top_key().w[0];
             size_t npairs = 0;
-            uint64_t products = 0;
+            uint64_t products = 0, along = 0;
             uint32_t lo = UINT32_MAX, hi = 0;
             while (!heap.empty() && heap.top_key().w[0] == key) {
                 for (int32_t it = heap.pop(); it >= 0;) {
                     const auto p = heap.take(it);
-                    take_pair(p.i, p.j, npairs, products, lo, hi);
+                    take_pair(p.i, p.j, npairs, products, along, lo, hi);
                     // Both keys are below this one, so they never join the chain being walked.
                     if (p.j + 1 < end(p.i)) heap.insert(pair_key(p.i, p.j + 1), p.i, p.j + 1);
                     met(p.i, p.j, heap);
                 }
             }
-            block(key, npairs, products, lo, hi);
+            block(key, npairs, products, along, lo, hi);
         }
     }
 
@@ -549,17 +587,28 @@ void mul_dense_cut_finer(BlockLayout& L, uint64_t blocks) {
     }
 }
 
-uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b) {
-    uint64_t groups[2] = {0, 0};
+uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b, uint64_t& work) {
+    uint64_t groups[2] = {0, 0}, along[2] = {0, 0};
     const Poly* side[2] = {&a, &b};
     for (int k = 0; k < 2; ++k) {
-        uint64_t last = 0;
+        uint64_t last = 0, last_index = 0, run = 0;
         for (size_t t = 0; t < side[k]->length; ++t) {
-            const uint64_t key = block_key(L, poly_monomial(*side[k], t), k);
-            groups[k] += t == 0 || key != last;
+            const uint64_t* m = poly_monomial(*side[k], t);
+            const uint64_t key = block_key(L, m, k), index = block_index(L, m, k);
+            const bool group = t == 0 || key != last;
+            groups[k] += group;
+            if (group || index + 1 != last_index) {  // a run ends: its padded length and its own cost
+                along[k] += run_work(run);
+                run = 0;
+            }
+            ++run;
             last = key;
+            last_index = index;
         }
+        along[k] += run_work(run);
     }
+    const uint64_t products = uint64_t{a.length} * b.length;
+    work = std::min({uint64_t{a.length} * along[1], uint64_t{b.length} * along[0], MARKED_PRODUCT_WORK * products});
     return groups[0] * groups[1];
 }
 
@@ -572,7 +621,7 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
         const bool shared = threads_tasks_for(SharedWork::dense_blocks, products) > 1;
         cut_groups(L, a, 0, ga, shared);
         cut_groups(L, b, 1, gb, shared);
-        const bool swap = a.length * count_runs(gb) > b.length * count_runs(ga);
+        const bool swap = a.length * runs_work(gb) > b.length * runs_work(ga);
         const Poly& x = swap ? b : a;
         const Poly& y = swap ? a : b;
         const Groups& gx = swap ? gb : ga;

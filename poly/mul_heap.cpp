@@ -83,11 +83,11 @@ struct FieldKeys {
             for (size_t t = 0; t < p.length; ++t) keys[t * KW + to] |= ((p.exps[t * w + from] >> down) & 0xFFFFu) << up;
         }
     }
-    FieldKeys(const FieldKeyLayout& F, const Poly& x, const Poly& y)
+    FieldKeys(const FieldKeyLayout& F, const Poly& x, const Poly& y, bool narrow)
         : a(x), b(y), key_a(x.length * KW), key_b(y.length * KW) {
         pack(F, a, key_a);
         pack(F, b, key_b);
-        if (!F.narrow || a.words < 2) return;
+        if (!narrow || !F.narrow || a.words < 2) return;
         narrow_words = static_cast<size_t>(narrow_words_for(poly_lanes(a)));
         narrow_a.resize(a.length * narrow_words);
         narrow_b.resize(b.length * narrow_words);
@@ -303,8 +303,8 @@ Poly word_product(const Poly& a, const Poly& b) {
 }
 
 template <int KW>
-Poly field_product(const FieldKeyLayout& F, const Poly& a, const Poly& b) {
-    return product(a, b, FieldKeys<KW>(F, a, b));
+Poly field_product(const FieldKeyLayout& F, const Poly& a, const Poly& b, bool narrow) {
+    return product(a, b, FieldKeys<KW>(F, a, b, narrow));
 }
 
 }  // namespace
@@ -339,7 +339,7 @@ void field_key_layout(FieldKeyLayout& F, const Poly& a, const Poly& b) {
     F.words = word + 1;
 }
 
-Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L) {
+Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L, bool narrow) {
     const bool swap = a.length > b.length;  // one heap node per row of the shorter
     const Poly& x = swap ? b : a;
     const Poly& y = swap ? a : b;
@@ -350,14 +350,14 @@ Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L) {
         FieldKeyLayout F;
         field_key_layout(F, x, y);
         if (F.words > 0 && (F.words < a.words || a.words > HEAP_MAX_WORDS)) switch (F.words) {
-            case 1: return field_product<1>(F, x, y);
-            case 2: return field_product<2>(F, x, y);
-            case 3: return field_product<3>(F, x, y);
-            case 4: return field_product<4>(F, x, y);
-            case 5: return field_product<5>(F, x, y);
-            case 6: return field_product<6>(F, x, y);
-            case 7: return field_product<7>(F, x, y);
-            default: return field_product<8>(F, x, y);
+            case 1: return field_product<1>(F, x, y, narrow);
+            case 2: return field_product<2>(F, x, y, narrow);
+            case 3: return field_product<3>(F, x, y, narrow);
+            case 4: return field_product<4>(F, x, y, narrow);
+            case 5: return field_product<5>(F, x, y, narrow);
+            case 6: return field_product<6>(F, x, y, narrow);
+            case 7: return field_product<7>(F, x, y, narrow);
+            default: return field_product<8>(F, x, y, narrow);
             }
     }
     switch (a.words) {

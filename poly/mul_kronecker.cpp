@@ -23,10 +23,25 @@ namespace {
 // transforms modulo each of three primes), a pair of groups of the dense method, a product of the
 // heap's. Measured on powers of 1 + x + y + ... in one to four variables: the crossover lies
 // between the one-variable degrees 1024 and 2048, (1 + x + y)^128 and ^256, (1 + x + y + z)^64
-// and ^128, and past (1 + x + y + z + t)^32.
+// and ^128, and past (1 + x + y + z + t)^32. The pair and the heap's product measured again on
+// products of two variables whose exponents are spread apart (x^70 and y^71: a group for nearly
+// every term, so a pair for nearly every product), and of three variables whose long operand
+// leaves the cache, by operands of 3 to 3000 terms: 8 to 25 ns a pair; a heap product from 3 ns
+// with 3 rows to 6 ns (operands in the cache) and 35 ns (not) with hundreds or thousands, a step
+// more for each doubling of the rows.
 constexpr double KRONECKER_COST = 50.0;
-constexpr double DENSE_PAIR_COST = 8.0;
-constexpr double HEAP_PRODUCT_COST = 40.0;
+constexpr double DENSE_PAIR_COST = 150.0;
+constexpr double HEAP_PRODUCT_COST = 20.0;
+constexpr double HEAP_LEVEL_COST = 10.0;
+
+double heap_cost(const ProductShape& s) {
+    return (HEAP_PRODUCT_COST + HEAP_LEVEL_COST * static_cast<double>(std::bit_width(s.rows))) * static_cast<double>(s.products);
+}
+
+// The dense method's sums (along runs, or one by one) and its pairs of groups.
+double dense_cost(const ProductShape& s) {
+    return static_cast<double>(s.work) + DENSE_PAIR_COST * static_cast<double>(s.pairs);
+}
 
 // The box uncut, for numbering the whole product.
 void uncut(BlockLayout& K, const BlockLayout& L) {
@@ -81,17 +96,42 @@ Poly mul_kronecker(const Poly& a, const Poly& b, const BlockLayout& L) {
     return out;
 }
 
-bool mul_kronecker_pays(const ProductShape& s) {
-    if (s.line == 0) return false;
+namespace {
+
+// The long product's cost, or a negative number where it does not apply or its arrays would
+// not leave the budget room to spare.
+double kronecker_cost(const ProductShape& s) {
+    if (s.line == 0) return -1.0;
     size_t excess = 0;
     const size_t half = static_cast<size_t>(s.line + 1) / 2;  // the operands' arrays, as if alike
     const size_t n = convolve_transform_length(half, half, excess);
     // Its arrays (the operands', the product's, three residues, the twiddles and a transform of
     // the second operand: about 7n entries of 4 bytes) must leave the budget room to spare.
-    if (uint64_t{n} * 28 > memory_budget() / 2) return false;
+    if (uint64_t{n} * 28 > memory_budget() / 2) return -1.0;
     const double levels = static_cast<double>(std::bit_width(n));
     const double transform = static_cast<double>(n) * levels + static_cast<double>(excess) * static_cast<double>(excess) / 8.0;
-    const double other = s.dense ? static_cast<double>(s.products) + DENSE_PAIR_COST * static_cast<double>(s.pairs)
-                                 : HEAP_PRODUCT_COST * static_cast<double>(s.products);
-    return KRONECKER_COST * transform < other;
+    return KRONECKER_COST * transform;
+}
+
+}  // namespace
+
+bool mul_kronecker_pays(const ProductShape& s) {
+    const double kronecker = kronecker_cost(s);
+    if (kronecker < 0) return false;
+    const double heap = heap_cost(s);
+    const double other = s.dense ? std::min(dense_cost(s), s.heap ? heap : dense_cost(s)) : heap;
+    return kronecker < other;
+}
+
+bool mul_dense_pays(const ProductShape& s) {
+    return dense_cost(s) < heap_cost(s);
+}
+
+double mul_cost(const ProductShape& s) {
+    if (!s.exact || !(s.dense || s.heap || s.line != 0)) return -1.0;
+    double cost = kronecker_cost(s);
+    if (s.dense && (cost < 0 || dense_cost(s) < cost)) cost = dense_cost(s);
+    const double heap = heap_cost(s);
+    if (s.heap && (cost < 0 || heap < cost)) cost = heap;
+    return cost;
 }

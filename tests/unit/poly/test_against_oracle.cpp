@@ -54,6 +54,17 @@ const Case SHAPES[] = {
     {"long, one variable", {1, 40, 0, 400, true, 0.0}},
     {"long, two variables", {2, 40, 0, 30, true, 0.2}},
     {"long, one variable, past 32767", {1, 40, 16300, 16767, true, 0.0}},
+    // Exponents that share a stride: the product is formed on them divided by it, where its
+    // degrees stay at most 32767; past that, and where only some variables share it, as written.
+    {"one variable, every exponent times 7", {1, 40, 0, 60, true, 0.0, nullptr, 7}},
+    {"three variables, every exponent times 4", {3, 30, 0, 12, false, 0.3, nullptr, 4}},
+    {"many variables, every exponent times 3", {9, 24, 0, 4, true, 0.6, nullptr, 3}},
+    {"interleaved slots, every exponent times 1000", {10, 24, 0, 3, false, 0.7, SPREAD_SLOTS, 1000}},
+    {"a stride, products past 32767", {2, 24, 2000, 2730, true, 0.2, nullptr, 6}},
+    {"a stride, wrapped exponents", {2, 24, 5460, 5470, true, 0.2, nullptr, 6}},
+    // Spread apart without a stride: runs of one term, a group for nearly every term.
+    {"two variables, spread exponents", {2, 30, 0, 3000, false, 0.2}},
+    {"four variables, spread exponents", {4, 30, 0, 900, true, 0.3}},
 };
 
 // Every operand set is seeded by the shape and the round, so a failure names what to replay.
@@ -133,7 +144,7 @@ TEST(AgainstModel, ProductsByEveryMethod) {
                 else if (m != MulMethod::automatic) { EXPECT_EQ(used, MulMethod::rows) << what; }
                 expect_same(p, literal, "method " + std::to_string(static_cast<int>(m)) + ", " + what);
                 // Shared among threads, however small: the same bytes as one thread.
-                if (m != MulMethod::dense && m != MulMethod::heap && m != MulMethod::kronecker) continue;
+                if (m == MulMethod::rows || m == MulMethod::sort) continue;
                 for (int threads : SHARED_THREAD_COUNTS) {
                     ThreadsForTest shared(threads);
                     const Poly q = mul_using(pa, pb, m);

@@ -1,11 +1,14 @@
 // Insertion, comparison, division and powers on small cases whose results are known.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/texts.h"
 #include "poly/engine.h"
 #include "poly/monomial.h"
 #include "support/capture.h"
 #include "support/oracle.h"
+#include "support/threads.h"
 
 namespace {
 
@@ -179,9 +182,12 @@ TEST_F(Arith, NegativePowerReportsABadNumberAndGivesOne) {
 TEST_F(Arith, LargePowersAgreeWithRepeatedProducts) {
     // (x + y)^n and (x + 2y + 3)^n by the engine's powering (binomial coefficients; squaring)
     // against n - 1 products by rows, for sizes where the binomials vanish modulo 2^32 and the
-    // products go through the dense array and the heap; and a binomial whose exponents wrap.
+    // products go through the dense array and the heap; a binomial whose exponents wrap; a base
+    // whose exponents share a stride, and one whose spread exponents make its large powers by
+    // products with the base.
     const Poly bases[] = {make({{1, {1}}, {1, {0, 1}}}), make({{1, {1}}, {2, {0, 1}}, {3, {}}}),
-                          make({{-3, {1000, 7}}, {5, {-9, 20000}}})};
+                          make({{-3, {1000, 7}}, {5, {-9, 20000}}}), make({{1, {6}}, {2, {0, 6}}, {3, {}}}),
+                          make({{1, {70}}, {-1, {0, 71}}, {2, {}}})};
     for (const Poly& base : bases) {
         for (int n : {31, 100, 257}) {
             const Poly p = poly_pow(base, static_cast<int16_t>(n));
@@ -190,8 +196,63 @@ TEST_F(Arith, LargePowersAgreeWithRepeatedProducts) {
             for (int k = 1; k < n; ++k) slow = mul_using(slow, base, MulMethod::rows);
             EXPECT_EQ(poly_compare(p, slow), 0) << "power " << n;
             EXPECT_TRUE(poly_is_canonical(p)) << "power " << n;
+            for (int threads : SHARED_THREAD_COUNTS) {
+                ThreadsForTest shared(threads);
+                EXPECT_EQ(poly_compare(poly_pow(base, static_cast<int16_t>(n)), slow), 0) << "power " << n << ", " << threads << " threads";
+            }
         }
     }
+}
+
+TEST_F(Arith, StrideOfAProductAndTheLanesDividedByIt) {
+    // The stride is the greatest common divisor of every exponent of both operands (constants
+    // add nothing); divided by it and multiplied back, each operand is the same bytes again.
+    struct Row {
+        Poly a, b;
+        uint32_t stride;
+    } rows[] = {
+        {make({{1, {6, 4}}, {1, {}}}), make({{2, {2}}, {1, {}}}), 2},
+        {make({{1, {3}}, {1, {0, 6}}}), make({{1, {0, 0, 9}}, {5, {}}}), 3},
+        {make({{1, {4}}, {1, {0, 6}}}), make({{1, {}}}), 2},
+        {make({{1, {4}}, {1, {0, 6}}}), make({{1, {0, 0, 0, 0, 9}}}), 1},
+        {make({{1, {3276, 6552}}, {1, {0, 9828}}}), make({{7, {0, 0, 0, 0, 0, 0, 0, 0, 3276}}}), 3276},
+        {make({{1, {16384}}}), make({{1, {8192}}, {1, {}}}), 8192},
+        {make({{1, {}}}), make({{4, {}}}), 0},
+    };
+    for (const Row& r : rows) {
+        Poly spare_a, spare_b;
+        const VarSet vars = vars_union(r.a.vars, r.b.vars);
+        const Poly& a = poly_at_vars(r.a, vars, spare_a);
+        const Poly& b = poly_at_vars(r.b, vars, spare_b);
+        EXPECT_EQ(mul_stride(a, b), r.stride) << describe(to_oracle(a)) << " and " << describe(to_oracle(b));
+        if (r.stride < 2) continue;
+        Poly small[2];
+        poly_lanes_divide(small[0], a, r.stride);
+        poly_lanes_divide(small[1], b, r.stride);
+        EXPECT_EQ(mul_stride(small[0], small[1]), 1u);
+        for (int k = 0; k < 2; ++k) {
+            const Poly& p = k == 0 ? a : b;
+            poly_lanes_multiply(small[k], r.stride);
+            ASSERT_EQ(small[k].length, p.length);
+            for (size_t w = 0; w < p.length * static_cast<size_t>(p.words); ++w) EXPECT_EQ(small[k].exps[w], p.exps[w]);
+            EXPECT_TRUE(std::equal(p.coefs, p.coefs + p.length, small[k].coefs));
+        }
+    }
+}
+
+TEST_F(Arith, ProductOfAStrideThatCancelsIsZero) {
+    // 2^16 (1 + x^2 + ... + x^30) squared: every coefficient is a multiple of 2^32, so the
+    // product formed on the exponents halved is 0, and stays the zero polynomial.
+    Poly a;
+    for (int e = 0; e <= 30; e += 2) {
+        Exponents x{};
+        x[0] = static_cast<int16_t>(e);
+        poly_add_term(a, 65536, x);
+    }
+    const Poly p = poly_mul(a, a);
+    EXPECT_TRUE(poly_is_zero(p));
+    EXPECT_TRUE(poly_is_canonical(p));
+    EXPECT_TRUE(p.vars.empty());
 }
 
 TEST_F(Arith, OneTermEqualsTheTermInserted) {

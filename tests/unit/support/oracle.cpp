@@ -200,7 +200,7 @@ OPoly random_oracle(std::mt19937& rng, const RandomShape& shape) {
         Exponents e{};
         for (int i = 0; i < shape.vars; ++i)
             if (unit(rng) >= shape.zero_exponent_chance)
-                e[static_cast<size_t>(shape.slots ? shape.slots[i] : i)] = static_cast<int16_t>(static_cast<uint16_t>(exps(rng)));
+                e[static_cast<size_t>(shape.slots ? shape.slots[i] : i)] = static_cast<int16_t>(static_cast<uint16_t>(exps(rng) * shape.stride));
         int32_t c;
         if (!shape.big_coefs) c = small(rng);
         else if (unit(rng) < 0.5) c = edges[any(rng) % (sizeof edges / sizeof edges[0])];

@@ -49,5 +49,6 @@ struct RandomShape {
     bool big_coefs;   // coefficients near +-2^31 and other values whose products wrap
     double zero_exponent_chance;  // chance that a slot of a term is 0
     const int* slots = nullptr;   // the table slots of the variables, when not 0 .. vars-1
+    int  stride = 1;              // every exponent drawn is this times one from exp_lo .. exp_hi
 };
 OPoly random_oracle(std::mt19937& rng, const RandomShape& shape);
