@@ -79,6 +79,7 @@ void add_signed(Poly& d, const Poly& s, bool negate) {
     Poly spare;
     poly_remap(d, vars_union(d.vars, s.vars));
     merge_into(d, poly_at_vars(s, d.vars, spare), negate);
+    poly_fit_terms(d);  // terms that cancelled leave room that a long-lived sum should not hold
 }
 
 }  // namespace

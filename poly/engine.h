@@ -86,6 +86,11 @@ struct PagedArray {
 // Arrays of a Poly -----------------------------------------------------------------------------
 // Room for at least n terms, the terms kept.
 void poly_fit_length(Poly& p, size_t n);
+// Gives back the room for terms past p's own when it is worth a move of the coefficients: at
+// least FIT_TERMS_FROM bytes and a sixteenth of the block. A result grown as its terms came
+// (a product on one thread, a sum) then holds what a result made to measure holds.
+void poly_fit_terms(Poly& p);
+constexpr size_t FIT_TERMS_FROM = size_t{64} << 10;
 // An empty polynomial of the given width with room for n terms (p's terms are dropped).
 void poly_reset(Poly& p, int words, size_t n);
 // Lays p out on the set vars, which holds p's own: each lane moves to its slot's place in vars,

@@ -101,6 +101,7 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
     Poly spare_a, spare_b;
     const VarSet vars = vars_union(a0.vars, b0.vars);
     Poly p = mul_laid_out(poly_at_vars(a0, vars, spare_a), poly_at_vars(b0, vars, spare_b), method, used);
+    poly_fit_terms(p);
     poly_set_vars(p, vars);
     return p;
 }

@@ -53,6 +53,23 @@ void poly_fit_length(Poly& p, size_t n) {
     p.alloc = n;
 }
 
+void poly_fit_terms(Poly& p) {
+    const size_t room = block_bytes(p.alloc - p.length, p.words);
+    if (room < FIT_TERMS_FROM || room < block_bytes(p.alloc, p.words) / 16) return;
+    if (p.length == 0) {
+        poly_release(p);
+        return;
+    }
+    // The coefficients move down behind the exponents of the terms there are, then the block's
+    // tail goes back.
+    char* block = reinterpret_cast<char*>(p.exps);
+    std::memmove(block + exps_bytes(p.length, p.words), p.coefs, p.length * sizeof(int32_t));
+    block = static_cast<char*>(block_realloc(block, block_bytes(p.alloc, p.words), block_bytes(p.length, p.words)));
+    p.exps = reinterpret_cast<uint64_t*>(block);
+    p.coefs = reinterpret_cast<int32_t*>(block + exps_bytes(p.length, p.words));
+    p.alloc = p.length;
+}
+
 void poly_reset(Poly& p, int words, size_t n) {
     if (words != p.words) {
         poly_release(p);
