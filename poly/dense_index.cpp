@@ -189,31 +189,37 @@ void reset_lane(uint64_t* m, int lane, int v) {
 
 }  // namespace
 
-void block_fill_start(BlockFill& F, const BlockLayout& L, uint64_t key) {
+void block_fill_start(BlockFill& F, const BlockLayout& L, uint64_t key, int narrow_words) {
     F.L = &L;
     block_base(L, key, F.base, F.rest);
     F.started = false;
+    F.narrow_words = narrow_words;
 }
 
-void block_fill_next(BlockFill& F, uint32_t x, uint64_t* m) {
+void block_fill_next(BlockFill& F, uint32_t x, uint64_t* out) {
     const BlockLayout& L = *F.L;
+    // In 8-bit lanes the monomial is made in F.wide, over the last one, and then narrowed.
+    uint64_t* m = F.narrow_words ? F.wide : out;
     const int r = L.ranked - 1;  // the innermost lane, of stride 1
     if (F.started && r >= L.outer && F.last - x <= F.digit) {
         const uint32_t d = F.last - x;
-        const uint64_t* prev = m - L.words;
-        for (int w = 0; w < L.words; ++w) m[w] = prev[w];
+        if (!F.narrow_words) {
+            const uint64_t* prev = m - L.words;
+            for (int w = 0; w < L.words; ++w) m[w] = prev[w];
+        }
         F.digit -= d;
         F.last_rest += r == 0 ? -static_cast<int32_t>(d) : static_cast<int32_t>(d);
         reset_lane(m, L.lane[r], static_cast<int>(F.digit + L.low[0][r] + L.low[1][r]));
         reset_lane(m, L.last_lane, F.last_rest);
         F.last = x;
-        return;
+    } else {
+        block_fill(L, F.base, x, F.rest, m);
+        F.started = true;
+        F.last = x;
+        if (r >= L.outer) {
+            F.digit = x % static_cast<uint32_t>(L.high[r] - L.low[0][r] - L.low[1][r] + 1);
+            F.last_rest = static_cast<int16_t>(monomial_lane(m, L.last_lane));
+        }
     }
-    block_fill(L, F.base, x, F.rest, m);
-    F.started = true;
-    F.last = x;
-    if (r >= L.outer) {
-        F.digit = x % static_cast<uint32_t>(L.high[r] - L.low[0][r] - L.low[1][r] + 1);
-        F.last_rest = static_cast<int16_t>(monomial_lane(m, L.last_lane));
-    }
+    if (F.narrow_words) monomial_to_narrow(m, L.words, out, F.narrow_words);
 }

@@ -187,6 +187,10 @@ struct FieldKeyLayout {
     uint8_t shift[1 + MAX_VARIABLES]{};  // from bit shift[k] up
 };
 void field_key_layout(FieldKeyLayout& F, const Poly& a, const Poly& b);  // a and b exact, of one set
+// The words of the product of a and b (exact, of one width) in 8-bit lanes, where every lane of
+// the product, the degree's included, is at most 255 (bounded as a FieldKeyLayout's fields are)
+// and that takes fewer words than 16-bit lanes; else 0. The methods then write the product so.
+int product_narrow_words(const Poly& a, const Poly& b);
 
 // The product by the given method; when that method does not apply to the operands, by rows.
 // used, when not null, receives the method that formed the product.

@@ -41,6 +41,9 @@ inline int16_t narrow_lane(const uint64_t* m, int lane) {
 // The narrow monomial n in 16-bit lanes, into words words (at most twice n's words): each
 // narrow word becomes two.
 void monomial_from_narrow(const uint64_t* n, uint64_t* m, int words);
+// The monomial m of words 16-bit words, every lane at most 255, in 8-bit lanes: narrow_words
+// words into n (each two words of m become one).
+void monomial_to_narrow(const uint64_t* m, int words, uint64_t* n, int narrow_words);
 
 // The word and the shift of lane k (0 is the degree, 1 + s slot s).
 constexpr int lane_word(int lane) { return lane / 4; }

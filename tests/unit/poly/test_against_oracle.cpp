@@ -54,6 +54,8 @@ const Case SHAPES[] = {
     {"long, one variable", {1, 40, 0, 400, true, 0.0}},
     {"long, two variables", {2, 40, 0, 30, true, 0.2}},
     {"long, one variable, past 32767", {1, 40, 16300, 16767, true, 0.0}},
+    // Every lane of the product at most 255: written in 8-bit lanes, one word in place of two.
+    {"8-bit lanes", {6, 12, 0, 20, false, 0.4}},
 };
 
 // Every operand set is seeded by the shape and the round, so a failure names what to replay.
