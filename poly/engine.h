@@ -177,7 +177,7 @@ ProductShape product_shape(const Poly& a, const Poly& b);
 // lane order from the top of the first word down, none split between two words, so that keys
 // compare as unsigned words, the first most significant, as the monomials' lanes read unsigned do.
 // Where every lane's bound is at most 255, the product comes in 8-bit lanes (Poly::lane_bits).
-constexpr int FIELD_KEY_MAX_WORDS = 8;
+constexpr int FIELD_KEY_MAX_WORDS = 32;
 struct FieldKeyLayout {
     int     words = 0;  // of a key; 0 when the fields need more than FIELD_KEY_MAX_WORDS
     bool    narrow = false;  // every lane of the product is at most 255

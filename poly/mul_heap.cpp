@@ -357,7 +357,21 @@ Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L) {
             case 5: return field_product<5>(F, x, y);
             case 6: return field_product<6>(F, x, y);
             case 7: return field_product<7>(F, x, y);
-            default: return field_product<8>(F, x, y);
+            case 8: return field_product<8>(F, x, y);
+            case 9: return field_product<9>(F, x, y);
+            case 10: return field_product<10>(F, x, y);
+            case 11: return field_product<11>(F, x, y);
+            case 12: return field_product<12>(F, x, y);
+            case 13: return field_product<13>(F, x, y);
+            case 14: return field_product<14>(F, x, y);
+            case 15: return field_product<15>(F, x, y);
+            case 16: return field_product<16>(F, x, y);
+            // Wider keys (most lanes of a hundred variables or more) in a few sizes, the
+            // words past the layout's 0 in every key.
+            case 17: case 18: case 19: case 20: return field_product<20>(F, x, y);
+            case 21: case 22: case 23: case 24: return field_product<24>(F, x, y);
+            case 25: case 26: case 27: case 28: return field_product<28>(F, x, y);
+            default: return field_product<32>(F, x, y);
             }
     }
     switch (a.words) {

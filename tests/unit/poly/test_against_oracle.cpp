@@ -1,6 +1,6 @@
 // The fast engine against the literal model, on random polynomials with fixed seeds: small
 // exponents, exponents near 32767 (where sums wrap), negative exponents, coefficients near +-2^31,
-// products that cancel modulo 2^32, and monomials of one to seven words. Every result must also
+// products that cancel modulo 2^32, and monomials of one to thirty-one words. Every result must also
 // be canonical.
 #include <gtest/gtest.h>
 
@@ -56,6 +56,10 @@ const Case SHAPES[] = {
     {"long, one variable, past 32767", {1, 40, 16300, 16767, true, 0.0}},
     // Every lane of the product at most 255: written in 8-bit lanes, one word in place of two.
     {"8-bit lanes", {6, 12, 0, 20, false, 0.4}},
+    // Heap keys of 17 to 31 words: a hundred variables and more, up to near 32767.
+    {"a hundred variables", {100, 6, 0, 400, true, 0.3}},
+    {"a hundred variables, exponents to 5000", {100, 30, 0, 5000, true, 0.95}},
+    {"120 variables, products past 32767", {120, 100, 0, 7000, false, 0.975}},
 };
 
 // Every operand set is seeded by the shape and the round, so a failure names what to replay.
