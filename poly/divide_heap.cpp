@@ -238,7 +238,7 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
             poly_append_grow(rest, static_cast<int32_t>(c), lanes);
         }
     }
-    if (r_out != nullptr) *r_out = std::move(rest);
+    // The quotient first: the remainder may replace a, whose width the quotient takes.
     if (q_out != nullptr) {
         Poly q;
         poly_reset(q, a.words, nq);
@@ -248,6 +248,7 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
         }
         *q_out = std::move(q);
     }
+    if (r_out != nullptr) *r_out = std::move(rest);
 }
 
 }  // namespace

@@ -312,6 +312,27 @@ TEST(AgainstModel, ProductsOfOneBlockSharedInStripes) {
     }
 }
 
+TEST(AgainstModel, ExactQuotientsBesideTheDividendTheyReplace) {
+    // a = b*c in five variables (monomials of two words), divided with the remainder, 0, put in
+    // place of a: the quotient is c, whatever the remainder leaves in a.
+    std::mt19937 rng(4000);
+    const RandomShape shape{5, 12, 0, 6, false, 0.3};
+    for (int round = 0; round < 20; ++round) {
+        const OPoly b = random_oracle(rng, shape), c = random_oracle(rng, shape);
+        const OPoly a = oracle_mul(b, c);
+        if (b.empty() || a.empty()) continue;
+        for (DivMethod m : {DivMethod::automatic, DivMethod::list, DivMethod::heap, DivMethod::dense}) {
+            Poly in_place = from_oracle(a);
+            const Poly pb = from_oracle(b);
+            Poly q;
+            divide_using(in_place, pb, &q, &in_place, m);
+            const std::string what = "method " + std::to_string(static_cast<int>(m)) + ", round " + std::to_string(round);
+            EXPECT_TRUE(poly_is_zero(in_place)) << what;
+            expect_same(q, c, "quotient, " + what);
+        }
+    }
+}
+
 TEST(AgainstModel, ProductsThatCancelModulo2To32) {
     // (2^16 x + 2^16)(2^16 x - 2^16) has every coefficient 0 modulo 2^32; (x + 65536)(x - 65536)
     // keeps only x^2 (the constant -2^32 vanishes).
