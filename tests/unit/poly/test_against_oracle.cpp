@@ -131,6 +131,15 @@ TEST(AgainstModel, ProductsByEveryMethod) {
                                                             : m == MulMethod::rows;
                 if (applies) { EXPECT_EQ(used, m) << what; }
                 expect_same(p, literal, "method " + std::to_string(static_cast<int>(m)) + ", " + what);
+                // A product in 8-bit lanes, widened where it is an operand: in its own block when
+                // a sum changes it, into a copy when a product only reads it.
+                if ((m == MulMethod::automatic || p.lane_bits == 8) && literal.size() * b.size() <= 4000) {
+                    Poly sum;
+                    poly_copy(sum, p);
+                    poly_add(sum, pb);
+                    expect_same(sum, oracle_add(literal, b), "product + b, " + what);
+                    expect_same(mul_using(p, pb, m), oracle_mul(literal, b), "product * b, " + what);
+                }
                 // Shared among threads, however small: the same bytes as one thread.
                 if (m != MulMethod::dense && m != MulMethod::heap && m != MulMethod::kronecker) continue;
                 for (int threads : SHARED_THREAD_COUNTS) {
