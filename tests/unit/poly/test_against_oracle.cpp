@@ -322,22 +322,40 @@ TEST(AgainstModel, ProductsOfOneBlockSharedInStripes) {
 }
 
 TEST(AgainstModel, ExactQuotientsBesideTheDividendTheyReplace) {
-    // a = b*c in five variables (monomials of two words), divided with the remainder, 0, put in
-    // place of a: the quotient is c, whatever the remainder leaves in a.
+    // a = b*c + e in five variables (monomials of two words), as it comes from the model and as
+    // the dense product writes it, in 8-bit lanes; divided with the remainder apart and with the
+    // remainder put in place of a (e = 0: the remainder is 0, whatever that leaves in a).
     std::mt19937 rng(4000);
     const RandomShape shape{5, 12, 0, 6, false, 0.3};
     for (int round = 0; round < 20; ++round) {
         const OPoly b = random_oracle(rng, shape), c = random_oracle(rng, shape);
-        const OPoly a = oracle_mul(b, c);
-        if (b.empty() || a.empty()) continue;
-        for (DivMethod m : {DivMethod::automatic, DivMethod::list, DivMethod::heap, DivMethod::dense}) {
-            Poly in_place = from_oracle(a);
-            const Poly pb = from_oracle(b);
-            Poly q;
-            divide_using(in_place, pb, &q, &in_place, m);
-            const std::string what = "method " + std::to_string(static_cast<int>(m)) + ", round " + std::to_string(round);
-            EXPECT_TRUE(poly_is_zero(in_place)) << what;
-            expect_same(q, c, "quotient, " + what);
+        const OPoly e = round % 2 ? random_oracle(rng, shape) : OPoly{};
+        const OPoly a = oracle_add(oracle_mul(b, c), e);
+        OPoly q_want, r_want;
+        if (b.empty() || a.empty() || !oracle_divide(a, b, q_want, r_want, 2000)) continue;
+        const Poly pb = from_oracle(b);
+        for (bool narrow : {false, true}) {
+            Poly pa = from_oracle(a);
+            if (narrow) {
+                if (!e.empty()) continue;  // a sum would be wide again
+                pa = mul_using(pb, from_oracle(c), MulMethod::dense);
+                ASSERT_EQ(pa.lane_bits, 8);
+            }
+            for (DivMethod m : {DivMethod::automatic, DivMethod::list, DivMethod::heap, DivMethod::dense}) {
+                const std::string what = std::string(narrow ? "8-bit lanes, " : "") + "method " +
+                                         std::to_string(static_cast<int>(m)) + ", round " + std::to_string(round);
+                Poly q, r;
+                DivMethod used;
+                divide_using(pa, pb, &q, &r, m, &used);
+                if (narrow && m == DivMethod::heap && b.size() > 1) { EXPECT_EQ(used, m) << what; }
+                expect_same(q, q_want, "quotient, " + what);
+                expect_same(r, r_want, "remainder, " + what);
+                Poly in_place;
+                poly_copy(in_place, pa);
+                divide_using(in_place, pb, &q, &in_place, m);
+                expect_same(q, q_want, "quotient beside it, " + what);
+                expect_same(in_place, r_want, "remainder in place, " + what);
+            }
         }
     }
 }
