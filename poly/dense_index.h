@@ -91,7 +91,7 @@ struct BlockFill {
     uint32_t last = 0, digit = 0;  // the last index, its innermost lane's digit
     int32_t  last_rest = 0;        // and what its last slot's lane got
     int      narrow_words = 0;     // 0: 16-bit lanes
-    uint64_t wide[MAX_WORDS];      // in 8-bit lanes, the last monomial in 16-bit ones
+    uint64_t wide[MAX_WORDS];      // in 8-bit lanes, where a monomial is made in 16-bit ones
 };
 void block_fill_start(BlockFill& F, const BlockLayout& L, uint64_t key, int narrow_words = 0);
 // The monomial of index x into m, the words after those of the last index given in this block.
