@@ -56,16 +56,22 @@ Poly poly_pow(const Poly& p0, int16_t n) {
     Poly result, base;
     poly_copy(base, p);
     bool have_result = false;
+    // A square or a partial power that came in 8-bit lanes is widened in its own block before it
+    // is multiplied, in place of a wide copy beside it.
+    auto wide = [](Poly& x) -> const Poly& {
+        poly_remap(x, x.vars);
+        return x;
+    };
     for (uint32_t k = count;;) {
         if (k & 1u) {
-            if (have_result) result = poly_mul(result, base);
+            if (have_result) result = poly_mul(wide(result), wide(base));
             else if (k == 1) result = std::move(base);  // the last square, no longer needed
             else poly_copy(result, base);
             have_result = true;
         }
         k >>= 1;
         if (k == 0) break;
-        base = poly_mul(base, base);
+        base = poly_mul(wide(base), base);
     }
     return result;
 }
