@@ -18,11 +18,7 @@
 namespace {
 
 constexpr size_t HUGE_PAGE = size_t{2} << 20;
-#ifdef __EMSCRIPTEN__
-constexpr size_t LARGE = SIZE_MAX;  // WebAssembly has one linear memory: every block is malloc's
-#else
-constexpr size_t LARGE = HUGE_PAGE;  // blocks from this size on are mapped
-#endif
+constexpr size_t LARGE = BLOCK_MAPPED_FROM;
 constexpr int KEPT_BLOCKS = 8;
 
 std::atomic<size_t> reserved{0};  // everything counted against the budget by this file

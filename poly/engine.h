@@ -22,6 +22,11 @@
 // Large blocks are mapped 2 MiB-aligned and asked for huge pages; a freed large block is kept for
 // reuse until poly_memory_trim, since touching fresh memory costs far more than reusing it.
 void* block_alloc(size_t bytes);
+#ifdef __EMSCRIPTEN__
+constexpr size_t BLOCK_MAPPED_FROM = SIZE_MAX;  // WebAssembly has one linear memory: every block is malloc's
+#else
+constexpr size_t BLOCK_MAPPED_FROM = size_t{2} << 20;  // blocks from this size on are mapped
+#endif
 void* block_realloc(void* p, size_t old_bytes, size_t new_bytes);  // keeps the first old_bytes
 void  block_free(void* p, size_t bytes);
 
@@ -88,7 +93,9 @@ struct PagedArray {
 void poly_fit_length(Poly& p, size_t n);
 // Gives back the room for terms past p's own when it is worth a move of the coefficients: at
 // least FIT_TERMS_FROM bytes and a sixteenth of the block. A result grown as its terms came
-// (a product on one thread, a sum) then holds what a result made to measure holds.
+// (a product on one thread, a sum) then holds what a result made to measure holds. A mapped
+// block stays mapped (at least BLOCK_MAPPED_FROM bytes): moving the terms into malloc's heap
+// would hold them twice while they move.
 void poly_fit_terms(Poly& p);
 constexpr size_t FIT_TERMS_FROM = size_t{64} << 10;
 // An empty polynomial of the given width with room for n terms (p's terms are dropped).

@@ -54,20 +54,26 @@ void poly_fit_length(Poly& p, size_t n) {
 }
 
 void poly_fit_terms(Poly& p) {
-    const size_t room = block_bytes(p.alloc - p.length, p.words);
-    if (room < FIT_TERMS_FROM || room < block_bytes(p.alloc, p.words) / 16) return;
     if (p.length == 0) {
-        poly_release(p);
+        if (p.alloc > 0 && block_bytes(p.alloc, p.words) >= FIT_TERMS_FROM) poly_release(p);
         return;
     }
-    // The coefficients move down behind the exponents of the terms there are, then the block's
-    // tail goes back.
+    size_t keep = p.length;  // the terms the block keeps room for
+    const size_t bytes = block_bytes(p.alloc, p.words);
+    if (bytes >= BLOCK_MAPPED_FROM && block_bytes(keep, p.words) < BLOCK_MAPPED_FROM) {
+        const size_t term = block_bytes(1, p.words);
+        keep = std::min(p.alloc, (BLOCK_MAPPED_FROM + term - 1) / term);
+    }
+    const size_t room = bytes - block_bytes(keep, p.words);
+    if (room < FIT_TERMS_FROM || room < bytes / 16) return;
+    // The coefficients move down behind the exponents of the room kept, then the block's tail
+    // goes back.
     char* block = reinterpret_cast<char*>(p.exps);
-    std::memmove(block + exps_bytes(p.length, p.words), p.coefs, p.length * sizeof(int32_t));
-    block = static_cast<char*>(block_realloc(block, block_bytes(p.alloc, p.words), block_bytes(p.length, p.words)));
+    std::memmove(block + exps_bytes(keep, p.words), p.coefs, p.length * sizeof(int32_t));
+    block = static_cast<char*>(block_realloc(block, bytes, block_bytes(keep, p.words)));
     p.exps = reinterpret_cast<uint64_t*>(block);
-    p.coefs = reinterpret_cast<int32_t*>(block + exps_bytes(p.length, p.words));
-    p.alloc = p.length;
+    p.coefs = reinterpret_cast<int32_t*>(block + exps_bytes(keep, p.words));
+    p.alloc = keep;
 }
 
 void poly_reset(Poly& p, int words, size_t n) {

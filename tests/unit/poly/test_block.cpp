@@ -71,7 +71,7 @@ TEST(Block, FittingTheRoomKeepsTheTermsAndGivesTheRestBack) {
     };
     const Case cases[] = {
         {2, 600000, 400000, 400000},  // a mapped block stays mapped, shorter
-        {1, 600000, 20000, 20000},    // from a mapped block into malloc's range
+        {1, 600000, 20000, 174763},   // a mapped block stays mapped: 2 MiB of 12-byte terms
         {3, 40000, 10000, 10000},     // within malloc's range
         {1, 100000, 99000, 100000},   // too little to give back: left as it is
         {2, 600000, 0, 0},            // nothing held: the block goes
