@@ -5,6 +5,7 @@
 // fits in it, or grows it with mremap, finds its pages already there. Every block, kept ones
 // included, counts against the memory budget. The threads that share a large operation take and
 // free blocks at the same time: the count is atomic and the kept blocks are behind a lock.
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -214,8 +215,9 @@ void poly_memory_trim() { drop_kept(); }
 
 // Pages of their own: mapped for each array and unmapped when it is freed, never kept nor left in
 // malloc's heap (which keeps what is freed, in one arena per thread). Below PAGED_FROM they are
-// blocks: many small arrays, a page each, would waste more than malloc keeps. WebAssembly has no
-// mapping: there they are blocks.
+// blocks: many small arrays, a page each, would waste more than malloc keeps, and mapping and
+// unmapping them costs the threads far more than malloc. WebAssembly has no mapping: there they
+// are blocks.
 #ifndef __EMSCRIPTEN__
 namespace {
 
@@ -261,6 +263,12 @@ void* pages_realloc(void* p, size_t old_bytes, size_t new_bytes) {
     return q;
 }
 
+void pages_drop(void* p, size_t bytes, size_t below) {
+    if (p == nullptr || bytes < PAGED_FROM) return;
+    const size_t whole = std::min(below, bytes) / PAGE * PAGE;
+    if (whole > 0) madvise(p, whole, MADV_DONTNEED);
+}
+
 void pages_free(void* p, size_t bytes) {
     if (p == nullptr) return;
     if (bytes < PAGED_FROM) return block_free(p, bytes);
@@ -272,4 +280,5 @@ void pages_free(void* p, size_t bytes) {
 void* pages_alloc(size_t bytes) { return block_alloc(bytes); }
 void* pages_realloc(void* p, size_t old_bytes, size_t new_bytes) { return block_realloc(p, old_bytes, new_bytes); }
 void  pages_free(void* p, size_t bytes) { block_free(p, bytes); }
+void  pages_drop(void*, size_t, size_t) {}
 #endif

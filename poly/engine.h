@@ -63,6 +63,10 @@ struct WorkArray {
 void* pages_alloc(size_t bytes);
 void* pages_realloc(void* p, size_t old_bytes, size_t new_bytes);  // keeps the first old_bytes
 void  pages_free(void* p, size_t bytes);
+// Gives the system back the whole pages of the first `below` bytes of an array of `bytes` from
+// pages_alloc (nothing for one that is a block): for a part already copied, which is read in
+// order and never again below that point. The pages stay counted until the array is freed.
+void  pages_drop(void* p, size_t bytes, size_t below);
 
 // A work array as above, in pages of its own.
 template <typename T>
@@ -84,9 +88,14 @@ struct PagedArray {
         data = nullptr;
         size = 0;
     }
+    // The pages below element n go back to the system; those elements are not read again.
+    void drop_before(size_t n) { pages_drop(data, size * sizeof(T), n * sizeof(T)); }
     T& operator[](size_t i) { return data[i]; }
     const T& operator[](size_t i) const { return data[i]; }
 };
+// How many terms a part copies between two drop_before calls: 2 MiB of 4-byte words (each call
+// costs the threads a flush of their address translations, so not too often).
+constexpr size_t DROP_EVERY = size_t{512} << 10;
 
 // Arrays of a Poly -----------------------------------------------------------------------------
 // Room for at least n terms, the terms kept.

@@ -242,16 +242,21 @@ struct Part {
         end[blocks++] = terms;
     }
     // Writes the terms into out from term `at` on, and frees them: the product's pages are
-    // touched as those of the parts are given back.
+    // touched as those of the parts are given back, every DROP_EVERY terms.
     void write(const BlockLayout& L, Poly& out, size_t at) {
         const size_t w = static_cast<size_t>(out.words);
-        size_t t = 0;
+        size_t t = 0, dropped = 0;
         BlockFill F;
         for (size_t k = 0; k < blocks; ++k) {
             block_fill_start(F, L, key[k], narrow_of(out));
             for (; t < end[k]; ++t, ++at) {
                 block_fill_next(F, index[t], out.exps + at * w);
                 out.coefs[at] = static_cast<int32_t>(coef[t]);
+            }
+            if (t - dropped >= DROP_EVERY) {
+                index.drop_before(t);
+                coef.drop_before(t);
+                dropped = t;
             }
         }
         index.release();

@@ -63,6 +63,23 @@ TEST(Block, GrowingArraysKeepTheirTerms) {
     }
 }
 
+TEST(Block, APagedArrayGivesBackPagesBelowAPointAndKeepsTheRest) {
+    poly_memory_trim();
+    const size_t before = poly_bytes_reserved();
+    for (size_t n : {size_t{1000}, size_t{1} << 20}) {  // a block (nothing given back), and pages
+        PagedArray<uint32_t> a;
+        a.resize(n);
+        for (size_t i = 0; i < n; ++i) a[i] = static_cast<uint32_t>(3 * i + 1);
+        a.drop_before(n / 2 + 7);  // not on a page boundary: the page it falls in stays
+        bool intact = true;
+        for (size_t i = n / 2 + 7; i < n; ++i) intact = intact && a[i] == 3 * i + 1;
+        EXPECT_TRUE(intact) << n;
+        EXPECT_GE(poly_bytes_reserved(), before + n * sizeof(uint32_t)) << n;  // counted until freed
+        a.release();
+        EXPECT_EQ(poly_bytes_reserved(), before) << n;
+    }
+}
+
 TEST(Block, FittingTheRoomKeepsTheTermsAndGivesTheRestBack) {
     struct Case {
         int    words;
