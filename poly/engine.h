@@ -93,9 +93,11 @@ struct PagedArray {
     T& operator[](size_t i) { return data[i]; }
     const T& operator[](size_t i) const { return data[i]; }
 };
-// How many terms a part copies between two drop_before calls: 2 MiB of 4-byte words (each call
-// costs the threads a flush of their address translations, so not too often).
-constexpr size_t DROP_EVERY = size_t{512} << 10;
+// How many terms a part copies between two drop_before calls: a quarter of its terms, and at
+// least 256 KiB of 4-byte words (each call costs the threads a flush of their address
+// translations, so a part makes few).
+constexpr size_t DROP_EVERY_LEAST = size_t{64} << 10;
+inline size_t drop_every(size_t terms) { return std::max(DROP_EVERY_LEAST, terms / 4); }
 
 // Arrays of a Poly -----------------------------------------------------------------------------
 // Room for at least n terms, the terms kept.

@@ -242,9 +242,9 @@ struct Part {
         end[blocks++] = terms;
     }
     // Writes the terms into out from term `at` on, and frees them: the product's pages are
-    // touched as those of the parts are given back, every DROP_EVERY terms.
+    // touched as those of the parts are given back, a few times over the part.
     void write(const BlockLayout& L, Poly& out, size_t at) {
-        const size_t w = static_cast<size_t>(out.words);
+        const size_t w = static_cast<size_t>(out.words), every = drop_every(terms);
         size_t t = 0, dropped = 0;
         BlockFill F;
         for (size_t k = 0; k < blocks; ++k) {
@@ -253,7 +253,7 @@ struct Part {
                 block_fill_next(F, index[t], out.exps + at * w);
                 out.coefs[at] = static_cast<int32_t>(coef[t]);
             }
-            if (t - dropped >= DROP_EVERY) {
+            if (t - dropped >= every) {
                 index.drop_before(t);
                 coef.drop_before(t);
                 dropped = t;

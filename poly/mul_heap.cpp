@@ -153,14 +153,14 @@ struct Part {
     // Writes the terms into out from term `at` on, and frees them.
     template <typename Keys>
     void write(const Keys& key, Poly& out, size_t at) {
-        const size_t w = static_cast<size_t>(out.words), width_ = width();
+        const size_t w = static_cast<size_t>(out.words), width_ = width(), every = drop_every(terms);
         for (size_t t = 0; t < terms; ++t, ++at) {
             const uint32_t* x = term.data + t * width_;
             const uint32_t i = nb ? x[0] / nb : x[0], j = nb ? x[0] % nb : x[1];
             key.monomial(key(i, j), i, j, out.exps + at * w);
             out.coefs[at] = static_cast<int32_t>(x[width_ - 1]);
             // The pages copied go back as the product's are touched.
-            if ((t + 1) % DROP_EVERY == 0) term.drop_before((t + 1) * width_);
+            if ((t + 1) % every == 0) term.drop_before((t + 1) * width_);
         }
         term.release();
     }
