@@ -54,7 +54,7 @@ printf '(1+x+y+z+t+u)^16*((1+x+y+z+t+u)^16+1)\n' > "$tmp/product.txt"
 # than the threads that share the work (the limits lie on both sides of where it fits).
 printf '(1+x+y+z+t+u)^21*((1+x+y+z+t+u)^21+1)-(1+x+y+z+t+u)^42\n' > "$tmp/long_product.txt"
 sweep="20000 24000 26000 30000 100000 200000 400000 600000 1000000"
-for c in "power30.txt|$sweep" "product.txt|$sweep" "long_product.txt|120000 140000 148000 152000 170000"; do
+for c in "power30.txt|$sweep" "product.txt|$sweep" "long_product.txt|100000 112000 120000 148000 170000"; do
     IFS='|' read -r input limits <<< "$c"
     for kb in $limits; do
         prlimit --as=$((kb * 1024)) env VEXAL_THREADS=1 "$vexal" < "$tmp/$input" > "$tmp/one" 2>&1

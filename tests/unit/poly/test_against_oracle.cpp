@@ -132,12 +132,17 @@ TEST(AgainstModel, ProductsByEveryMethod) {
                 if (applies) { EXPECT_EQ(used, m) << what; }
                 expect_same(p, literal, "method " + std::to_string(static_cast<int>(m)) + ", " + what);
                 // A product in 8-bit lanes, widened where it is an operand: in its own block when
-                // a sum changes it, into a copy when a product only reads it.
+                // a sum changes it, term by term when a sum reads it, into a copy when a product
+                // reads it.
                 if ((m == MulMethod::automatic || p.lane_bits == 8) && literal.size() * b.size() <= 4000) {
                     Poly sum;
                     poly_copy(sum, p);
                     poly_add(sum, pb);
                     expect_same(sum, oracle_add(literal, b), "product + b, " + what);
+                    Poly difference;  // the product read as it is, term by term
+                    poly_copy(difference, pb);
+                    poly_sub(difference, p);
+                    expect_same(difference, oracle_sub(b, literal), "b - product, " + what);
                     expect_same(mul_using(p, pb, m), oracle_mul(literal, b), "product * b, " + what);
                 }
                 // Shared among threads, however small: the same bytes as one thread.
