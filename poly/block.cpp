@@ -164,14 +164,10 @@ void* block_alloc(size_t bytes) {
     return p;
 }
 
-void block_free(void* p, size_t bytes) {
-    if (p == nullptr) return;
-    if (bytes < LARGE) {
-        std::free(p);
-        unreserve(bytes);
-        return;
-    }
-    const size_t size = mapped_size(bytes);
+namespace {
+
+// Keeps a mapped block of size bytes (a multiple of HUGE_PAGE, 2 MiB-aligned) for reuse.
+void keep(void* p, size_t size) {
     std::lock_guard<std::mutex> hold(kept_lock);
     if (kept_count == KEPT_BLOCKS) {  // the smallest kept block makes room
         int smallest = 0;
@@ -182,6 +178,18 @@ void block_free(void* p, size_t bytes) {
         kept[smallest] = kept[--kept_count];
     }
     kept[kept_count++] = Kept{p, size};
+}
+
+}  // namespace
+
+void block_free(void* p, size_t bytes) {
+    if (p == nullptr) return;
+    if (bytes < LARGE) {
+        std::free(p);
+        unreserve(bytes);
+        return;
+    }
+    keep(p, mapped_size(bytes));
 }
 
 void* block_realloc(void* p, size_t old_bytes, size_t new_bytes) {
@@ -197,10 +205,13 @@ void* block_realloc(void* p, size_t old_bytes, size_t new_bytes) {
     if (old_bytes >= LARGE && new_bytes >= LARGE) {
         const size_t from = mapped_size(old_bytes), to = mapped_size(new_bytes);
         if (to == from) return p;
-        if (to > from) reserve(to - from);
+        if (to < from) {  // the tail is kept for reuse as a block of its own, its pages there
+            keep(static_cast<char*>(p) + to, from - to);
+            return p;
+        }
+        reserve(to - from);
         void* q = remap(p, from, to);
-        if (q == nullptr) fail(to > from ? to - from : 0);
-        if (to < from) unreserve(from - to);
+        if (q == nullptr) fail(to - from);
         return q;
     }
     void* q = block_alloc(new_bytes);
