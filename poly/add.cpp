@@ -35,14 +35,21 @@ namespace {
 // and zero sums dropped, so the merged terms may end above the place they started from; they then
 // move down to close the gap. Only the part of d from s's first term on is written, so adding a
 // short polynomial to a long one costs about the short one's length and takes no second array.
+// s may be in 8-bit lanes on d's set: each of its terms is then widened as it is taken.
 void merge_into(Poly& d, const Poly& s, bool negate) {
     const size_t w = static_cast<size_t>(d.words);
     size_t i = d.length, j = s.length;  // the terms of d and s not yet taken: 0 .. i-1, 0 .. j-1
     poly_fit_length(d, i + j);
     size_t k = i + j;                   // the merged terms are k .. i+j-1
     const size_t end = k;
+    const bool narrow = s.lane_bits == 8;
+    uint64_t wide[MAX_WORDS];
     while (j > 0) {
         const uint64_t* ms = poly_monomial(s, j - 1);
+        if (narrow) {
+            monomial_from_narrow(ms, wide, d.words);
+            ms = wide;
+        }
         const int32_t cs = negate ? wrap_neg(s.coefs[j - 1]) : s.coefs[j - 1];
         const int order = i == 0 ? -1 : monomial_compare(poly_monomial(d, i - 1), ms, d.words);
         if (order < 0) {  // d's last term sorts before s's: s's goes last
@@ -78,7 +85,9 @@ void add_signed(Poly& d, const Poly& s, bool negate) {
     }
     Poly spare;
     poly_remap(d, vars_union(d.vars, s.vars));
-    merge_into(d, poly_at_vars(s, d.vars, spare), negate);
+    // s in 8-bit lanes on d's set is read as it is, not widened into a copy first.
+    merge_into(d, s.lane_bits == 8 && s.vars == d.vars ? s : poly_at_vars(s, d.vars, spare), negate);
+    poly_fit_terms(d);  // terms that cancelled leave room that a long-lived sum should not hold
 }
 
 }  // namespace

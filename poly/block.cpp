@@ -5,6 +5,7 @@
 // fits in it, or grows it with mremap, finds its pages already there. Every block, kept ones
 // included, counts against the memory budget. The threads that share a large operation take and
 // free blocks at the same time: the count is atomic and the kept blocks are behind a lock.
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <mutex>
@@ -18,11 +19,7 @@
 namespace {
 
 constexpr size_t HUGE_PAGE = size_t{2} << 20;
-#ifdef __EMSCRIPTEN__
-constexpr size_t LARGE = SIZE_MAX;  // WebAssembly has one linear memory: every block is malloc's
-#else
-constexpr size_t LARGE = HUGE_PAGE;  // blocks from this size on are mapped
-#endif
+constexpr size_t LARGE = BLOCK_MAPPED_FROM;
 constexpr int KEPT_BLOCKS = 8;
 
 std::atomic<size_t> reserved{0};  // everything counted against the budget by this file
@@ -167,14 +164,10 @@ void* block_alloc(size_t bytes) {
     return p;
 }
 
-void block_free(void* p, size_t bytes) {
-    if (p == nullptr) return;
-    if (bytes < LARGE) {
-        std::free(p);
-        unreserve(bytes);
-        return;
-    }
-    const size_t size = mapped_size(bytes);
+namespace {
+
+// Keeps a mapped block of size bytes (a multiple of HUGE_PAGE, 2 MiB-aligned) for reuse.
+void keep(void* p, size_t size) {
     std::lock_guard<std::mutex> hold(kept_lock);
     if (kept_count == KEPT_BLOCKS) {  // the smallest kept block makes room
         int smallest = 0;
@@ -185,6 +178,18 @@ void block_free(void* p, size_t bytes) {
         kept[smallest] = kept[--kept_count];
     }
     kept[kept_count++] = Kept{p, size};
+}
+
+}  // namespace
+
+void block_free(void* p, size_t bytes) {
+    if (p == nullptr) return;
+    if (bytes < LARGE) {
+        std::free(p);
+        unreserve(bytes);
+        return;
+    }
+    keep(p, mapped_size(bytes));
 }
 
 void* block_realloc(void* p, size_t old_bytes, size_t new_bytes) {
@@ -200,10 +205,13 @@ void* block_realloc(void* p, size_t old_bytes, size_t new_bytes) {
     if (old_bytes >= LARGE && new_bytes >= LARGE) {
         const size_t from = mapped_size(old_bytes), to = mapped_size(new_bytes);
         if (to == from) return p;
-        if (to > from) reserve(to - from);
+        if (to < from) {  // the tail is kept for reuse as a block of its own, its pages there
+            keep(static_cast<char*>(p) + to, from - to);
+            return p;
+        }
+        reserve(to - from);
         void* q = remap(p, from, to);
-        if (q == nullptr) fail(to > from ? to - from : 0);
-        if (to < from) unreserve(from - to);
+        if (q == nullptr) fail(to - from);
         return q;
     }
     void* q = block_alloc(new_bytes);
@@ -218,8 +226,9 @@ void poly_memory_trim() { drop_kept(); }
 
 // Pages of their own: mapped for each array and unmapped when it is freed, never kept nor left in
 // malloc's heap (which keeps what is freed, in one arena per thread). Below PAGED_FROM they are
-// blocks: many small arrays, a page each, would waste more than malloc keeps. WebAssembly has no
-// mapping: there they are blocks.
+// blocks: many small arrays, a page each, would waste more than malloc keeps, and mapping and
+// unmapping them costs the threads far more than malloc. WebAssembly has no mapping: there they
+// are blocks.
 #ifndef __EMSCRIPTEN__
 namespace {
 
@@ -265,6 +274,12 @@ void* pages_realloc(void* p, size_t old_bytes, size_t new_bytes) {
     return q;
 }
 
+void pages_drop(void* p, size_t bytes, size_t below) {
+    if (p == nullptr || bytes < PAGED_FROM) return;
+    const size_t whole = std::min(below, bytes) / PAGE * PAGE;
+    if (whole > 0) madvise(p, whole, MADV_DONTNEED);
+}
+
 void pages_free(void* p, size_t bytes) {
     if (p == nullptr) return;
     if (bytes < PAGED_FROM) return block_free(p, bytes);
@@ -276,4 +291,5 @@ void pages_free(void* p, size_t bytes) {
 void* pages_alloc(size_t bytes) { return block_alloc(bytes); }
 void* pages_realloc(void* p, size_t old_bytes, size_t new_bytes) { return block_realloc(p, old_bytes, new_bytes); }
 void  pages_free(void* p, size_t bytes) { block_free(p, bytes); }
+void  pages_drop(void*, size_t, size_t) {}
 #endif

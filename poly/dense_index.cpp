@@ -187,12 +187,20 @@ void reset_lane(uint64_t* m, int lane, int v) {
     w = (w & ~(uint64_t{0xFFFF} << lane_shift(lane))) | static_cast<uint64_t>(static_cast<uint16_t>(v)) << lane_shift(lane);
 }
 
+// The same for a monomial in 8-bit lanes (v at most 255).
+void reset_narrow_lane(uint64_t* m, int lane, int v) {
+    uint64_t& w = m[lane / 8];
+    const int shift = narrow_lane_shift(lane);
+    w = (w & ~(uint64_t{0xFF} << shift)) | static_cast<uint64_t>(static_cast<uint8_t>(v)) << shift;
+}
+
 }  // namespace
 
-void block_fill_start(BlockFill& F, const BlockLayout& L, uint64_t key) {
+void block_fill_start(BlockFill& F, const BlockLayout& L, uint64_t key, int narrow_words) {
     F.L = &L;
     block_base(L, key, F.base, F.rest);
     F.started = false;
+    F.narrow_words = narrow_words;
 }
 
 void block_fill_next(BlockFill& F, uint32_t x, uint64_t* m) {
@@ -200,20 +208,31 @@ void block_fill_next(BlockFill& F, uint32_t x, uint64_t* m) {
     const int r = L.ranked - 1;  // the innermost lane, of stride 1
     if (F.started && r >= L.outer && F.last - x <= F.digit) {
         const uint32_t d = F.last - x;
-        const uint64_t* prev = m - L.words;
-        for (int w = 0; w < L.words; ++w) m[w] = prev[w];
         F.digit -= d;
         F.last_rest += r == 0 ? -static_cast<int32_t>(d) : static_cast<int32_t>(d);
-        reset_lane(m, L.lane[r], static_cast<int>(F.digit + L.low[0][r] + L.low[1][r]));
-        reset_lane(m, L.last_lane, F.last_rest);
+        const int inner = static_cast<int>(F.digit + L.low[0][r] + L.low[1][r]);
+        if (F.narrow_words) {  // the last monomial, in 8-bit lanes, with its two lanes changed
+            const uint64_t* prev = m - F.narrow_words;
+            for (int w = 0; w < F.narrow_words; ++w) m[w] = prev[w];
+            reset_narrow_lane(m, L.lane[r], inner);
+            reset_narrow_lane(m, L.last_lane, F.last_rest);
+        } else {
+            const uint64_t* prev = m - L.words;
+            for (int w = 0; w < L.words; ++w) m[w] = prev[w];
+            reset_lane(m, L.lane[r], inner);
+            reset_lane(m, L.last_lane, F.last_rest);
+        }
         F.last = x;
         return;
     }
-    block_fill(L, F.base, x, F.rest, m);
+    // In 8-bit lanes the monomial is made in 16-bit ones in F.wide, then narrowed.
+    uint64_t* wide = F.narrow_words ? F.wide : m;
+    block_fill(L, F.base, x, F.rest, wide);
     F.started = true;
     F.last = x;
     if (r >= L.outer) {
         F.digit = x % static_cast<uint32_t>(L.high[r] - L.low[0][r] - L.low[1][r] + 1);
-        F.last_rest = static_cast<int16_t>(monomial_lane(m, L.last_lane));
+        F.last_rest = static_cast<int16_t>(monomial_lane(wide, L.last_lane));
     }
+    if (F.narrow_words) monomial_to_narrow(wide, L.words, m, F.narrow_words);
 }

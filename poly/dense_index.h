@@ -80,7 +80,9 @@ void block_base(const BlockLayout& L, uint64_t key, uint64_t* m, int32_t& rest);
 void block_fill(const BlockLayout& L, const uint64_t* base, uint32_t x, int32_t rest, uint64_t* m);
 // The monomials of one block's indices taken in descending order, written one after the other:
 // where only the innermost lane moved since the last index (as in most of a dense block), the
-// last monomial with that lane and the last slot's changed, else block_fill's.
+// last monomial with that lane and the last slot's changed, else block_fill's. With narrow_words
+// set (a product whose every lane is at most 255, product_narrow_words), each is written in 8-bit
+// lanes, in that many words.
 struct BlockFill {
     const BlockLayout* L = nullptr;
     uint64_t base[MAX_WORDS];
@@ -88,7 +90,9 @@ struct BlockFill {
     bool     started = false;
     uint32_t last = 0, digit = 0;  // the last index, its innermost lane's digit
     int32_t  last_rest = 0;        // and what its last slot's lane got
+    int      narrow_words = 0;     // 0: 16-bit lanes
+    uint64_t wide[MAX_WORDS];      // in 8-bit lanes, where a monomial is made in 16-bit ones
 };
-void block_fill_start(BlockFill& F, const BlockLayout& L, uint64_t key);
+void block_fill_start(BlockFill& F, const BlockLayout& L, uint64_t key, int narrow_words = 0);
 // The monomial of index x into m, the words after those of the last index given in this block.
 void block_fill_next(BlockFill& F, uint32_t x, uint64_t* m);

@@ -58,6 +58,23 @@ void divide_laid_out(const Poly& a, const Poly& d, Poly* q, Poly* r, DivMethod m
     divide_list(a, d, q, r);
 }
 
+// The heap division of a dividend in 8-bit lanes on d's set, read as it is (a wide copy would
+// hold the dividend twice over); false when it does not apply, nothing changed.
+bool divide_narrow(const Poly& a, const Poly& d, Poly* q, Poly* r, DivMethod method, DivMethod* used) {
+    if (method != DivMethod::automatic && method != DivMethod::heap) return false;
+    if (d.length < 2 || (method == DivMethod::automatic && a.length <= 8)) return false;
+    // The OR of the narrow words, spread to 16-bit lanes, is that of the wide ones. No lane is
+    // negative; the degrees are true sums where the slot lanes' bounds add up to at most MAX_EXACT_DEGREE.
+    uint64_t any_narrow[MAX_WORDS], any_a[MAX_WORDS], any_d[MAX_WORDS];
+    monomials_or(a.exps, a.length, a.words, any_narrow);
+    monomial_from_narrow(any_narrow, any_a, d.words);
+    int bound = 0;
+    for (int lane = 1; lane < 4 * d.words; ++lane) bound += static_cast<uint16_t>(monomial_lane(any_a, lane));
+    if (bound > MAX_EXACT_DEGREE || !exact_with_lanes(d, any_d) || !divide_heap(a, d, any_a, any_d, q, r)) return false;
+    if (used != nullptr) *used = DivMethod::heap;
+    return true;
+}
+
 }  // namespace
 
 void divide_using(const Poly& a0, const Poly& d0, Poly* q, Poly* r, DivMethod method, DivMethod* used) {
@@ -69,19 +86,24 @@ void divide_using(const Poly& a0, const Poly& d0, Poly* q, Poly* r, DivMethod me
     }
     Poly spare_a, spare_d;
     const VarSet vars = vars_union(a0.vars, d0.vars);
-    const Poly& a = poly_at_vars(a0, vars, spare_a);
     const Poly& d = poly_at_vars(d0, vars, spare_d);
-    const int words = a.words;
+    const int words = d.words;
+    // A dividend in 8-bit lanes on the set is widened only when the heap cannot read it as it is.
+    const bool narrow = a0.lane_bits == 8 && a0.vars == vars;
+    const Poly* a = narrow ? nullptr : &poly_at_vars(a0, vars, spare_a);
     if (method == DivMethod::automatic) {
         // Most divisions that divide nothing stop at the first term: no method is needed.
-        if (!monomial_divides(poly_monomial(a, 0), poly_monomial(d, 0), words) ||
-            magnitude(a.coefs[0]) < magnitude(d.coefs[0])) {
+        uint64_t lead[MAX_WORDS];
+        if (narrow) monomial_from_narrow(poly_monomial(a0, 0), lead, words);
+        else std::memcpy(lead, poly_monomial(*a, 0), static_cast<size_t>(words) * sizeof(uint64_t));
+        if (!monomial_divides(lead, poly_monomial(d, 0), words) || magnitude(a0.coefs[0]) < magnitude(d.coefs[0])) {
             if (q != nullptr) poly_release(*q);
             if (r != nullptr && r != &a0) poly_copy(*r, a0);
             return;
         }
     }
-    divide_laid_out(a, d, q, r, method, used);
+    if (!narrow || !divide_narrow(a0, d, q, r, method, used))
+        divide_laid_out(narrow ? poly_at_vars(a0, vars, spare_a) : *a, d, q, r, method, used);
     if (q != nullptr) poly_set_vars(*q, vars);
     if (r != nullptr) poly_set_vars(*r, vars);
 }

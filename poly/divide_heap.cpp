@@ -103,9 +103,32 @@ inline uint32_t heap_pop(Node<W>* h, size_t& n) {
     return head;
 }
 
+// The dividend's terms in 16-bit lanes of the divisor's width: its own, or, for a dividend in
+// 8-bit lanes, widened a block at a time as the loop reaches them (never the whole dividend).
+struct Dividend {
+    const Poly& a;
+    int words;  // of the 16-bit monomials
+    WorkArray<uint64_t> wide;
+    Dividend(const Poly& p, int w) : a(p), words(w) {}
+    bool narrow() const { return a.lane_bits == 8; }
+    // Terms from .. from+n-1, n at most the block the first call asked for.
+    const uint64_t* monomials(size_t from, size_t n) {
+        if (!narrow()) return poly_monomial(a, from);
+        const size_t w = static_cast<size_t>(words);
+        wide.resize(n * w);
+        for (size_t t = 0; t < n; ++t) monomial_from_narrow(poly_monomial(a, from + t), wide.data + t * w, words);
+        return wide.data;
+    }
+    void monomial(size_t i, uint64_t* m) const {
+        if (narrow()) monomial_from_narrow(poly_monomial(a, i), m, words);
+        else std::memcpy(m, poly_monomial(a, i), static_cast<size_t>(words) * sizeof(uint64_t));
+    }
+};
+
 template <int W>
-void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, Poly* q_out, Poly* r_out) {
+void compact_divide(Dividend& A, const Poly& d, const CompactLayout& layout, Poly* q_out, Poly* r_out) {
     using K = Key<W>;
+    const Poly& a = A.a;
     const size_t na = a.length, nd = d.length;
     WorkArray<K> dk(nd);
     WorkArray<uint32_t> dc(nd);  // the divisor's coefficients negated
@@ -149,7 +172,7 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
     constexpr size_t BLOCK = 256;
     K keys_a[BLOCK];
     size_t ia = 0, block_start = 0;
-    compact_pack(layout, a.exps, std::min(BLOCK, na), keys_a[0].w);
+    compact_pack(layout, A.monomials(0, std::min(BLOCK, na)), std::min(BLOCK, na), keys_a[0].w);
     K ka = keys_a[0];
     uint64_t lanes[MAX_WORDS];
     size_t steps = 0;
@@ -157,9 +180,13 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
         if (heap_size == 0) {
             if (ia == na) break;
             if (!dividing) {  // only the dividend is left: copied as it is
-                const size_t n = na - ia, w = static_cast<size_t>(a.words);
+                const size_t n = na - ia, w = static_cast<size_t>(A.words);
                 poly_fit_length(rest, rest.length + n);
-                std::memcpy(rest.exps + rest.length * w, poly_monomial(a, ia), n * w * sizeof(uint64_t));
+                if (A.narrow()) {
+                    for (size_t t = 0; t < n; ++t) A.monomial(ia + t, rest.exps + (rest.length + t) * w);
+                } else {
+                    std::memcpy(rest.exps + rest.length * w, poly_monomial(a, ia), n * w * sizeof(uint64_t));
+                }
                 std::memcpy(rest.coefs + rest.length, a.coefs + ia, n * sizeof(int32_t));
                 rest.length += n;
                 break;
@@ -178,7 +205,7 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
             c = static_cast<uint32_t>(a.coefs[ia]);
             if (++ia - block_start == BLOCK && ia < na) {
                 block_start = ia;
-                compact_pack(layout, poly_monomial(a, ia), std::min(BLOCK, na - ia), keys_a[0].w);
+                compact_pack(layout, A.monomials(ia, std::min(BLOCK, na - ia)), std::min(BLOCK, na - ia), keys_a[0].w);
             }
             if (ia < na) ka = keys_a[ia - block_start];  // past the last term, a block's end
         }
@@ -228,26 +255,28 @@ void compact_divide(const Poly& a, const Poly& d, const CompactLayout& layout, P
             // The division stops here; what is left is the remainder, when it is wanted.
             dividing = false;
             if (r_out == nullptr) break;
-            poly_reset(rest, a.words, na - ia + 16);
+            poly_reset(rest, A.words, na - ia + 16);
         }
         // A term of the dividend alone keeps its own words; the others are unpacked.
         if (alone) {
-            poly_append_grow(rest, static_cast<int32_t>(c), poly_monomial(a, ia - 1));
+            A.monomial(ia - 1, lanes);
+            poly_append_grow(rest, static_cast<int32_t>(c), lanes);
         } else {
             compact_unpack(layout, m.w, lanes);
             poly_append_grow(rest, static_cast<int32_t>(c), lanes);
         }
     }
-    if (r_out != nullptr) *r_out = std::move(rest);
+    // The quotient first: the remainder may replace a, whose width the quotient takes.
     if (q_out != nullptr) {
         Poly q;
-        poly_reset(q, a.words, nq);
+        poly_reset(q, A.words, nq);
         for (uint32_t i = 0; i < nq; ++i) {
             compact_unpack(layout, qk[i].w, lanes);
             poly_append(q, static_cast<int32_t>(qc[i]), lanes);
         }
         *q_out = std::move(q);
     }
+    if (r_out != nullptr) *r_out = std::move(rest);
 }
 
 }  // namespace
@@ -256,23 +285,27 @@ bool divide_heap(const Poly& a, const Poly& d, const uint64_t* any_a, const uint
     // Every monomial the loop meets has lanes no larger than its degree, and degrees no larger
     // than the dividend's leading one; a lane of a product q_i g_j is at most deg q_i, itself at
     // most deg a_0 - deg g_0, plus that lane of g_j. The ORs bound the operands' own lanes.
-    const int deg_a = monomial_degree(poly_monomial(a, 0)), deg_d = monomial_degree(poly_monomial(d, 0));
+    // A dividend in 8-bit lanes is read in the divisor's 16-bit width.
+    Dividend A(a, d.words);
+    uint64_t lead[MAX_WORDS];
+    A.monomial(0, lead);
+    const int deg_a = monomial_degree(lead), deg_d = monomial_degree(poly_monomial(d, 0));
     const int top_degree = std::max(deg_a, deg_d);
     uint16_t top[4 * MAX_WORDS];
     top[0] = static_cast<uint16_t>(top_degree);
-    for (int lane = 1; lane < 4 * a.words; ++lane) {
+    for (int lane = 1; lane < 4 * d.words; ++lane) {
         const int in_a = static_cast<uint16_t>(any_a[lane_word(lane)] >> lane_shift(lane));
         const int in_d = static_cast<uint16_t>(any_d[lane_word(lane)] >> lane_shift(lane));
         const int in_products = in_d == 0 ? 0 : std::max(0, deg_a - deg_d) + in_d;
         top[lane] = static_cast<uint16_t>(std::min(top_degree, std::max({in_a, in_d, in_products})));
     }
     CompactLayout layout;
-    compact_layout(layout, a.words, top);
+    compact_layout(layout, d.words, top);
     switch (layout.words) {
-    case 1: compact_divide<1>(a, d, layout, q, r); return true;
-    case 2: compact_divide<2>(a, d, layout, q, r); return true;
-    case 3: compact_divide<3>(a, d, layout, q, r); return true;
-    case 4: compact_divide<4>(a, d, layout, q, r); return true;
+    case 1: compact_divide<1>(A, d, layout, q, r); return true;
+    case 2: compact_divide<2>(A, d, layout, q, r); return true;
+    case 3: compact_divide<3>(A, d, layout, q, r); return true;
+    case 4: compact_divide<4>(A, d, layout, q, r); return true;
     default: return false;
     }
 }

@@ -22,6 +22,11 @@
 // Large blocks are mapped 2 MiB-aligned and asked for huge pages; a freed large block is kept for
 // reuse until poly_memory_trim, since touching fresh memory costs far more than reusing it.
 void* block_alloc(size_t bytes);
+#ifdef __EMSCRIPTEN__
+constexpr size_t BLOCK_MAPPED_FROM = SIZE_MAX;  // WebAssembly has one linear memory: every block is malloc's
+#else
+constexpr size_t BLOCK_MAPPED_FROM = size_t{2} << 20;  // blocks from this size on are mapped
+#endif
 void* block_realloc(void* p, size_t old_bytes, size_t new_bytes);  // keeps the first old_bytes
 void  block_free(void* p, size_t bytes);
 
@@ -58,6 +63,10 @@ struct WorkArray {
 void* pages_alloc(size_t bytes);
 void* pages_realloc(void* p, size_t old_bytes, size_t new_bytes);  // keeps the first old_bytes
 void  pages_free(void* p, size_t bytes);
+// Gives the system back the whole pages of the first `below` bytes of an array of `bytes` from
+// pages_alloc (nothing for one that is a block): for a part already copied, which is read in
+// order and never again below that point. The pages stay counted until the array is freed.
+void  pages_drop(void* p, size_t bytes, size_t below);
 
 // A work array as above, in pages of its own.
 template <typename T>
@@ -79,13 +88,27 @@ struct PagedArray {
         data = nullptr;
         size = 0;
     }
+    // The pages below element n go back to the system; those elements are not read again.
+    void drop_before(size_t n) { pages_drop(data, size * sizeof(T), n * sizeof(T)); }
     T& operator[](size_t i) { return data[i]; }
     const T& operator[](size_t i) const { return data[i]; }
 };
+// How many terms a part copies between two drop_before calls: a quarter of its terms, and at
+// least 256 KiB of 4-byte words (each call costs the threads a flush of their address
+// translations, so a part makes few).
+constexpr size_t DROP_EVERY_LEAST = size_t{64} << 10;
+inline size_t drop_every(size_t terms) { return std::max(DROP_EVERY_LEAST, terms / 4); }
 
 // Arrays of a Poly -----------------------------------------------------------------------------
 // Room for at least n terms, the terms kept.
 void poly_fit_length(Poly& p, size_t n);
+// Gives back the room for terms past p's own when it is worth a move of the coefficients: at
+// least FIT_TERMS_FROM bytes and a sixteenth of the block. A result grown as its terms came
+// (a product on one thread, a sum) then holds what a result made to measure holds. A mapped
+// block stays mapped (at least BLOCK_MAPPED_FROM bytes): moving the terms into malloc's heap
+// would hold them twice while they move.
+void poly_fit_terms(Poly& p);
+constexpr size_t FIT_TERMS_FROM = size_t{64} << 10;
 // An empty polynomial of the given width with room for n terms (p's terms are dropped).
 void poly_reset(Poly& p, int words, size_t n);
 // Lays p out on the set vars, which holds p's own: each lane moves to its slot's place in vars,
@@ -173,7 +196,7 @@ ProductShape product_shape(const Poly& a, const Poly& b);
 // lane order from the top of the first word down, none split between two words, so that keys
 // compare as unsigned words, the first most significant, as the monomials' lanes read unsigned do.
 // Where every lane's bound is at most 255, the product comes in 8-bit lanes (Poly::lane_bits).
-constexpr int FIELD_KEY_MAX_WORDS = 8;
+constexpr int FIELD_KEY_MAX_WORDS = 32;
 struct FieldKeyLayout {
     int     words = 0;  // of a key; 0 when the fields need more than FIELD_KEY_MAX_WORDS
     bool    narrow = false;  // every lane of the product is at most 255
@@ -183,6 +206,10 @@ struct FieldKeyLayout {
     uint8_t shift[1 + MAX_VARIABLES]{};  // from bit shift[k] up
 };
 void field_key_layout(FieldKeyLayout& F, const Poly& a, const Poly& b);  // a and b exact, of one set
+// The words of the product of a and b (exact, of one width) in 8-bit lanes, where every lane of
+// the product, the degree's included, is at most 255 (bounded as a FieldKeyLayout's fields are)
+// and that takes fewer words than 16-bit lanes; else 0. The methods then write the product so.
+int product_narrow_words(const Poly& a, const Poly& b);
 
 // The product by the given method; when that method does not apply to the operands, by rows.
 // used, when not null, receives the method that formed the product (automatic when an operand is
@@ -270,7 +297,8 @@ enum class DivMethod { automatic, list, heap, dense, monomial };
 void divide_using(const Poly& a, const Poly& d, Poly* q, Poly* r, DivMethod method, DivMethod* used = nullptr);
 // The methods, for a and d of the same width; false: the method does not apply (automatic: or
 // would not pay), and nothing is changed. The heap and the dense array take exact operands and
-// the OR of each operand's words over its terms (monomials_or).
+// the OR of each operand's words over its terms (monomials_or). The heap also takes a dividend
+// in 8-bit lanes on d's set (its OR then in 16-bit lanes), read a block of terms at a time.
 void divide_list(const Poly& a, const Poly& d, Poly* q, Poly* r);
 void divide_monomial(const Poly& a, const Poly& d, Poly* q, Poly* r);  // d has one term
 bool divide_heap(const Poly& a, const Poly& d, const uint64_t* any_a, const uint64_t* any_d, Poly* q, Poly* r);

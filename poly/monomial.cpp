@@ -172,6 +172,23 @@ VarSet exponents_vars(const Exponents& e) {
     return v;
 }
 
+namespace {
+
+// Four 16-bit lanes of at most 255 each into four bytes, the first still the most significant.
+uint64_t four_lanes_narrowed(uint64_t x) {
+    x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
+    return (x | x >> 16) & 0xFFFFFFFFu;
+}
+
+}  // namespace
+
+void monomial_to_narrow(const uint64_t* m, int words, uint64_t* n, int narrow_words) {
+    for (int w = 0; w < narrow_words; ++w) {
+        const uint64_t low = 2 * w + 1 < words ? four_lanes_narrowed(m[2 * w + 1]) : 0;
+        n[w] = four_lanes_narrowed(m[2 * w]) << 32 | low;
+    }
+}
+
 void monomial_from_narrow(const uint64_t* n, uint64_t* m, int words) {
     for (int w = 0; w < words; ++w) {
         // Four bytes spread to four 16-bit lanes, the first still the most significant.

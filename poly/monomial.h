@@ -49,6 +49,9 @@ inline const uint64_t* poly_wide_monomial(const Poly& p, size_t t, uint64_t* roo
     monomial_from_narrow(poly_monomial(p, t), room, 2 * p.words);
     return room;
 }
+// The monomial m of words 16-bit words, every lane at most 255, in 8-bit lanes: narrow_words
+// words into n (each two words of m become one).
+void monomial_to_narrow(const uint64_t* m, int words, uint64_t* n, int narrow_words);
 
 // The word and the shift of lane k (0 is the degree, 1 + s slot s).
 constexpr int lane_word(int lane) { return lane / 4; }

@@ -125,6 +125,7 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
     const uint32_t g = method == MulMethod::automatic ? stride_to_take(a, b) : 1;
     if (g == 1) {
         Poly p = mul_laid_out(a, b, method, used);
+        poly_fit_terms(p);
         poly_set_vars(p, vars);
         return p;
     }
@@ -136,6 +137,7 @@ Poly mul_using(const Poly& a0, const Poly& b0, MulMethod method, MulMethod* used
         // In 16-bit lanes, where g times a lane fits: never 8-bit lanes to be widened after.
         p = mul_laid_out(small_a, small_b, method, used, false);
     }
+    poly_fit_terms(p);
     poly_set_vars(p, vars);
     if (p.length > 0 && p.lane_bits != 16) poly_remap(p, vars);
     poly_lanes_multiply(p, g);

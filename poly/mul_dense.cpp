@@ -236,6 +236,14 @@ struct Pair {
     uint32_t i, j;  // a group of the first operand, a group of the second
 };
 
+// out emptied with room for n terms, in 8-bit lanes of narrow words when narrow is not 0 (the
+// product's every lane is at most 255: product_narrow_words), else in the layout's width.
+void reset_product(Poly& out, const BlockLayout& L, int narrow, size_t n) {
+    poly_reset(out, narrow ? narrow : L.words, n);
+    if (narrow) out.lane_bits = 8;
+}
+int narrow_of(const Poly& out) { return out.lane_bits == 8 ? out.words : 0; }
+
 // The terms a range of blocks gave, kept small until the product's array is made: each term's
 // index in its block and its coefficient, and per block its key and the end of its terms. Every
 // range then writes its terms into its place of the one array, on the threads.
@@ -266,16 +274,21 @@ struct Part {
         end[blocks++] = terms;
     }
     // Writes the terms into out from term `at` on, and frees them: the product's pages are
-    // touched as those of the parts are given back.
+    // touched as those of the parts are given back, a few times over the part.
     void write(const BlockLayout& L, Poly& out, size_t at) {
-        const size_t w = static_cast<size_t>(out.words);
-        size_t t = 0;
+        const size_t w = static_cast<size_t>(out.words), every = drop_every(terms);
+        size_t t = 0, dropped = 0;
         BlockFill F;
         for (size_t k = 0; k < blocks; ++k) {
-            block_fill_start(F, L, key[k]);
+            block_fill_start(F, L, key[k], narrow_of(out));
             for (; t < end[k]; ++t, ++at) {
                 block_fill_next(F, index[t], out.exps + at * w);
                 out.coefs[at] = static_cast<int32_t>(coef[t]);
+            }
+            if (t - dropped >= every) {
+                index.drop_before(t);
+                coef.drop_before(t);
+                dropped = t;
             }
         }
         index.release();
@@ -302,11 +315,12 @@ struct Product {
     WorkArray<uint32_t> touched;  // the entries a listed block touched (some twice)
     WorkArray<Pair> pairs;        // the pairs of the block at hand
     Poly out;
+    int narrow = 0;               // out's words in 8-bit lanes, or 0 for the layout's 16-bit ones
     Part* part = nullptr;         // where the terms go instead of out, when set
 
     Product(const BlockLayout& layout, const Poly& x, const Groups& gx, const Poly& y, const Groups& gy,
-            const Runs& ry, BlockSums how)
-        : L(layout), a(x), b(y), mode(how), A(gx), B(gy), runs(ry) {}
+            const Runs& ry, BlockSums how, int narrow_words)
+        : L(layout), a(x), b(y), mode(how), A(gx), B(gy), runs(ry), narrow(narrow_words) {}
 
     void sum_by_runs(size_t npairs) {
         for (size_t p = 0; p < npairs; ++p) {
@@ -352,7 +366,7 @@ struct Product {
             part->add(x, sums[x]);
         } else {
             if (out.length == out.alloc) poly_fit_length(out, out.alloc < 8 ? 8 : out.alloc + out.alloc / 2);
-            block_fill_next(F, x, out.exps + out.length * static_cast<size_t>(L.words));
+            block_fill_next(F, x, out.exps + out.length * static_cast<size_t>(out.words));
             out.coefs[out.length++] = static_cast<int32_t>(sums[x]);
         }
         sums[x] = 0;
@@ -363,7 +377,7 @@ struct Product {
     // summed one by one.
     void block(uint64_t key, size_t npairs, uint64_t products, uint64_t along, uint32_t lo, uint32_t hi) {
         BlockFill F;
-        if (part == nullptr) block_fill_start(F, L, key);
+        if (part == nullptr) block_fill_start(F, L, key, narrow_of(out));
         const uint64_t span = uint64_t{hi} - lo + 1;
         BlockSums how = mode;
         if (how == BlockSums::automatic)
@@ -396,7 +410,7 @@ struct Product {
     size_t last_terms = 0;  // what the last range gave
     void prepare(size_t terms) {
         if (ready) {
-            poly_reset(out, L.words, terms);
+            reset_product(out, L, narrow, terms);
             return;
         }
         ready = true;
@@ -406,7 +420,7 @@ struct Product {
         marks.resize(mark_words);
         std::memset(marks.data, 0, mark_words * sizeof(uint64_t));
         pairs.resize(std::max<size_t>(A.count, 16));
-        poly_reset(out, L.words, terms);
+        reset_product(out, L, narrow, terms);
     }
 
     // Adds the pair (i, j) to the block at hand.
@@ -501,7 +515,7 @@ bool stripes_pay(const Poly& x, const Groups& gx, const Poly& y, const Groups& g
 // counts its terms; then each stripe writes its terms into its place of the product, the highest
 // stripe first, as one thread reads the block.
 Poly mul_dense_striped(const BlockLayout& L, const Poly& x, const Groups& gx, const Poly& y, const Groups& gy,
-                       const Runs& runs, size_t tasks) {
+                       const Runs& runs, size_t tasks, int narrow) {
     auto index_of = [&](size_t i, size_t j) { return uint64_t{gx.index[i]} + gy.index[j]; };
     WorkArray<uint64_t> cuts(tasks);
     const size_t stripes = split_products(x.length, y.length, index_of, tasks, cuts.data);
@@ -531,14 +545,14 @@ Poly mul_dense_striped(const BlockLayout& L, const Poly& x, const Groups& gx, co
     threads_for(stripes, sum);
     for (size_t k = 0; k < stripes; ++k) at[k + 1] += at[k];
     Poly out;
-    poly_reset(out, L.words, at[stripes]);
+    reset_product(out, L, narrow, at[stripes]);
     auto write = [&](size_t k) {
         const uint32_t lo = low(k), hi = high(k);
         const uint32_t* own = sums + stretch(k);
         const size_t w = static_cast<size_t>(out.words);
         size_t t = at[k];
         BlockFill F;
-        block_fill_start(F, L, 0);
+        block_fill_start(F, L, 0, narrow);
         for (uint32_t e = hi; e-- > lo;) {
             const uint32_t c = own[PAD + e - lo];
             if (c == 0) continue;
@@ -614,6 +628,7 @@ uint64_t mul_dense_pairs(const BlockLayout& L, const Poly& a, const Poly& b, uin
 
 Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how) {
     Poly out;
+    const int narrow = product_narrow_words(a, b);
     {
         // The runs are those of the operand whose runs are longer; the terms of the other go over them.
         Groups ga, gb;
@@ -639,9 +654,9 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
                                                          uint64_t{x.length} * (std::bit_width(runs.low.size) + 2) * 4)
                                      : threads_tasks_for(SharedWork::dense_blocks, products, per_task);
         if (tasks > 1 && stripes) {
-            out = mul_dense_striped(L, x, gx, y, gy, runs, tasks);
+            out = mul_dense_striped(L, x, gx, y, gy, runs, tasks, narrow);
         } else if (tasks == 1) {
-            Product P(L, x, gx, y, gy, runs, how);
+            Product P(L, x, gx, y, gy, runs, how, narrow);
             P.run();
             out = std::move(P.out);
         } else {
@@ -655,7 +670,7 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
                 std::vector<std::unique_ptr<Product>> per_thread(static_cast<size_t>(threads_count()));
                 auto job = [&](size_t k) {
                     std::unique_ptr<Product>& P = per_thread[threads_slot()];
-                    if (!P) P = std::make_unique<Product>(L, x, gx, y, gy, runs, how);
+                    if (!P) P = std::make_unique<Product>(L, x, gx, y, gy, runs, how, narrow);
                     P->run_range(KeyRange{k + 1 < ranges ? cuts[k] : 0, k > 0 ? cuts[k - 1] : 0, k == 0}, parts[k]);
                     P->last_terms = parts[k].terms;
                 };
@@ -663,7 +678,7 @@ Poly mul_dense(const Poly& a, const Poly& b, const BlockLayout& L, BlockSums how
             }
             std::vector<size_t> at(ranges + 1, 0);
             for (size_t k = 0; k < ranges; ++k) at[k + 1] = at[k] + parts[k].terms;
-            poly_reset(out, L.words, at[ranges]);
+            reset_product(out, L, narrow, at[ranges]);
             auto write = [&](size_t k) { parts[k].write(L, out, at[k]); };
             threads_for(ranges, write);
             out.length = at[ranges];

@@ -124,30 +124,43 @@ struct ToPoly {
 };
 
 // The terms a range of keys gave, kept small until the product's array is made: a product (i, j)
-// of each term's monomial, and its coefficient. Every range then writes its terms into its place
-// of the one array, on the threads.
+// of each term's monomial, and its coefficient; where the products of the operands can be
+// numbered in 32 bits (nb > 0), the number i * nb + j in place of i and j, so that a term takes
+// 8 bytes, not 12. Every range then writes its terms into its place of the one array, on the
+// threads.
 struct Part {
-    struct Term {
-        uint32_t i, j, coef;
-    };
-    PagedArray<Term> term;  // one array, grown as a polynomial's are, given back once written
+    PagedArray<uint32_t> term;  // 2 or 3 words a term, grown as a polynomial's are, given back once written
     size_t terms = 0;
+    uint32_t nb = 0;            // b's length when products are numbered, else 0
+    size_t width() const { return nb ? 2 : 3; }
     void reserve(size_t n) {
-        if (n > term.size) term.resize(std::max<size_t>(n, term.size + term.size / 2));
+        if (n * width() > term.size) term.resize(std::max<size_t>(n * width(), term.size + term.size / 2));
     }
     template <typename Key>
     void add(const Key&, uint32_t i, uint32_t j, uint32_t c) {
-        if (terms == term.size) reserve(std::max<size_t>(16, terms + 1));
-        term[terms++] = Term{i, j, c};
+        const size_t at = terms * width();
+        if (at + width() > term.size) reserve(std::max<size_t>(16, terms + 1));
+        if (nb) {
+            term[at] = i * nb + j;
+            term[at + 1] = c;
+        } else {
+            term[at] = i;
+            term[at + 1] = j;
+            term[at + 2] = c;
+        }
+        ++terms;
     }
     // Writes the terms into out from term `at` on, and frees them.
     template <typename Keys>
     void write(const Keys& key, Poly& out, size_t at) {
-        const size_t w = static_cast<size_t>(out.words);
+        const size_t w = static_cast<size_t>(out.words), width_ = width(), every = drop_every(terms);
         for (size_t t = 0; t < terms; ++t, ++at) {
-            const Term& x = term[t];
-            key.monomial(key(x.i, x.j), x.i, x.j, out.exps + at * w);
-            out.coefs[at] = static_cast<int32_t>(x.coef);
+            const uint32_t* x = term.data + t * width_;
+            const uint32_t i = nb ? x[0] / nb : x[0], j = nb ? x[0] % nb : x[1];
+            key.monomial(key(i, j), i, j, out.exps + at * w);
+            out.coefs[at] = static_cast<int32_t>(x[width_ - 1]);
+            // The pages copied go back as the product's are touched.
+            if ((t + 1) % every == 0) term.drop_before((t + 1) * width_);
         }
         term.release();
     }
@@ -275,6 +288,8 @@ Poly product(const Poly& a, const Poly& b, const Keys& key) {
     std::vector<Key> cuts(tasks);
     const size_t ranges = split_products(a.length, b.length, key_of, tasks, cuts.data());
     std::vector<Part> parts(ranges);
+    if (uint64_t{a.length} * b.length <= uint64_t{UINT32_MAX})
+        for (Part& p : parts) p.nb = static_cast<uint32_t>(b.length);
     // Room for as many terms as the thread's last range gave, and a little more (ranges of about
     // as many products give about as many terms).
     std::vector<size_t> last_terms(static_cast<size_t>(threads_count()), 0);
@@ -357,7 +372,21 @@ Poly mul_heap(const Poly& a, const Poly& b, BlockLayout& L, bool narrow) {
             case 5: return field_product<5>(F, x, y, narrow);
             case 6: return field_product<6>(F, x, y, narrow);
             case 7: return field_product<7>(F, x, y, narrow);
-            default: return field_product<8>(F, x, y, narrow);
+            case 8: return field_product<8>(F, x, y, narrow);
+            case 9: return field_product<9>(F, x, y, narrow);
+            case 10: return field_product<10>(F, x, y, narrow);
+            case 11: return field_product<11>(F, x, y, narrow);
+            case 12: return field_product<12>(F, x, y, narrow);
+            case 13: return field_product<13>(F, x, y, narrow);
+            case 14: return field_product<14>(F, x, y, narrow);
+            case 15: return field_product<15>(F, x, y, narrow);
+            case 16: return field_product<16>(F, x, y, narrow);
+            // Wider keys (most lanes of a hundred variables or more) in a few sizes, the
+            // words past the layout's 0 in every key.
+            case 17: case 18: case 19: case 20: return field_product<20>(F, x, y, narrow);
+            case 21: case 22: case 23: case 24: return field_product<24>(F, x, y, narrow);
+            case 25: case 26: case 27: case 28: return field_product<28>(F, x, y, narrow);
+            default: return field_product<32>(F, x, y, narrow);
             }
     }
     switch (a.words) {

@@ -53,6 +53,29 @@ void poly_fit_length(Poly& p, size_t n) {
     p.alloc = n;
 }
 
+void poly_fit_terms(Poly& p) {
+    if (p.length == 0) {
+        if (p.alloc > 0 && block_bytes(p.alloc, p.words) >= FIT_TERMS_FROM) poly_release(p);
+        return;
+    }
+    size_t keep = p.length;  // the terms the block keeps room for
+    const size_t bytes = block_bytes(p.alloc, p.words);
+    if (bytes >= BLOCK_MAPPED_FROM && block_bytes(keep, p.words) < BLOCK_MAPPED_FROM) {
+        const size_t term = block_bytes(1, p.words);
+        keep = std::min(p.alloc, (BLOCK_MAPPED_FROM + term - 1) / term);
+    }
+    const size_t room = bytes - block_bytes(keep, p.words);
+    if (room < FIT_TERMS_FROM || room < bytes / 16) return;
+    // The coefficients move down behind the exponents of the room kept, then the block's tail
+    // goes back.
+    char* block = reinterpret_cast<char*>(p.exps);
+    std::memmove(block + exps_bytes(keep, p.words), p.coefs, p.length * sizeof(int32_t));
+    block = static_cast<char*>(block_realloc(block, bytes, block_bytes(keep, p.words)));
+    p.exps = reinterpret_cast<uint64_t*>(block);
+    p.coefs = reinterpret_cast<int32_t*>(block + exps_bytes(keep, p.words));
+    p.alloc = keep;
+}
+
 void poly_reset(Poly& p, int words, size_t n) {
     if (words != p.words) {
         poly_release(p);
@@ -65,19 +88,48 @@ void poly_reset(Poly& p, int words, size_t n) {
 
 namespace {
 
-// p, in 8-bit lanes, in 16-bit lanes on the same set.
-void widen_lanes(Poly& p) {
-    const int lanes = 1 + p.vars.count();
-    Poly wide;
-    poly_reset(wide, monomial_words_for(lanes - 1), p.length);
-    const size_t from = static_cast<size_t>(p.words), to = static_cast<size_t>(wide.words);
+// p, in 8-bit lanes, in 16-bit lanes on the same set, into out.
+void widen_into(Poly& out, const Poly& p) {
+    poly_reset(out, monomial_words_for(p.vars.count()), p.length);
+    const size_t from = static_cast<size_t>(p.words), to = static_cast<size_t>(out.words);
     for (size_t i = 0; i < p.length; ++i) {
-        monomial_from_narrow(p.exps + i * from, wide.exps + i * to, wide.words);
-        wide.coefs[i] = p.coefs[i];
+        monomial_from_narrow(p.exps + i * from, out.exps + i * to, out.words);
+        out.coefs[i] = p.coefs[i];
     }
-    wide.length = p.length;
-    wide.vars = p.vars;
-    p = std::move(wide);
+    out.length = p.length;
+    out.vars = p.vars;
+}
+
+// p, in 8-bit lanes, in 16-bit lanes on the same set, in its own block: the block grows to what
+// the wide terms take (a mapped block keeps its pages), the coefficients move to their new place
+// behind the wide exponents, and the terms widen from the last one down, each written at or
+// above its narrow place, over narrow terms already widened. The most held at once is the wide
+// polynomial, never the narrow one beside it.
+void widen_lanes(Poly& p) {
+    const int words = monomial_words_for(p.vars.count());
+    const size_t n = p.length, from = static_cast<size_t>(p.words), to = static_cast<size_t>(words);
+    const size_t old_bytes = block_bytes(p.alloc, p.words), new_bytes = block_bytes(n, words);
+    if (n == 0) {
+        poly_reset(p, words, 0);
+        return;
+    }
+    char* block = reinterpret_cast<char*>(p.exps);
+    const size_t old_coefs = exps_bytes(p.alloc, p.words);
+    if (new_bytes > old_bytes) block = static_cast<char*>(block_realloc(block, old_bytes, new_bytes));
+    // The wide exponents end where the coefficients start, at or past the end of the narrow ones.
+    std::memmove(block + exps_bytes(n, words), block + old_coefs, n * sizeof(int32_t));
+    uint64_t* exps = reinterpret_cast<uint64_t*>(block);
+    uint64_t narrow[MAX_WORDS];
+    for (size_t i = n; i-- > 0;) {
+        std::memcpy(narrow, exps + i * from, from * sizeof(uint64_t));
+        monomial_from_narrow(narrow, exps + i * to, words);
+    }
+    if (new_bytes < old_bytes) block = static_cast<char*>(block_realloc(block, old_bytes, new_bytes));
+    p.exps = reinterpret_cast<uint64_t*>(block);
+    p.coefs = reinterpret_cast<int32_t*>(block + exps_bytes(n, words));
+    p.alloc = n;
+    p.words = words;
+    p.lane_bits = 16;
 }
 
 // Whether p's slots are the first slots of vars (which holds them): p's lanes are then where
@@ -151,7 +203,7 @@ const Poly& poly_at_vars(const Poly& a, const VarSet& vars, Poly& spare) {
         remap_into(spare, a, vars);
         return spare;
     }
-    poly_copy(spare, a);
+    widen_into(spare, a);
     poly_remap(spare, vars);
     return spare;
 }

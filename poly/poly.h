@@ -16,8 +16,9 @@
 // whose terms cancel keeps its lane) but for the zero polynomial, which has the empty set.
 // A large product whose every exponent and degree lies in 0 .. 255 may come in 8-bit lanes
 // (`lane_bits` 8, poly/monomial.h): half the words. Every operation widens such an operand to
-// 16-bit lanes before it computes, so exponents wrap as they always do, and reading a term reads
-// either width.
+// 16-bit lanes before it computes (in its own block when it changes it; the heap division widens
+// a dividend a block of terms at a time), so exponents wrap as they always do, and reading a term
+// reads either width.
 // Exponents (all 255 slots unpacked) is the form at the edges: terms are made from it and read
 // back into it, never stored that way.
 // Coefficients are 32-bit and wrap modulo 2^32; exponents and total degrees are 16-bit and wrap

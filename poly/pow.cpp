@@ -88,9 +88,15 @@ Poly poly_pow(const Poly& p0, int16_t n) {
     bool have_result = false;
     uint32_t e = 1, done = 0;
     size_t half_length = 1;  // the terms of p^(e/2), for the growth of the powers
+    // A square or a partial power that came in 8-bit lanes is widened in its own block before it
+    // is multiplied, in place of a wide copy beside it.
+    auto wide = [](Poly& x) -> const Poly& {
+        poly_remap(x, x.vars);
+        return x;
+    };
     for (uint32_t k = count;;) {
         if (k & 1u) {
-            if (have_result) result = poly_mul(result, base);
+            if (have_result) result = poly_mul(wide(result), wide(base));
             else if (k == 1) result = std::move(base);  // the last square, no longer needed
             else poly_copy(result, base);
             have_result = true;
@@ -99,12 +105,12 @@ Poly poly_pow(const Poly& p0, int16_t n) {
         k >>= 1;
         if (k == 0) break;
         if (e >= 2 && multiplying_pays(base, p, e, half_length)) {
-            Poly r = have_result ? poly_mul(result, base) : std::move(base);
-            for (uint32_t got = done + e; got < count; ++got) r = poly_mul(r, p);
+            Poly r = have_result ? poly_mul(wide(result), wide(base)) : std::move(base);
+            for (uint32_t got = done + e; got < count; ++got) r = poly_mul(wide(r), p);
             return r;
         }
         half_length = base.length;
-        base = poly_mul(base, base);
+        base = poly_mul(wide(base), base);
         e *= 2;
     }
     return result;

@@ -46,8 +46,13 @@ result=$(prlimit --as=$((1024 * 1024 * 1024)) "$vexal" < "$tmp/line.txt" 2>/dev/
 # thread gives; their stacks and the C library's arenas take no room the statement needs.
 printf '(1+x+y+z+t+u)^30\n' > "$tmp/power30.txt"
 printf '(1+x+y+z+t+u)^16*((1+x+y+z+t+u)^16+1)\n' > "$tmp/product.txt"
-for input in power30.txt product.txt; do
-    for kb in 20000 24000 26000 30000 100000 200000 400000 600000 1000000; do
+# A product of 1.5 million terms beside a power as long: one thread holds no more at its peak
+# than the threads that share the work (the limits lie on both sides of where it fits).
+printf '(1+x+y+z+t+u)^21*((1+x+y+z+t+u)^21+1)-(1+x+y+z+t+u)^42\n' > "$tmp/long_product.txt"
+sweep="20000 24000 26000 30000 100000 200000 400000 600000 1000000"
+for c in "power30.txt|$sweep" "product.txt|$sweep" "long_product.txt|100000 112000 120000 148000 170000"; do
+    IFS='|' read -r input limits <<< "$c"
+    for kb in $limits; do
         prlimit --as=$((kb * 1024)) env VEXAL_THREADS=1 "$vexal" < "$tmp/$input" > "$tmp/one" 2>&1
         one_status=$?
         for threads in 8 15; do

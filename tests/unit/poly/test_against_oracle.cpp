@@ -1,6 +1,6 @@
 // The fast engine against the literal model, on random polynomials with fixed seeds: small
 // exponents, exponents near 32767 (where sums wrap), negative exponents, coefficients near +-2^31,
-// products that cancel modulo 2^32, and monomials of one to seven words. Every result must also
+// products that cancel modulo 2^32, and monomials of one to thirty-one words. Every result must also
 // be canonical.
 #include <gtest/gtest.h>
 
@@ -65,6 +65,12 @@ const Case SHAPES[] = {
     // Spread apart without a stride: runs of one term, a group for nearly every term.
     {"two variables, spread exponents", {2, 30, 0, 3000, false, 0.2}},
     {"four variables, spread exponents", {4, 30, 0, 900, true, 0.3}},
+    // Every lane of the product at most 255: written in 8-bit lanes, one word in place of two.
+    {"8-bit lanes", {6, 12, 0, 20, false, 0.4}},
+    // Heap keys of 17 to 31 words: a hundred variables and more, up to near 32767.
+    {"a hundred variables", {100, 6, 0, 400, true, 0.3}},
+    {"a hundred variables, exponents to 5000", {100, 30, 0, 5000, true, 0.95}},
+    {"120 variables, products past 32767", {120, 100, 0, 7000, false, 0.975}},
 };
 
 // Every operand set is seeded by the shape and the round, so a failure names what to replay.
@@ -143,6 +149,20 @@ TEST(AgainstModel, ProductsByEveryMethod) {
                 else if (m == MulMethod::automatic && one_term) { EXPECT_EQ(used, MulMethod::term) << what; }
                 else if (m != MulMethod::automatic) { EXPECT_EQ(used, MulMethod::rows) << what; }
                 expect_same(p, literal, "method " + std::to_string(static_cast<int>(m)) + ", " + what);
+                // A product in 8-bit lanes, widened where it is an operand: in its own block when
+                // a sum changes it, term by term when a sum reads it, into a copy when a product
+                // reads it.
+                if ((m == MulMethod::automatic || p.lane_bits == 8) && literal.size() * b.size() <= 4000) {
+                    Poly sum;
+                    poly_copy(sum, p);
+                    poly_add(sum, pb);
+                    expect_same(sum, oracle_add(literal, b), "product + b, " + what);
+                    Poly difference;  // the product read as it is, term by term
+                    poly_copy(difference, pb);
+                    poly_sub(difference, p);
+                    expect_same(difference, oracle_sub(b, literal), "b - product, " + what);
+                    expect_same(mul_using(p, pb, m), oracle_mul(literal, b), "product * b, " + what);
+                }
                 // Shared among threads, however small: the same bytes as one thread.
                 if (m == MulMethod::rows || m == MulMethod::sort) continue;
                 for (int threads : SHARED_THREAD_COUNTS) {
@@ -416,6 +436,45 @@ TEST(AgainstModel, DegreesAtTheExactBoundary) {
                 const std::string what = c.name + at + ", method " + std::to_string(static_cast<int>(m));
                 expect_same(pq, q, "quotient of " + what);
                 expect_same(pr, r, "remainder of " + what);
+            }
+        }
+    }
+}
+
+TEST(AgainstModel, ExactQuotientsBesideTheDividendTheyReplace) {
+    // a = b*c + e in five variables (monomials of two words), as it comes from the model and as
+    // the dense product writes it, in 8-bit lanes; divided with the remainder apart and with the
+    // remainder put in place of a (e = 0: the remainder is 0, whatever that leaves in a).
+    std::mt19937 rng(4000);
+    const RandomShape shape{5, 12, 0, 6, false, 0.3};
+    for (int round = 0; round < 20; ++round) {
+        const OPoly b = random_oracle(rng, shape), c = random_oracle(rng, shape);
+        const OPoly e = round % 2 ? random_oracle(rng, shape) : OPoly{};
+        const OPoly a = oracle_add(oracle_mul(b, c), e);
+        OPoly q_want, r_want;
+        if (b.empty() || a.empty() || !oracle_divide(a, b, q_want, r_want, 2000)) continue;
+        const Poly pb = from_oracle(b);
+        for (bool narrow : {false, true}) {
+            Poly pa = from_oracle(a);
+            if (narrow) {
+                if (!e.empty()) continue;  // a sum would be wide again
+                pa = mul_using(pb, from_oracle(c), MulMethod::dense);
+                ASSERT_EQ(pa.lane_bits, 8);
+            }
+            for (DivMethod m : {DivMethod::automatic, DivMethod::list, DivMethod::heap, DivMethod::dense}) {
+                const std::string what = std::string(narrow ? "8-bit lanes, " : "") + "method " +
+                                         std::to_string(static_cast<int>(m)) + ", round " + std::to_string(round);
+                Poly q, r;
+                DivMethod used;
+                divide_using(pa, pb, &q, &r, m, &used);
+                if (narrow && m == DivMethod::heap && b.size() > 1) { EXPECT_EQ(used, m) << what; }
+                expect_same(q, q_want, "quotient, " + what);
+                expect_same(r, r_want, "remainder, " + what);
+                Poly in_place;
+                poly_copy(in_place, pa);
+                divide_using(in_place, pb, &q, &in_place, m);
+                expect_same(q, q_want, "quotient beside it, " + what);
+                expect_same(in_place, r_want, "remainder in place, " + what);
             }
         }
     }
