@@ -22,7 +22,10 @@
 // of 2). The remainders of that algorithm depend on A4 and A0 alone and are computed once per
 // quartic. The same lattice judges a span before its windows are searched: b w1 - a w3 must be a
 // multiple of 2^32 for w1 and w3 in the two windows, so a span whose windows allow none holds no
-// q, and where they allow one, each window keeps only what the other allows with it.
+// q, and where they allow one, each window keeps only what the other allows with it. And M is
+// a j3 - b j1 for the numbers of times j1 and j3 that q A4 and q A0 wrap, so a multiple other
+// than 0 needs |q| large enough for them to wrap that often: below the least such |q| its run of
+// q is given up by one product, before any division finds it.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -484,13 +487,80 @@ void multiples_meeting(const LatticeRun& run, uint64_t k0, uint64_t k1, double& 
     m_hi = std::min(m_hi, floor_of((run.center + run.reach - v_lo) / two_32 + slack));
 }
 
+// The least |q| that each multiple M allows. With w = (q A) - 2^32 j the wrapped product,
+// j = floor((q A + 2^31) / 2^32) and |j| <= J(|q| |A|) = floor((|q| |A| + 2^31) / 2^32) (also
+// where w3 = -2^31 stands for 2^31, for r = -1), and since b A4 = a A0, b w1 - a w3 =
+// 2^32 (a j3 - b j1): so |M| <= |a| J(|q| |A0|) + |b| J(|q| |A4|), which grows with |q|. A
+// multiple M other than 0 thus needs |q| >= least[|M|], the least k where that bound reaches |M|:
+// the runs of the multiples whose f / k lie far from 0 are all below it.
+struct MultipleFloors {
+    uint64_t a4 = 0, a0 = 0, a = 0, b = 0;  // magnitudes
+    std::vector<uint64_t> least;           // least[m]; 0 where not computed yet
+};
+
+MultipleFloors multiple_floors(int32_t a4, int32_t a0, int64_t a, int64_t b) {
+    MultipleFloors floors;
+    floors.a4 = magnitude(a4);
+    floors.a0 = magnitude(a0);
+    floors.a = static_cast<uint64_t>(a < 0 ? -a : a);
+    floors.b = static_cast<uint64_t>(b < 0 ? -b : b);
+    // |M| is at most (|a| + |b|) / 2 + 1 (multiple_bounds); beyond a few thousand, no table.
+    const uint64_t most = (floors.a + floors.b) / 2 + 2;
+    if (most <= 4096) floors.least.assign(most + 1, 0);
+    return floors;
+}
+
+// least[m] (1 where there is no table: every k allowed), by bisection on the bound.
+uint64_t least_k_of(MultipleFloors& floors, uint64_t m) {
+    if (m == 0 || m >= floors.least.size()) return 1;
+    if (floors.least[m] != 0) return floors.least[m];
+    const auto bound = [&](uint64_t k) {  // k, |A| <= 2^31: no term passes 2^62
+        const uint64_t half = uint64_t{1} << 31;
+        return floors.a * ((k * floors.a0 + half) >> 32) + floors.b * ((k * floors.a4 + half) >> 32);
+    };
+    uint64_t lo = 1, hi = (uint64_t{1} << 31) + 1;  // hi: past every k
+    while (lo < hi) {
+        const uint64_t mid = lo + (hi - lo) / 2;
+        if (bound(mid) >= m) hi = mid;
+        else lo = mid + 1;
+    }
+    floors.least[m] = lo;
+    return lo;
+}
+
+// The runs of multiple_lanes for the count multiples from u.m_lo (u.flat false), appended in
+// increasing order, each starting no lower than its multiple's least k: a multiple whose run lies
+// wholly below it is given up by one product, before the divisions that would find the run (the
+// test is that k <= (f + f_err) / lo, the run's upper bound, falls short of the least k with a
+// margin far above the rounding of both sides).
+void floored_runs(const MultipleLanes& u, MultipleFloors& floors, size_t count, std::vector<Run>& runs) {
+    constexpr double ULPS = 1.0 / 1125899906842624.0;     // 2^-50, as in multiple_lanes
+    constexpr double MARGIN = 1.0 + 1.0 / 1099511627776.0;  // 1 + 2^-40
+    for (size_t j = 0; j < count; ++j) {
+        const size_t i = u.negative ? count - 1 - j : j;
+        const double m = u.m_lo + static_cast<double>(i);
+        const double t0 = u.center - 4294967296.0 * m;
+        const double r = u.reach + std::fabs(t0) * ULPS;
+        const double t = u.negative ? -t0 : t0;
+        const double hi = t + r, lo = t - r;
+        if (hi <= 0) continue;
+        const double least = static_cast<double>(least_k_of(floors, static_cast<uint64_t>(std::fabs(m))));
+        if (least > u.k1) continue;
+        if (lo > 0 && (u.f_size + u.f_err) * (1.0 + ULPS) * MARGIN < least * lo / MARGIN) continue;
+        const double from = ceil32(high(u.k0, low(u.k1, (u.f_size - u.f_err) / hi * (1.0 - ULPS))));
+        const double to = lo > 0 ? floor32(high(u.k0, low(u.k1, (u.f_size + u.f_err) / lo * (1.0 + ULPS)))) : u.k1;
+        const double first = std::max(from, least);
+        if (first <= to) runs.push_back({static_cast<uint64_t>(first), static_cast<uint64_t>(to)});
+    }
+}
+
 // Appends the runs of k in k0..k1 (where both wrap multiples are e1 and e3) that q = sign k may
 // hold by the lattice argument above; the whole of k0..k1 when that leaves too much to list. The
 // arithmetic is in double precision: every bound is widened by what its rounding can have moved
 // it (a few units in the last place of the largest magnitude involved), so that the runs hold
 // every k that exact arithmetic would give.
-void lattice_runs(const QuarticPair& c, int64_t g, int sign, uint64_t k0, uint64_t k1, int e1, int e3,
-                  std::vector<Run>& runs, std::vector<double>& ends) {
+void lattice_runs(const QuarticPair& c, int64_t g, MultipleFloors& floors, int sign, uint64_t k0, uint64_t k1,
+                  int e1, int e3, std::vector<Run>& runs, std::vector<double>& ends) {
     constexpr double MOST_MULTIPLES = 256;
     const LatticeRun run = lattice_run(c, c.a4 / g, c.a0 / g, sign, e1, e3);
     double m_min, m_max;
@@ -517,6 +587,11 @@ void lattice_runs(const QuarticPair& c, int64_t g, int sign, uint64_t k0, uint64
     const MultipleLanes u{run.center, run.reach, std::fabs(run.f), run.f_err, m_lo, static_cast<double>(k0),
                           static_cast<double>(k1), run.f < 0, std::fabs(run.f) <= run.f_err};
     const size_t count = static_cast<size_t>(m_hi - m_lo + 1.0);
+    // A few multiples one at a time, most given up by their least k; many go through the lanes.
+    if (count <= 8 && !floors.least.empty() && !u.flat) {
+        floored_runs(u, floors, count, runs);
+        return;
+    }
     ends.resize(2 * count);
     multiple_lanes(u, static_cast<int>(count), ends.data(), ends.data() + count);
     // As M grows, t falls (f >= 0) or rises (f < 0), and the runs move up or down in k: they are
@@ -528,8 +603,8 @@ void lattice_runs(const QuarticPair& c, int64_t g, int sign, uint64_t k0, uint64
 }
 
 // The runs of k in 1..kmax that q = sign k may hold, in increasing order and disjoint.
-void candidate_runs(const QuarticPair& c, int64_t g, int sign, uint64_t kmax, std::vector<Run>& runs,
-                    std::vector<double>& ends) {
+void candidate_runs(const QuarticPair& c, int64_t g, MultipleFloors& floors, int sign, uint64_t kmax,
+                    std::vector<Run>& runs, std::vector<double>& ends) {
     runs.clear();
     const int32_t pt = wrap_mul(c.p, c.t);
     const int32_t rt = wrap_mul(c.r, c.t);
@@ -548,7 +623,7 @@ void candidate_runs(const QuarticPair& c, int64_t g, int sign, uint64_t kmax, st
         if (k0 > k1) continue;
         const int e1 = wrap_count(c.a3, pt, sign, k0);
         const int e3 = wrap_count(c.a1, rt, sign, k0);
-        lattice_runs(c, g, sign, k0, k1, e1, e3, runs, ends);
+        lattice_runs(c, g, floors, sign, k0, k1, e1, e3, runs, ends);
     }
     merge_runs(runs);
 }
@@ -784,6 +859,7 @@ struct QuarticContext {
     std::vector<double> ends;    // lattice_runs' scratch
     std::vector<Step> steps[2];  // record_steps of A4 and A0
     SpanChains chains;
+    MultipleFloors floors;  // the least |q| of each multiple M
 };
 
 uint64_t total_length(const std::vector<Run>& runs) {
@@ -815,6 +891,7 @@ QuarticContext quartic_context(int32_t a4, int32_t a0) {
     if (context.g <= 0) return context;
     context.a = a4 / context.g;
     context.b = a0 / context.g;
+    context.floors = multiple_floors(a4, a0, context.a, context.b);
     // The range of b w1 - a w3 over 32-bit w1 and w3, in multiples of 2^32.
     const int64_t lo = -(int64_t{1} << 31), hi = (int64_t{1} << 31) - 1;
     const __int128 x_lo = std::min<__int128>(__int128{context.b} * lo, __int128{context.b} * hi) -
@@ -900,7 +977,7 @@ bool first_q(const QuarticPair& c, QuarticContext& context, int32_t& q_out) {
         if (single_runs(c, context, sign, limit, runs)) {
             if (total_length(runs) <= LONG_RUNS) return;
         } else if (context.g > 0) {
-            candidate_runs(c, context.g, sign, limit, runs, context.ends);
+            candidate_runs(c, context.g, context.floors, sign, limit, runs, context.ends);
         } else {
             runs.push_back({1, limit});  // A4 = A0 = 0, or a gcd of -2^31
         }

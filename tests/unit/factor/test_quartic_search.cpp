@@ -102,6 +102,41 @@ TEST(QuarticSearch, RunsByTheGcdAgreeWithEveryQInOrder) {
     }
 }
 
+// A multiple M = (b (q A4) - a (q A0)) / 2^32 other than 0 needs q A4 or q A0 to wrap, so each
+// M first occurs at some least |q|, below which the search gives up its runs. A q planted at
+// that least |q| (and one below and above it), for every M that occurs up to 6000, with the
+// other multiples' runs nearby: each must be found exactly where trying every q finds it.
+TEST(QuarticSearch, QAtTheLeastOfItsMultipleIsFound) {
+    const int32_t ends[][2] = {{720720, 4324320}, {720720, -4324320}, {5045040, 720720}, {1441440, 10090080},
+                               {7207200, 720720}, {2520, 2147480640}};
+    std::mt19937 rng(6047);
+    for (const auto& [a4, a0] : ends) {
+        const int64_t g = gcd(a4, a0), a = a4 / g, b = a0 / g;
+        int64_t seen[2][64] = {};  // seen[sign][|M|]: the least k with that multiple
+        for (int64_t k = 1; k <= 6000; ++k)
+            for (int s = 0; s < 2; ++s) {
+                const int32_t q = s ? static_cast<int32_t>(-k) : static_cast<int32_t>(k);
+                const int64_t m = (b * wrap_mul(q, a4) - a * wrap_mul(q, a0)) / (int64_t{1} << 32);
+                const int64_t size = m < 0 ? -m : m;
+                if (size < 64 && seen[s][size] == 0) seen[s][size] = k;
+            }
+        for (int s = 0; s < 2; ++s)
+            for (int64_t size = 1; size < 64; ++size) {
+                if (seen[s][size] == 0) continue;
+                for (int64_t k : {seen[s][size] - 1, seen[s][size], seen[s][size] + 1}) {
+                    QuarticPair c{a4, 0, 0, 0, a0, 1, 1, 1};
+                    c.p = 1 + static_cast<int32_t>(rng() % 90);
+                    c.r = (1 + static_cast<int32_t>(rng() % 90)) * (rng() % 2 ? 1 : -1);
+                    c.t = static_cast<int32_t>(k + rng() % 4000) * (rng() % 2 ? 1 : -1);
+                    const int32_t q = s ? static_cast<int32_t>(-k) : static_cast<int32_t>(k);
+                    c.a3 = condition_a3(c, q);
+                    c.a1 = condition_a1(c, q);
+                    expect_same(c, "least q of a multiple");
+                }
+            }
+    }
+}
+
 TEST(QuarticSearch, ExtremeValues) {
     const int32_t min = INT32_MIN, max = INT32_MAX;
     const QuarticPair cases[] = {
