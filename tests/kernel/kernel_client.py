@@ -99,6 +99,15 @@ class Kernel:
         self.km.shutdown_kernel()
 
 
+def one_thread_kernel(*args, **kwargs):
+    """A kernel whose statements run on one thread (VEXAL_THREADS=1 in its environment only)."""
+    os.environ["VEXAL_THREADS"] = "1"
+    try:
+        return Kernel(*args, **kwargs)
+    finally:
+        del os.environ["VEXAL_THREADS"]
+
+
 def streams(outputs):
     """The stream outputs, the texts of neighbours on the same stream joined, as a notebook shows
     them (how the kernel cuts its output into messages is its own affair)."""
@@ -167,11 +176,7 @@ def session():
     folder = os.path.join(TMP, "notebooks")
     os.makedirs(folder)
     # One thread, so that the long statement below stays long on any machine.
-    os.environ["VEXAL_THREADS"] = "1"
-    try:
-        k = Kernel(cwd=folder)
-    finally:
-        del os.environ["VEXAL_THREADS"]
+    k = one_thread_kernel(cwd=folder)
     try:
         info = k.kc.kernel_info(reply=True)["content"]["language_info"]
         check("kernel_info", {key: info.get(key) for key in ("name", "version", "mimetype", "file_extension")},
@@ -328,11 +333,7 @@ def parent_death():
                "open(sys.argv[1], 'w').write(str(kernel.pid))\n"
                "kernel.wait()\n")
     write_kernelspec("vexal-orphan", ["/usr/bin/python3", "-c", wrapper, pid_file])
-    os.environ["VEXAL_THREADS"] = "1"
-    try:
-        k = Kernel("vexal-orphan")
-    finally:
-        del os.environ["VEXAL_THREADS"]
+    k = one_thread_kernel("vexal-orphan")
     try:
         kernel_pid = int(open(pid_file).read())
         check("an orphan-to-be", streams(k.run("1+1")[1]), [("stdout", "2\n")])
@@ -355,11 +356,7 @@ def killed():
     for) comes back, started again by Jupyter, with the table and n: as they were before the
     statement that was running; one killed between cells (a restart) begins anew; one that ends
     cleanly leaves nothing behind."""
-    os.environ["VEXAL_THREADS"] = "1"
-    try:
-        k = Kernel()
-    finally:
-        del os.environ["VEXAL_THREADS"]
+    k = one_thread_kernel()
     journal = k.km.connection_file[:-len(".json")] + ".vexal-journal"
     try:
         k.run("h = x+2\nc:\nn:1\ng = y+1\nm = g")
@@ -387,11 +384,7 @@ def killed():
 def shutdown_in_a_statement():
     """A shutdown request while a statement runs abandons it: the kernel replies and ends by
     itself, leaving no journal."""
-    os.environ["VEXAL_THREADS"] = "1"
-    try:
-        k = Kernel()
-    finally:
-        del os.environ["VEXAL_THREADS"]
+    k = one_thread_kernel()
     journal = k.km.connection_file[:-len(".json")] + ".vexal-journal"
     process = k.km.provisioner.process
     try:
