@@ -58,10 +58,11 @@ void divide_laid_out(const Poly& a, const Poly& d, Poly* q, Poly* r, DivMethod m
     divide_list(a, d, q, r);
 }
 
-// The heap division of a dividend in 8-bit lanes on d's set, read as it is (a wide copy would
-// hold the dividend twice over); false when it does not apply, nothing changed.
+// The division of a dividend in 8-bit lanes on d's set, read as it is (a wide copy would hold
+// the dividend twice over): by the dense array where automatic finds it pays, as for a wide
+// dividend, else by the heap; false when neither applies, nothing changed.
 bool divide_narrow(const Poly& a, const Poly& d, Poly* q, Poly* r, DivMethod method, DivMethod* used) {
-    if (method != DivMethod::automatic && method != DivMethod::heap) return false;
+    if (method != DivMethod::automatic && method != DivMethod::heap && method != DivMethod::dense) return false;
     if (d.length < 2 || (method == DivMethod::automatic && a.length <= 8)) return false;
     // The OR of the narrow words, spread to 16-bit lanes, is that of the wide ones. No lane is
     // negative; the degrees are true sums where the slot lanes' bounds add up to at most MAX_EXACT_DEGREE.
@@ -70,7 +71,12 @@ bool divide_narrow(const Poly& a, const Poly& d, Poly* q, Poly* r, DivMethod met
     monomial_from_narrow(any_narrow, any_a, d.words);
     int bound = 0;
     for (int lane = 1; lane < 4 * d.words; ++lane) bound += static_cast<uint16_t>(monomial_lane(any_a, lane));
-    if (bound > MAX_EXACT_DEGREE || !exact_with_lanes(d, any_d) || !divide_heap(a, d, any_a, any_d, q, r)) return false;
+    if (bound > MAX_EXACT_DEGREE || !exact_with_lanes(d, any_d)) return false;
+    if (method != DivMethod::heap && divide_dense(a, d, any_a, any_d, q, r, method == DivMethod::automatic)) {
+        if (used != nullptr) *used = DivMethod::dense;
+        return true;
+    }
+    if (method == DivMethod::dense || !divide_heap(a, d, any_a, any_d, q, r)) return false;
     if (used != nullptr) *used = DivMethod::heap;
     return true;
 }

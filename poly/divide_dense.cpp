@@ -16,12 +16,15 @@ constexpr uint64_t DIVIDE_DENSE_MAX_BOX = uint64_t{1} << 24;  // 64 MiB of coeff
 
 // The layout, or false when the box is too large. The operands are exact and sorted, so their
 // first terms have the largest degrees and their last terms the least.
+// The dividend may come in 8-bit lanes; d, and so the layout, is in 16-bit lanes.
 bool plan(const Poly& a, const Poly& d, const uint64_t* any_a, const uint64_t* any_d, DenseIndex& X) {
-    const int max_degree = std::max(monomial_degree(poly_monomial(a, 0)), monomial_degree(poly_monomial(d, 0)));
-    const int min_degree = std::min(monomial_degree(poly_monomial(a, a.length - 1)),
+    uint64_t first[MAX_WORDS], last[MAX_WORDS];
+    const int max_degree =
+        std::max(monomial_degree(poly_wide_monomial(a, 0, first)), monomial_degree(poly_monomial(d, 0)));
+    const int min_degree = std::min(monomial_degree(poly_wide_monomial(a, a.length - 1, last)),
                                     monomial_degree(poly_monomial(d, d.length - 1)));
-    X.words = a.words;
-    for (int s = 0; s < poly_lanes(a); ++s) {
+    X.words = d.words;
+    for (int s = 0; s < poly_lanes(d); ++s) {
         const int lane = s + 1;
         if (((any_a[lane_word(lane)] | any_d[lane_word(lane)]) >> lane_shift(lane) & 0xFFFFu) == 0) continue;
         X.slot[X.nslots] = static_cast<uint8_t>(s);
@@ -40,12 +43,13 @@ bool divide_dense(const Poly& a, const Poly& d, const uint64_t* any_a, const uin
     DenseIndex X;
     if (!plan(a, d, any_a, any_d, X)) return false;
     if (automatic && X.box > 64 * (a.length + d.length) + 65536) return false;
-    const int words = a.words;
+    const int words = d.words;
     const size_t nd = d.length;
     WorkArray<uint32_t> acc(X.box);
     std::memset(acc.data, 0, X.box * sizeof(uint32_t));
+    uint64_t room[MAX_WORDS];
     for (size_t t = 0; t < a.length; ++t)
-        acc[dense_index_of(X, poly_monomial(a, t), X.min_degree)] = static_cast<uint32_t>(a.coefs[t]);
+        acc[dense_index_of(X, poly_wide_monomial(a, t, room), X.min_degree)] = static_cast<uint32_t>(a.coefs[t]);
     WorkArray<uint64_t> index_d(nd);
     WorkArray<uint32_t> coef_d(nd);  // negated
     for (size_t j = 0; j < nd; ++j) {
@@ -56,7 +60,7 @@ bool divide_dense(const Poly& a, const Poly& d, const uint64_t* any_a, const uin
     const int32_t delta = d.coefs[0];
     Poly q;
     poly_reset(q, words, 16);
-    uint64_t x = dense_index_of(X, poly_monomial(a, 0), X.min_degree);
+    uint64_t x = dense_index_of(X, poly_wide_monomial(a, 0, room), X.min_degree);
     bool remainder_left = true;
     uint64_t L[MAX_WORDS], E[MAX_WORDS];
     for (uint64_t sweep = 0;; ++sweep) {

@@ -297,8 +297,9 @@ enum class DivMethod { automatic, list, heap, dense, monomial };
 void divide_using(const Poly& a, const Poly& d, Poly* q, Poly* r, DivMethod method, DivMethod* used = nullptr);
 // The methods, for a and d of the same width; false: the method does not apply (automatic: or
 // would not pay), and nothing is changed. The heap and the dense array take exact operands and
-// the OR of each operand's words over its terms (monomials_or). The heap also takes a dividend
-// in 8-bit lanes on d's set (its OR then in 16-bit lanes), read a block of terms at a time.
+// the OR of each operand's words over its terms (monomials_or). The heap and the dense array
+// also take a dividend in 8-bit lanes on d's set (its OR then in 16-bit lanes): the heap reads it
+// a block of terms at a time, the dense array term by term as it fills.
 void divide_list(const Poly& a, const Poly& d, Poly* q, Poly* r);
 void divide_monomial(const Poly& a, const Poly& d, Poly* q, Poly* r);  // d has one term
 bool divide_heap(const Poly& a, const Poly& d, const uint64_t* any_a, const uint64_t* any_d, Poly* q, Poly* r);

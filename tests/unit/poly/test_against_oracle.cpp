@@ -480,6 +480,37 @@ TEST(AgainstModel, ExactQuotientsBesideTheDividendTheyReplace) {
     }
 }
 
+// A dense dividend in 8-bit lanes (f·(f+1) as the dense product writes it) is divided by the
+// dense array, read as it is, as its wide form would be: by automatic and when asked for, with
+// the remainder apart and in place of the dividend.
+TEST(AgainstModel, DenseQuotientsOfEightBitDividends) {
+    OPoly f;
+    oracle_add_term(f, 1, Exponents{});
+    for (size_t v = 0; v < 4; ++v) {
+        Exponents x{};
+        x[v] = 1;
+        oracle_add_term(f, static_cast<int32_t>(v) + 2, x);
+    }
+    f = oracle_pow(f, 6);
+    OPoly f1 = f;
+    oracle_add_term(f1, 1, Exponents{});
+    const Poly pf = from_oracle(f);
+    for (DivMethod m : {DivMethod::automatic, DivMethod::dense}) {
+        for (bool in_place : {false, true}) {
+            const std::string what = std::string(in_place ? "remainder in place, " : "") + "method " +
+                                     std::to_string(static_cast<int>(m));
+            Poly a = mul_using(pf, from_oracle(f1), MulMethod::dense);
+            ASSERT_EQ(a.lane_bits, 8);
+            Poly q, r;
+            DivMethod used;
+            divide_using(a, pf, &q, in_place ? &a : &r, m, &used);
+            EXPECT_EQ(used, DivMethod::dense) << what;
+            expect_same(q, f1, "quotient, " + what);
+            expect_same(in_place ? a : r, OPoly{}, "remainder, " + what);
+        }
+    }
+}
+
 // Products of many variables whose every lane, the degree's included, is at most 255 come in
 // 8-bit lanes: operands whose lanes add up to 255 and to 256 at the most, on both sides of that.
 TEST(AgainstModel, ProductsAtTheEdgeOfEightBitLanes) {
