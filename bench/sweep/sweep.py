@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The sweep: vexal beside FLINT over a grid of shapes, so that a cliff anywhere shows in one number.
 
-    bench/sweep/sweep.py            the whole grid (about 3 minutes on 8 cores)
+    bench/sweep/sweep.py            the whole grid (about 2 minutes on 8 cores)
     SWEEP_QUICK=1 bench/sweep/sweep.py   two tiny cells, one run each: the scripts and the peer work
 
 Each cell is a product a^K1 * (b^K2 + 1) in N variables a1 .. aN, written for vexal as
