@@ -12,10 +12,10 @@ trap 'if [ -n "$server" ]; then kill "$server" 2>/dev/null; wait "$server" 2>/de
 
 export JUPYTER_PATH="$tmp/jupyter" JUPYTER_RUNTIME_DIR="$tmp/runtime" JUPYTER_CONFIG_DIR="$tmp/config" \
        JUPYTER_DATA_DIR="$tmp/data" IPYTHONDIR="$tmp/ipython"
-spec="$tmp/jupyter/kernels/vexal"
-mkdir -p "$spec" "$tmp/notebooks"
-cp "$root/kernel/logo-32x32.png" "$root/kernel/logo-64x64.png" "$spec/"
-cat > "$spec/kernel.json" <<JSON
+kernel_dir="$tmp/jupyter/kernels/vexal"
+mkdir -p "$kernel_dir" "$tmp/notebooks"
+cp "$root/kernel/logo-32x32.png" "$root/kernel/logo-64x64.png" "$kernel_dir/"
+cat > "$kernel_dir/kernel.json" <<JSON
 {"argv": ["$build/kernel/vexal-kernel", "-f", "{connection_file}"],
  "display_name": "vexal", "language": "vexal", "interrupt_mode": "signal"}
 JSON
