@@ -10,7 +10,8 @@ set -u
 vexal=$1
 skip() { echo "memory cgroup: skipped, $*"; exit 77; }
 [ "$(id -u)" -eq 0 ] || skip "making a control group needs root"
-if ldd "$vexal" 2>/dev/null | grep -q 'libasan' || nm "$vexal" 2>/dev/null | grep -q ' __asan_init'; then
+source "$(dirname "$0")/../tools/prelude.sh"
+if sanitized "$vexal"; then
     skip "the sanitizers keep far more memory than the program"
 fi
 
@@ -51,7 +52,6 @@ elif dir=$(group_dir cgroup2) && [ -n "$dir" ] && grep -qw memory "$dir/cgroup.s
 else
     skip "no memory controller that a group can be made in"
 fi
-source "$(dirname "$0")/../tools/prelude.sh"
 cleanup() {
     for _ in $(seq 50); do rmdir "$group" 2>/dev/null && break; sleep 0.1; done
     rm -rf "$tmp"

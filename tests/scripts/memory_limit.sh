@@ -7,11 +7,11 @@
 # Usage: memory_limit.sh VEXAL (exits with 77, skipped, when VEXAL is built with the sanitizers)
 set -u
 vexal=$1
-if ldd "$vexal" 2>/dev/null | grep -q 'libasan' || nm "$vexal" 2>/dev/null | grep -q ' __asan_init'; then
+source "$(dirname "$0")/../tools/prelude.sh"
+if sanitized "$vexal"; then
     echo "memory limit: skipped, the sanitizers need far more address space than the limit"
     exit 77
 fi
-source "$(dirname "$0")/../tools/prelude.sh"
 
 # The expected report, in code page 932.
 printf 'vexal: Error \x83\x81\x83\x82\x83\x8a\x95\x73\x91\xab\x82\xc5\x82\xb7.\n' > "$tmp/want"

@@ -9,11 +9,11 @@
 # Usage: small_stack.sh VEXAL
 set -u
 vexal=$1
-if ldd "$vexal" 2>/dev/null | grep -q 'libasan' || nm "$vexal" 2>/dev/null | grep -q ' __asan_init'; then
+source "$(dirname "$0")/../tools/prelude.sh"
+if sanitized "$vexal"; then
     echo "small stack: skipped, the sanitizers' frames are several times larger"
     exit 77
 fi
-source "$(dirname "$0")/../tools/prelude.sh"
 repeat() { head -c "$2" /dev/zero | tr '\0' "$1"; }  # the byte $1, $2 times
 # Runs the program under a stack limit of $1 KB on $2 threads, with an empty environment.
 small() { env -i VEXAL_THREADS="$2" bash -c 'ulimit -s "$1"; exec "$0"' "$vexal" "$1"; }

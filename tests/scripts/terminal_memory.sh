@@ -8,12 +8,12 @@
 set -u
 vexal=$1
 pty_check=$(dirname "$vexal")/tests/pty_check
-if ldd "$vexal" 2>/dev/null | grep -q 'libasan' || nm "$vexal" 2>/dev/null | grep -q ' __asan_init'; then
+source "$(dirname "$0")/../tools/prelude.sh"
+if sanitized "$vexal"; then
     echo "terminal memory: skipped, the sanitizers need far more address space than the limits"
     exit 77
 fi
 [ -x "$pty_check" ] || { echo "terminal memory: skipped, no $pty_check"; exit 77; }
-source "$(dirname "$0")/../tools/prelude.sh"
 
 prompted=0
 for kb in $(seq 6000 200 12000); do

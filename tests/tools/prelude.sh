@@ -1,8 +1,10 @@
-# Sourced by the script tests after their `set` and their checks for a skip: a scratch folder
-# $tmp, removed on exit, the processes whose ids the script adds to pids killed first; $source_root,
-# the top of the source tree; fail MESSAGE, which reports a failure and counts it, and
+# Sourced by the script tests after their `set`, before their checks for a skip: a scratch
+# folder $tmp, removed on exit, the processes whose ids the script adds to pids killed first;
+# $source_root, the top of the source tree; fail MESSAGE, which reports a failure and counts it;
 # passed MESSAGE, which ends the script: MESSAGE and status 0 when nothing failed, status 1 when
-# something did. shown (tests/tools/shown.sh) comes with it.
+# something did; sanitized PROGRAM, true when PROGRAM was built with the address sanitizer
+# (whose frames and reservations no test of a stack or memory limit can hold). shown
+# (tests/tools/shown.sh) comes with it.
 source_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 tmp=$(mktemp -d)
 pids=()
@@ -13,4 +15,5 @@ passed() {
     [ "$failures" -eq 0 ] && echo "$1"
     exit $((failures != 0))
 }
+sanitized() { ldd "$1" 2>/dev/null | grep -q 'libasan' || nm "$1" 2>/dev/null | grep -q ' __asan_init'; }
 source "$(dirname "${BASH_SOURCE[0]}")/shown.sh"
