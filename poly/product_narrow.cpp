@@ -9,7 +9,7 @@ int product_narrow_words(const Poly& a, const Poly& b) {
     for (int lane = 0; lane < 4 * a.words; ++lane) {
         const uint32_t top = static_cast<uint32_t>(static_cast<uint16_t>(monomial_lane(any_a, lane))) +
                              static_cast<uint16_t>(monomial_lane(any_b, lane));
-        if (top > 255) return 0;
+        if (top > NARROW_LANE_MAX) return 0;
     }
     return narrow_words_for(poly_lanes(a));
 }
